@@ -1,0 +1,41 @@
+#pragma once
+// One place of a raid. Texts are Windows-1252 bytes. Leg i of a raid starts at
+// place i and carries its distance, means of travel and leader.
+#include "model/Temps.h"
+
+#include <cstdint>
+#include <string>
+
+class CLieu
+{
+  public:
+    CLieu();
+
+    // Copies all twelve members.
+    void Copie(const CLieu& source);
+
+    std::string GetAltitudeTexte() const; // "%-4d"
+    std::string GetDistanceTexte() const; // "%-4.1f"
+    // True when the leg starting here is self-propelled: the means of travel is
+    // exactly "Ski", "Marche" or "Velo".
+    bool EstHorsTransport() const;
+
+    void SetArriveeTexte(const std::string& strTexte);
+    // A departure that parses as 0 becomes the arrival.
+    void SetDepartTexte(const std::string& strTexte);
+    // Departure minus arrival, plus one day at a stage place (the night).
+    CTimeSpan GetPause() const;
+
+    std::string m_strNom;          // "lieu ?"
+    int32_t m_nProfondeur;         // 0 main place, 1 secondary point
+    int32_t m_bEtape;              // non-zero: the day ends here
+    std::string m_strRestauration; // "Sac"
+    std::string m_strCouchage;     // "Tente"
+    std::string m_strDeplacement;  // "Ski": means of travel to the next place
+    int32_t m_nAltitude;           // m
+    float m_fDistance;             // km to the next place, 1.0
+    CTimeSpan m_tsArrivee;         // time of day
+    CTimeSpan m_tsDepart;          // time of day
+    std::string m_strLeader;       // "leader ?"
+    std::string m_strCommentaire;  // ""
+};

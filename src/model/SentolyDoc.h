@@ -1,0 +1,139 @@
+#pragma once
+// The raid document: the ordered list of places, the field catalogue and the
+// column layout, a one-place clipboard, and every derived value. Indices are
+// 0-based and never an error: getters give nullptr/0/"", mutators do nothing.
+// Texts are Windows-1252 bytes.
+#include "model/DocumentBase.h"
+#include "model/Lieu.h"
+#include "model/TabChamp.h"
+#include "model/Temps.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Stop codes of a span ending at place b (k >= 0: since place k).
+constexpr int ARRET_TRONCON = -1; // the leg arriving at b
+constexpr int ARRET_JOUR = -2;    // since the previous stage place (the day)
+constexpr int ARRET_DEPART = -3;  // since the first place
+
+// Time kinds of SommeTemps; any other value behaves as TEMPS_TOUS.
+constexpr int TEMPS_TOUS = 0;
+constexpr int TEMPS_HORS_TRANSPORT = -1; // moving time, pauses between self-propelled legs included
+constexpr int TEMPS_MONTEE = -2;
+constexpr int TEMPS_DESCENTE = -3;
+constexpr int TEMPS_PAUSE = -4;
+constexpr int TEMPS_TRANSPORT = -5;
+constexpr int TEMPS_EFFECTIF = -6; // self-propelled legs, pauses excluded
+
+// Column presets (m_nPresentation).
+constexpr int32_t PRESENTATION_RANDONNEE = 0;
+constexpr int32_t PRESENTATION_FOND = 1;
+constexpr int32_t PRESENTATION_MIXTE = 2;
+constexpr int32_t PRESENTATION_VELO = 3;
+constexpr int32_t PRESENTATION_PERSONNALISEE = 4;
+
+// Field codes 1 ... 42.
+constexpr int32_t NB_CODES_CHAMPS = 42;
+
+class CSentolyDoc : public CDocumentBase
+{
+  public:
+    // Empty raid, clipboard cleared, not frozen, m_tDebut = now, catalogue
+    // built and the "&Randonnee" preset applied.
+    CSentolyDoc();
+    ~CSentolyDoc() override;
+
+    // ---- Place list ----
+    int GetNbLieux() const { return static_cast<int>(m_tabLieux.size()); }
+    CLieu* GetLieu(int nIndex);
+    const CLieu* GetLieu(int nIndex) const;
+    // Appends a default place and marks modified; does not notify.
+    CLieu* AjouteLieu();
+    // Appends a default place for the file reader: no mark, no notification.
+    CLieu* AjouteLieuLu();
+    // Inserts a default place before nIndex (0 ... count - 1); marks, notifies.
+    void InsereLieu(int nIndex);
+    // Copies the place to the clipboard, then removes it; marks, notifies.
+    void SupprimeLieu(int nIndex);
+    // Copies the place to the clipboard; no mark, no notification.
+    void CopieLieu(int nIndex);
+    // Overwrites the place with the clipboard when it is full; marks, notifies.
+    void CollerLieu(int nIndex);
+    // Inserts the clipboard place before nIndex when it is full; marks, notifies.
+    void InsereEtColleLieu(int nIndex);
+    // Command 32782: appends "Lieu n\xB0%d " with n = new count, n km, n*100+30 m,
+    // not a stage; marks, notifies.
+    void AjouteLieuNumerote();
+    // Command 32781: inverts m_bFige and notifies; does not mark modified.
+    void FigerDonnees();
+    bool EstFige() const { return m_bFige != 0; }
+
+    // ---- Columns and fields ----
+    int GetNbChamps() const { return m_tabChamps.GetNbChamps(); }
+    // The layout column, with entry kind and choices refreshed from the
+    // catalogue; nullptr when out of range.
+    CChamp* GetChamp(int nColonne);
+    // Layout = the catalogue entries of preset 0 ... 3; any other number gives
+    // an empty layout. Stores the number; no mark, no notification.
+    void SetPresentation(int32_t nPresentation);
+    // Text of field nCode at place nLieu: "bug lieu" without the place, "?" for
+    // an unknown code. Derived fields have the side effects of SommeTemps and
+    // CompteEtapes; an empty field is not computed.
+    std::string GetChampTexte(int32_t nCode, int nLieu, bool bUnites);
+    // Enters the text into the field of layout column nColonne at place nLieu.
+    void SetChampTexte(int nLieu, int nColonne, const std::string& strTexte);
+    // For the file reader: empty the layout before reading the file's columns,
+    // then complete them from the catalogue.
+    void VideChamps() { m_tabChamps.Vide(); }
+    void MetAJourDescriptions() { m_tabChamps.MetAJourDescriptions(m_tabCatalogue); }
+
+    // ---- Derived values ----
+    // Height difference of leg i; 0 for a transport leg or no leg.
+    int32_t GetDenivele(int i) const;
+    int32_t SommeDenivele(int b, int nArret, bool bMontee) const;
+    // Single-precision sum, latest leg first.
+    float SommeDistance(int b, int nArret, bool bHorsTransport) const;
+    float GetDistanceTotale(bool bHorsTransport) const;
+    std::string GetDistanceCumuleeTexte(int b, int nArret) const; // "%-5.1f"
+    // Always first sets the arrival of place 0 to its departure.
+    CTimeSpan SommeTemps(int b, int nArret, int nType);
+    std::string GetTempsTexte(int b, int nArret, int nType);
+    CTimeSpan SommePauses(int b, int nArret) const;
+    CTimeSpan GetDureeTotale(int b, int nArret);
+    std::string GetDureeTotaleTexte(int b, int nArret);
+    std::string GetTempsSuivantTexte(int i) const;
+    int32_t VitesseDenivele(int b, int nArret, bool bMontee);
+    int32_t VitesseDeniveleTroncon(int b);
+    float VitesseLineaire(int b, int nArret);
+    std::string VitesseLineaireTexte(int b, int nArret); // "%4.1f"
+    int32_t PenteDegres(int i) const;
+    std::string PenteTexte(int i) const; // "%3.1f", percent
+    // Makes the first and last places stages, then counts the stages among
+    // places 0 ... nCompte - 1. No mark, no notification.
+    int CompteEtapes(int nCompte);
+    int32_t GetAltitudeMax() const; // never below 0
+
+    // ---- Data ----
+    std::vector<std::unique_ptr<CLieu>> m_tabLieux;
+    CTime m_tDebut;
+    int32_t m_bFige = 0;
+    int32_t m_bPressePapierPlein = 0;
+    CLieu m_lieuPressePapier;
+    CTabChamp m_tabChamps;    // column layout, stored in the file
+    CTabChamp m_tabCatalogue; // the 42 fields, built at construction
+    int32_t m_nPresentation = PRESENTATION_RANDONNEE;
+
+    // Open views of this document, set and cleared by the views; never owned
+    // and never dereferenced by the model.
+    void* m_pVueDonnees = nullptr;
+    void* m_pVueAltigraph = nullptr;
+    void* m_pVueStats = nullptr;
+    void* m_pVueRaid = nullptr;
+
+  private:
+    void ConstruitCatalogue();
+    // Marks modified and notifies the views.
+    void Modifie();
+};
