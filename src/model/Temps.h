@@ -44,6 +44,12 @@ class CTimeSpan
     int32_t m_nSecondes = 0;
 };
 
+// Reduces a value to 32 bits, two's complement, as 32-bit arithmetic wraps.
+constexpr int32_t EnrouleSur32Bits(int64_t n)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
+}
+
 // An absolute time: signed 32-bit seconds since 1970-01-01 00:00 UTC.
 class CTime
 {

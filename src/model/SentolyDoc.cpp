@@ -1,0 +1,757 @@
+#include "model/SentolyDoc.h"
+
+#include "model/Texte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// Truncation toward zero of a finite speed; out of 32-bit range saturates.
+int32_t TronqueVitesse(double f)
+{
+    if (std::isnan(f))
+        return 0;
+    if (f >= 2147483647.0)
+        return std::numeric_limits<int32_t>::max();
+    if (f <= -2147483648.0)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(f);
+}
+
+// One row of the catalogue. Entry: 0 computed, 1 typed, 2 choice, 3 toggle.
+// Place: 1 the place, 0 the leg. Alignment: 0 left, 1 centred, 2 right.
+struct SEntreeCatalogue {
+    int32_t nCode;
+    const char* szTitre;
+    int32_t nLargeur;
+    const char* szPresets; // letters of R, F, M, V
+    int32_t nSaisie;
+    int32_t bAuLieu;
+    int32_t nAlignement;
+    const char* szDescription;
+};
+
+// Windows-1252 texts: \xE9 e acute, \xB0 degree sign.
+const SEntreeCatalogue s_tabCatalogue[NB_CODES_CHAMPS] = {
+    {2, "LIEU", 20, "RFMV", 1, 1, 0, "Nom du lieu"},
+    {1, "E", 2, "RFM", 3, 1, 0, "Ce lieu est une Etape ou non"},
+    {16, "MIAM", 6, "FM", 2, 1, 0,
+     "Type de restauration possible (sac, restaurant, ...) possible en ce lieu"},
+    {17, "DODO", 6, "RFM", 2, 1, 0, "Type de coucher possible (bivouac, tente, ...) possible en ce lieu"},
+    {18, "DEPL", 6, "FM", 2, 0, 0,
+     "Type de d\xE9placement (ski, velo, car, benne, ...) pour aller au lieu suivant"},
+    {3, "ALTI", 6, "RFMV", 1, 1, 2, "Altitude du lieu"},
+    {5, "DENI", 7, "RMV", 0, 0, 2,
+     "D\xE9nivell\xE9"
+     "e pour aller au lieu suivant"},
+    {6, "D+/j", 7, "R", 0, 1, 2,
+     "Denivell\xE9"
+     "e mont\xE9"
+     "e totale de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {7, "D-/j", 7, "R", 0, 1, 2,
+     "Denivell\xE9"
+     "e descente totale de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {8, "D+Dep", 8, "V", 0, 1, 2,
+     "Denivell\xE9"
+     "e mont\xE9"
+     "e totale depuis le d\xE9part pour arriver en ce lieu"},
+    {9, "D-Dep", 8, "", 0, 1, 2,
+     "Denivell\xE9"
+     "e descente totale depuis le d\xE9part pour arriver en ce lieu"},
+    {22, "VDe/h", 7, "R", 0, 0, 1,
+     "Vitesse d\xE9nivell\xE9"
+     "e en m/h"},
+    {24, "VDM/jo", 7, "", 0, 1, 1,
+     "Vitesse d\xE9nivell\xE9"
+     "e moyenne de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {25, "VDD/jo", 7, "", 0, 1, 1,
+     "Vitesse lin\xE9"
+     "aire moyenne de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {26, "VDM/Dep", 7, "", 0, 1, 1,
+     "Vitesse d\xE9nivell\xE9"
+     "e moyenne depuis le d\xE9part pour arriver en ce lieu"},
+    {27, "VDD/Dep", 7, "", 0, 1, 1,
+     "Vitesse lin\xE9"
+     "aire moyenne depuis le d\xE9part pour arriver en ce lieu"},
+    {4, "DIST", 6, "RFMV", 1, 0, 2, "Distance pour aller au lieu suivant"},
+    {10, "Di/j", 6, "FM", 0, 1, 2,
+     "Distance totale de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {11, "DiDep", 7, "FV", 0, 1, 2, "Distance totale du raid pour arriver en ce lieu"},
+    {23, "VDi/h", 7, "FMV", 0, 0, 1,
+     "Vitesse lin\xE9"
+     "aire en km/h"},
+    {37, "VDi/jo", 7, "V", 0, 1, 1,
+     "Vitesse lin\xE9"
+     "aire en km/h de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {38, "VDi/Dep", 7, "V", 0, 1, 1,
+     "Vitesse lin\xE9"
+     "aire en km/h depuis le d\xE9part pour arriver en ce lieu"},
+    {12, "HArr", 7, "RFM", 1, 1, 1,
+     "Heure d'arriv\xE9"
+     "e au lieu"},
+    {13, "HDep", 7, "RFM", 1, 1, 1, "Heure de d\xE9part du lieu"},
+    {21, "HPause", 7, "", 1, 1, 1, "Temps de pause au lieu"},
+    {20, "HSuiv", 7, "RFM", 0, 0, 1, "Horaire pour aller au lieu suivant"},
+    {14, "H/j", 7, "RFM", 0, 1, 1,
+     "Cumul du temps hors transport de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {19, "H/Dep", 7, "RFM", 0, 1, 1,
+     "Cumul du temps hors transport depuis le d\xE9part pour arriver en ce lieu"},
+    {39, "HE/j", 7, "RFM", 0, 1, 1,
+     "Cumul du temps effectif (hors transport et pause) de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {40, "HE/Dep", 7, "RFM", 0, 1, 1,
+     "Cumul du temps effectif (hors transport et pause) depuis le d\xE9part pour arriver en ce lieu"},
+    {31, "H+/j", 7, "RMV", 0, 1, 1,
+     "Cumul du temps de mont\xE9"
+     "e de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {34, "H+/Dep", 7, "RMV", 0, 1, 1,
+     "Cumul du temps de mont\xE9"
+     "e depuis le d\xE9part pour arriver en ce lieu"},
+    {32, "H-/j", 7, "RMV", 0, 1, 1,
+     "Cumul du temps de descente de  la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {35, "H-/Dep", 7, "RMV", 0, 1, 1,
+     "Cumul du temps de descente depuis le d\xE9part pour arriver en ce lieu"},
+    {33, "Hp/j", 7, "RMV", 0, 1, 1,
+     "Cumul du temps de pause de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {36, "Hp/Dep", 7, "RMV", 0, 1, 1, "Cumul du temps de pause depuis le d\xE9part pour arriver en ce lieu"},
+    {41, "HT/j", 7, "RFM", 0, 1, 1,
+     "Cumul du temps de transport de la journ\xE9"
+     "e pour arriver en ce lieu"},
+    {42, "HT/Dep", 7, "RFM", 0, 1, 1,
+     "Cumul du temps de transport depuis le d\xE9part pour arriver en ce lieu"},
+    {28, "Pe\xB0", 4, "R", 0, 0, 1, "Pente pour aller au lieu suivant en degr\xE9"},
+    {29, "Pe%", 6, "RV", 0, 0, 1, "Pente pour aller au lieu suivant en %"},
+    {15, "Leader", 10, "", 1, 0, 0, "Leader pour aller au lieu suivant"},
+    {30, "Comment.", 30, "RFMV", 1, 1, 0, "Commentaires"},
+};
+
+bool APreset(const SEntreeCatalogue& entree, char cPreset)
+{
+    for (const char* p = entree.szPresets; *p; ++p)
+        if (*p == cPreset)
+            return true;
+    return false;
+}
+
+bool DansPreset(const CChamp& champ, int32_t nPresentation)
+{
+    switch (nPresentation) {
+    case PRESENTATION_RANDONNEE:
+        return champ.m_bRandonnee != 0;
+    case PRESENTATION_FOND:
+        return champ.m_bFond != 0;
+    case PRESENTATION_MIXTE:
+        return champ.m_bMixte != 0;
+    case PRESENTATION_VELO:
+        return champ.m_bVelo != 0;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+CSentolyDoc::CSentolyDoc() : m_tDebut(CTime::GetCurrentTime())
+{
+    ConstruitCatalogue();
+    SetPresentation(PRESENTATION_RANDONNEE);
+}
+
+CSentolyDoc::~CSentolyDoc() = default;
+
+void CSentolyDoc::ConstruitCatalogue()
+{
+    for (const SEntreeCatalogue& e : s_tabCatalogue) {
+        m_tabCatalogue.AjouteChamp(e.nCode, e.szTitre, e.nLargeur, APreset(e, 'R'), APreset(e, 'F'),
+                                   APreset(e, 'M'), APreset(e, 'V'), e.nSaisie, e.bAuLieu, e.nAlignement,
+                                   e.szDescription);
+    }
+    for (int i = 0; i < m_tabCatalogue.GetNbChamps(); ++i) {
+        CChamp* pChamp = m_tabCatalogue.GetChamp(i);
+        switch (pChamp->m_nCode) {
+        case 16:
+            pChamp->m_tabChoix = {"", "Sac", "Restaurant", "Magasin"};
+            break;
+        case 17:
+            pChamp->m_tabChoix = {"Bivouac", "Tente", "Refuge", "Ref Gard\xE9", "Hotel"};
+            break;
+        case 18:
+            pChamp->m_tabChoix = {"Ski", "Marche", "Velo",  "T\xE9leski", "Benne",
+                                  "Car", "Taxi",   "Train", "Voiture"};
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CSentolyDoc::Modifie()
+{
+    SetModifiedFlag(true);
+    UpdateAllViews();
+}
+
+// ---- Place list ----
+
+CLieu* CSentolyDoc::GetLieu(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= GetNbLieux())
+        return nullptr;
+    return m_tabLieux[static_cast<size_t>(nIndex)].get();
+}
+
+const CLieu* CSentolyDoc::GetLieu(int nIndex) const
+{
+    return const_cast<CSentolyDoc*>(this)->GetLieu(nIndex);
+}
+
+CLieu* CSentolyDoc::AjouteLieuLu()
+{
+    m_tabLieux.push_back(std::make_unique<CLieu>());
+    return m_tabLieux.back().get();
+}
+
+CLieu* CSentolyDoc::AjouteLieu()
+{
+    CLieu* pLieu = AjouteLieuLu();
+    SetModifiedFlag(true);
+    return pLieu;
+}
+
+void CSentolyDoc::InsereLieu(int nIndex)
+{
+    if (GetLieu(nIndex) == nullptr)
+        return;
+    m_tabLieux.insert(m_tabLieux.begin() + nIndex, std::make_unique<CLieu>());
+    Modifie();
+}
+
+void CSentolyDoc::SupprimeLieu(int nIndex)
+{
+    if (GetLieu(nIndex) == nullptr)
+        return;
+    CopieLieu(nIndex);
+    m_tabLieux.erase(m_tabLieux.begin() + nIndex);
+    Modifie();
+}
+
+void CSentolyDoc::CopieLieu(int nIndex)
+{
+    const CLieu* pLieu = GetLieu(nIndex);
+    if (pLieu == nullptr)
+        return;
+    m_lieuPressePapier.Copie(*pLieu);
+    m_bPressePapierPlein = 1;
+}
+
+void CSentolyDoc::CollerLieu(int nIndex)
+{
+    CLieu* pLieu = GetLieu(nIndex);
+    if (!m_bPressePapierPlein || pLieu == nullptr)
+        return;
+    pLieu->Copie(m_lieuPressePapier);
+    Modifie();
+}
+
+void CSentolyDoc::InsereEtColleLieu(int nIndex)
+{
+    if (!m_bPressePapierPlein || GetLieu(nIndex) == nullptr)
+        return;
+    auto pLieu = std::make_unique<CLieu>();
+    pLieu->Copie(m_lieuPressePapier);
+    m_tabLieux.insert(m_tabLieux.begin() + nIndex, std::move(pLieu));
+    Modifie();
+}
+
+void CSentolyDoc::AjouteLieuNumerote()
+{
+    CLieu* pLieu = AjouteLieu();
+    const int n = GetNbLieux();
+    pLieu->m_strNom = Formate("Lieu n\xB0%d ", n);
+    pLieu->m_fDistance = static_cast<float>(n);
+    pLieu->m_bEtape = 0;
+    pLieu->m_nAltitude = EnrouleSur32Bits(int64_t(n) * 100 + 30);
+    UpdateAllViews();
+}
+
+void CSentolyDoc::FigerDonnees()
+{
+    m_bFige = m_bFige ? 0 : 1;
+    UpdateAllViews();
+}
+
+// ---- Columns and fields ----
+
+CChamp* CSentolyDoc::GetChamp(int nColonne)
+{
+    CChamp* pChamp = m_tabChamps.GetChamp(nColonne);
+    if (pChamp != nullptr)
+        m_tabCatalogue.MetAJourSaisie(*pChamp);
+    return pChamp;
+}
+
+void CSentolyDoc::SetPresentation(int32_t nPresentation)
+{
+    m_tabChamps.Vide();
+    for (int i = 0; i < m_tabCatalogue.GetNbChamps(); ++i) {
+        const CChamp* pChamp = m_tabCatalogue.GetChamp(i);
+        if (DansPreset(*pChamp, nPresentation))
+            m_tabChamps.AjouteCopie(*pChamp);
+    }
+    m_nPresentation = nPresentation;
+}
+
+std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
+{
+    const CLieu* pLieu = GetLieu(nLieu);
+    if (pLieu == nullptr)
+        return "bug lieu";
+    const int i = nLieu;
+    const bool bPremier = i == 0;
+    const bool bDernier = i == GetNbLieux() - 1;
+    const bool bEtape = pLieu->m_bEtape != 0;
+
+    // Codes whose text is empty here are not computed at all.
+    std::string strTexte;
+    const char* szUnite = "";
+    switch (nCode) {
+    case 1:
+        if (bEtape)
+            strTexte = "X";
+        break;
+    case 2:
+        strTexte = pLieu->m_strNom;
+        break;
+    case 3:
+        strTexte = pLieu->GetAltitudeTexte();
+        szUnite = "m";
+        break;
+    case 4:
+        if (!bDernier)
+            strTexte = pLieu->GetDistanceTexte();
+        szUnite = "km";
+        break;
+    case 5:
+        if (!bDernier)
+            strTexte = Formate("%d", GetDenivele(i));
+        szUnite = "m";
+        break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        if (!bPremier)
+            strTexte =
+                Formate("%d", SommeDenivele(i, nCode <= 7 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
+        szUnite = "m";
+        break;
+    case 10:
+    case 11:
+        if (!bPremier)
+            strTexte = GetDistanceCumuleeTexte(i, nCode == 10 ? ARRET_JOUR : ARRET_DEPART);
+        szUnite = "km";
+        break;
+    case 12:
+        if (!bPremier)
+            strTexte = TempsVersTexte(pLieu->m_tsArrivee);
+        break;
+    case 13:
+        if (!bDernier)
+            strTexte = TempsVersTexte(pLieu->m_tsDepart);
+        break;
+    case 14:
+        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_HORS_TRANSPORT);
+        break;
+    case 15:
+        strTexte = pLieu->m_strLeader;
+        break;
+    case 16:
+        if (!bDernier && bEtape)
+            strTexte = pLieu->m_strRestauration;
+        break;
+    case 17:
+        if (!bPremier && !bDernier && bEtape)
+            strTexte = pLieu->m_strCouchage;
+        break;
+    case 18:
+        if (!bDernier)
+            strTexte = pLieu->m_strDeplacement;
+        break;
+    case 19:
+        if (!bPremier)
+            strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_HORS_TRANSPORT);
+        break;
+    case 20:
+        if (!bDernier)
+            strTexte = GetTempsSuivantTexte(i);
+        break;
+    case 21:
+        if (!bDernier && !bEtape)
+            strTexte = TempsVersTexte(pLieu->GetPause());
+        break;
+    case 22:
+        if (!bPremier)
+            strTexte = Formate("%d", VitesseDeniveleTroncon(i));
+        szUnite = "m/h";
+        break;
+    case 23:
+    case 37:
+    case 38:
+        if (!bPremier)
+            strTexte = VitesseLineaireTexte(i, nCode == 23   ? ARRET_TRONCON
+                                               : nCode == 37 ? ARRET_JOUR
+                                                             : ARRET_DEPART);
+        szUnite = "km/h";
+        break;
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+        if (!bPremier)
+            strTexte =
+                Formate("%d", VitesseDenivele(i, nCode <= 25 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
+        szUnite = "m/h";
+        break;
+    case 28:
+        if (!bDernier)
+            strTexte = Formate("%d", PenteDegres(i));
+        szUnite = "\xB0";
+        break;
+    case 29:
+        if (!bDernier)
+            strTexte = PenteTexte(i);
+        szUnite = "%";
+        break;
+    case 30:
+        strTexte = pLieu->m_strCommentaire;
+        break;
+    case 31:
+        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_MONTEE);
+        break;
+    case 32:
+        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_DESCENTE);
+        break;
+    case 33:
+        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_PAUSE);
+        break;
+    case 34:
+        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_MONTEE);
+        break;
+    case 35:
+        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_DESCENTE);
+        break;
+    case 36:
+        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_PAUSE);
+        break;
+    case 39:
+        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_EFFECTIF);
+        break;
+    case 40:
+        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_EFFECTIF);
+        break;
+    case 41:
+        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_TRANSPORT);
+        break;
+    case 42:
+        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_TRANSPORT);
+        break;
+    default:
+        return "?";
+    }
+    if (bUnites && !strTexte.empty())
+        strTexte += szUnite;
+    return strTexte;
+}
+
+void CSentolyDoc::SetChampTexte(int nLieu, int nColonne, const std::string& strTexte)
+{
+    CLieu* pLieu = GetLieu(nLieu);
+    const CChamp* pColonne = m_tabChamps.GetChamp(nColonne);
+    if (pLieu == nullptr || pColonne == nullptr)
+        return;
+    const bool bEtape = pLieu->m_bEtape != 0;
+    switch (pColonne->m_nCode) {
+    case 1:
+        pLieu->m_bEtape = bEtape ? 0 : 1;
+        break;
+    case 2:
+        pLieu->m_strNom = strTexte;
+        break;
+    case 15:
+        pLieu->m_strLeader = strTexte;
+        break;
+    case 16:
+        pLieu->m_strRestauration = strTexte;
+        break;
+    case 17:
+        pLieu->m_strCouchage = strTexte;
+        break;
+    case 18:
+        pLieu->m_strDeplacement = strTexte;
+        break;
+    case 30:
+        pLieu->m_strCommentaire = strTexte;
+        break;
+    case 3:
+        pLieu->m_nAltitude = LitEntier(strTexte);
+        break;
+    case 4:
+        pLieu->m_fDistance = static_cast<float>(LitDecimal(strTexte));
+        break;
+    case 12:
+        pLieu->m_tsArrivee = TexteVersTemps(strTexte);
+        if (!bEtape && pLieu->m_tsDepart < pLieu->m_tsArrivee)
+            pLieu->m_tsDepart = pLieu->m_tsArrivee;
+        break;
+    case 13:
+        pLieu->m_tsDepart = TexteVersTemps(strTexte);
+        if (!bEtape && pLieu->m_tsDepart < pLieu->m_tsArrivee)
+            pLieu->m_tsDepart = pLieu->m_tsArrivee;
+        break;
+    case 21:
+        if (!bEtape)
+            pLieu->m_tsDepart = pLieu->m_tsArrivee + TexteVersTemps(strTexte);
+        break;
+    default:
+        return; // computed fields cannot be set
+    }
+    if (pLieu->m_bEtape)
+        pLieu->m_nProfondeur = 0;
+    Modifie();
+}
+
+// ---- Derived values ----
+
+namespace
+{
+// Visits the legs of the span ending at place b, latest first (b >= 1).
+template <class F> void ParcourtTroncons(const CSentolyDoc& doc, int b, int nArret, F visite)
+{
+    for (int i = b - 1;; --i) {
+        visite(i);
+        if (i == nArret || nArret == ARRET_TRONCON || i == 0)
+            return;
+        if (nArret == ARRET_JOUR && doc.GetLieu(i)->m_bEtape)
+            return;
+    }
+}
+} // namespace
+
+int32_t CSentolyDoc::GetDenivele(int i) const
+{
+    if (i < 0 || i > GetNbLieux() - 2)
+        return 0;
+    const CLieu& lieu = *m_tabLieux[size_t(i)];
+    if (!lieu.EstHorsTransport())
+        return 0;
+    return EnrouleSur32Bits(int64_t(m_tabLieux[size_t(i) + 1]->m_nAltitude) - lieu.m_nAltitude);
+}
+
+int32_t CSentolyDoc::SommeDenivele(int b, int nArret, bool bMontee) const
+{
+    if (b < 1 || b > GetNbLieux() || nArret >= b)
+        return 0;
+    int64_t nSomme = 0;
+    ParcourtTroncons(*this, b, nArret, [&](int i) {
+        const int32_t nDenivele = GetDenivele(i);
+        if (bMontee ? nDenivele > 0 : nDenivele < 0)
+            nSomme += nDenivele;
+    });
+    return EnrouleSur32Bits(nSomme);
+}
+
+float CSentolyDoc::SommeDistance(int b, int nArret, bool bHorsTransport) const
+{
+    if (b < 1 || b > GetNbLieux() || nArret >= b)
+        return 0.0f;
+    float fSomme = 0.0f;
+    ParcourtTroncons(*this, b, nArret, [&](int i) {
+        const CLieu& lieu = *m_tabLieux[size_t(i)];
+        if (!bHorsTransport || lieu.EstHorsTransport())
+            fSomme += lieu.m_fDistance;
+    });
+    return fSomme;
+}
+
+float CSentolyDoc::GetDistanceTotale(bool bHorsTransport) const
+{
+    return SommeDistance(GetNbLieux() - 1, ARRET_DEPART, bHorsTransport);
+}
+
+std::string CSentolyDoc::GetDistanceCumuleeTexte(int b, int nArret) const
+{
+    return Formate("%-5.1f", double(SommeDistance(b, nArret, true)));
+}
+
+CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType)
+{
+    const int n = GetNbLieux();
+    if (n > 0)
+        m_tabLieux[0]->m_tsArrivee = m_tabLieux[0]->m_tsDepart;
+    if (b < 1 || b > n - 1 || nArret >= b)
+        return CTimeSpan();
+    CTimeSpan tsSomme;
+    ParcourtTroncons(*this, b, nArret, [&](int j) {
+        const CLieu& depart = *m_tabLieux[size_t(j)];
+        const CLieu& arrivee = *m_tabLieux[size_t(j) + 1];
+        const CTimeSpan tsTroncon = arrivee.m_tsArrivee - depart.m_tsDepart;
+        const bool bHorsTransport = depart.EstHorsTransport();
+        switch (nType) {
+        case TEMPS_HORS_TRANSPORT:
+            if (!bHorsTransport)
+                break;
+            if (!depart.m_bEtape && j >= 1 && m_tabLieux[size_t(j) - 1]->EstHorsTransport())
+                tsSomme += arrivee.m_tsArrivee - depart.m_tsArrivee;
+            else
+                tsSomme += tsTroncon;
+            break;
+        case TEMPS_MONTEE:
+            if (bHorsTransport && GetDenivele(j) >= 0)
+                tsSomme += tsTroncon;
+            break;
+        case TEMPS_DESCENTE:
+            if (bHorsTransport && GetDenivele(j) < 0)
+                tsSomme += tsTroncon;
+            break;
+        case TEMPS_PAUSE:
+            if (!arrivee.m_bEtape &&
+                (nArret == ARRET_TRONCON || (bHorsTransport && arrivee.EstHorsTransport())))
+                tsSomme += arrivee.m_tsDepart - arrivee.m_tsArrivee;
+            break;
+        case TEMPS_TRANSPORT:
+            if (!bHorsTransport)
+                tsSomme += tsTroncon;
+            break;
+        case TEMPS_EFFECTIF:
+            if (bHorsTransport)
+                tsSomme += tsTroncon;
+            break;
+        default:
+            tsSomme += tsTroncon;
+            break;
+        }
+    });
+    return tsSomme;
+}
+
+std::string CSentolyDoc::GetTempsTexte(int b, int nArret, int nType)
+{
+    return TempsVersTexte(SommeTemps(b, nArret, nType));
+}
+
+CTimeSpan CSentolyDoc::SommePauses(int b, int nArret) const
+{
+    if (b < 1 || b > GetNbLieux() - 1 || nArret >= b || nArret == ARRET_TRONCON)
+        return CTimeSpan();
+    CTimeSpan tsSomme;
+    for (int i = b - 1; i >= 0; --i) {
+        if (i == nArret)
+            break;
+        const CLieu& lieu = *m_tabLieux[size_t(i)];
+        if (lieu.m_bEtape) {
+            if (nArret == ARRET_JOUR)
+                break;
+            continue; // nights are never pauses
+        }
+        tsSomme += lieu.m_tsDepart - lieu.m_tsArrivee;
+    }
+    return tsSomme;
+}
+
+CTimeSpan CSentolyDoc::GetDureeTotale(int b, int nArret)
+{
+    const CTimeSpan tsLegs = SommeTemps(b, nArret, TEMPS_TOUS);
+    return tsLegs + SommePauses(b, nArret);
+}
+
+std::string CSentolyDoc::GetDureeTotaleTexte(int b, int nArret)
+{
+    return TempsVersTexte(GetDureeTotale(b, nArret));
+}
+
+std::string CSentolyDoc::GetTempsSuivantTexte(int i) const
+{
+    CTimeSpan ts;
+    if (i >= 0 && i <= GetNbLieux() - 2)
+        ts = m_tabLieux[size_t(i) + 1]->m_tsArrivee - m_tabLieux[size_t(i)]->m_tsDepart;
+    return TempsVersTexte(ts);
+}
+
+int32_t CSentolyDoc::VitesseDenivele(int b, int nArret, bool bMontee)
+{
+    const int32_t nDenivele = SommeDenivele(b, nArret, bMontee);
+    const CTimeSpan ts = SommeTemps(b, nArret, bMontee ? TEMPS_MONTEE : TEMPS_DESCENTE);
+    return TronqueVitesse(VitesseHoraire(nDenivele, ts));
+}
+
+int32_t CSentolyDoc::VitesseDeniveleTroncon(int b)
+{
+    const int32_t nDenivele = GetDenivele(b - 1);
+    return TronqueVitesse(VitesseHoraire(nDenivele, SommeTemps(b, ARRET_TRONCON, TEMPS_TOUS)));
+}
+
+float CSentolyDoc::VitesseLineaire(int b, int nArret)
+{
+    const float fDistance = SommeDistance(b, nArret, true);
+    return static_cast<float>(VitesseHoraire(fDistance, SommeTemps(b, nArret, TEMPS_TOUS)));
+}
+
+std::string CSentolyDoc::VitesseLineaireTexte(int b, int nArret)
+{
+    return Formate("%4.1f", double(VitesseLineaire(b, nArret)));
+}
+
+int32_t CSentolyDoc::PenteDegres(int i) const
+{
+    const float fDistance = SommeDistance(i + 1, ARRET_TRONCON, true);
+    if (fDistance == 0.0f)
+        return 0;
+    const double fDegres =
+        std::atan2(double(GetDenivele(i)), double(fDistance) * 1000) * 180 * 0.3183098865475127;
+    return static_cast<int32_t>(fDegres);
+}
+
+std::string CSentolyDoc::PenteTexte(int i) const
+{
+    const float fDistance = SommeDistance(i + 1, ARRET_TRONCON, true);
+    double fPente = 0.0;
+    if (fDistance != 0.0f)
+        fPente = double(GetDenivele(i)) / double(fDistance) * 0.1;
+    return Formate("%3.1f", fPente);
+}
+
+int CSentolyDoc::CompteEtapes(int nCompte)
+{
+    const int n = GetNbLieux();
+    if (n == 0 || nCompte < 0 || nCompte > n)
+        return 0;
+    // Keep a non-zero flag as it is: it already marks a stage.
+    if (!m_tabLieux.front()->m_bEtape)
+        m_tabLieux.front()->m_bEtape = 1;
+    if (!m_tabLieux.back()->m_bEtape)
+        m_tabLieux.back()->m_bEtape = 1;
+    int nEtapes = 0;
+    for (int i = 0; i < nCompte; ++i)
+        if (m_tabLieux[size_t(i)]->m_bEtape)
+            ++nEtapes;
+    return nEtapes;
+}
+
+int32_t CSentolyDoc::GetAltitudeMax() const
+{
+    int32_t nMax = 0;
+    for (const auto& pLieu : m_tabLieux)
+        nMax = std::max(nMax, pLieu->m_nAltitude);
+    return nMax;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Small text helpers of the model: printf formatting into a string and the
+// locale-independent number readers used when text is entered.
+#include <cstdint>
+#include <string>
+
+// snprintf into a std::string.
+std::string Formate(const char* szFormat, ...) __attribute__((format(printf, 1, 2)));
+
+// The integer at the start of the text: optional white space, an optional
+// sign, then decimal digits up to the first other character; 0 without
+// digits. Values beyond 32 bits saturate.
+int32_t LitEntier(const char* szTexte);
+inline int32_t LitEntier(const std::string& strTexte)
+{
+    return LitEntier(strTexte.c_str());
+}
+
+// The decimal number at the start of the text: optional white space, an
+// optional sign, digits with an optional "." fraction and an optional
+// exponent; 0 without digits. A decimal comma ends the number. Never reads
+// "inf", "nan" or hexadecimal forms, and does not depend on the C locale.
+double LitDecimal(const char* szTexte);
+inline double LitDecimal(const std::string& strTexte)
+{
+    return LitDecimal(strTexte.c_str());
+}
