@@ -1,0 +1,59 @@
+// sentoly-cli: command-line access to raids. Output is UTF-8.
+#include "cli/Commandes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+std::vector<CCommandeCli>& GetCommandesCli()
+{
+    static std::vector<CCommandeCli> s_tabCommandes;
+    return s_tabCommandes;
+}
+
+namespace
+{
+
+// Commands in name order, whatever order their files registered them in.
+std::vector<CCommandeCli> CommandesTriees()
+{
+    std::vector<CCommandeCli> tab = GetCommandesCli();
+    std::sort(tab.begin(), tab.end(), [](const CCommandeCli& a, const CCommandeCli& b) {
+        return std::strcmp(a.m_szNom, b.m_szNom) < 0;
+    });
+    return tab;
+}
+
+void AfficheUsage(FILE* pSortie)
+{
+    std::fputs("Usage:\n", pSortie);
+    for (const CCommandeCli& cmd : CommandesTriees())
+        std::fprintf(pSortie, "  sentoly-cli %s\n", cmd.m_szUsage);
+    std::fputs("  sentoly-cli --help\n", pSortie);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        AfficheUsage(stdout);
+        return 0;
+    }
+    if (argc >= 2) {
+        for (const CCommandeCli& cmd : GetCommandesCli()) {
+            if (std::strcmp(cmd.m_szNom, argv[1]) != 0)
+                continue;
+            const std::vector<std::string> args(argv + 2, argv + argc);
+            const int nCode = cmd.m_pfnExecute(args);
+            if (nCode == 2)
+                std::fprintf(stderr, "Usage: sentoly-cli %s\n", cmd.m_szUsage);
+            std::fflush(stdout);
+            return nCode;
+        }
+    }
+    AfficheUsage(stderr);
+    return 2;
+}

@@ -1,0 +1,176 @@
+#include "files/ArchiveLecture.h"
+
+#include "files/Cp1252.h"
+
+#include <cstring>
+
+CArchiveLecture::CArchiveLecture(const unsigned char* pDonnees, size_t nTaille)
+    : m_pDonnees(pDonnees), m_nTaille(pDonnees ? nTaille : 0)
+{
+    m_tabNumeros.push_back(0);
+}
+
+bool CArchiveLecture::Prend(size_t n, const unsigned char*& p)
+{
+    if (m_bErreur || n > GetRestant()) {
+        m_bErreur = true;
+        return false;
+    }
+    p = m_pDonnees + m_nPos;
+    m_nPos += n;
+    return true;
+}
+
+uint8_t CArchiveLecture::LitByte()
+{
+    const unsigned char* p;
+    return Prend(1, p) ? p[0] : 0;
+}
+
+uint16_t CArchiveLecture::LitWord()
+{
+    const unsigned char* p;
+    if (!Prend(2, p))
+        return 0;
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t CArchiveLecture::LitDword()
+{
+    const unsigned char* p;
+    if (!Prend(4, p))
+        return 0;
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+float CArchiveLecture::LitFloat()
+{
+    const uint32_t n = LitDword();
+    float f;
+    std::memcpy(&f, &n, sizeof f);
+    return f;
+}
+
+uint32_t CArchiveLecture::LitLongueurString(bool& bUnicode, bool bPermetUnicode)
+{
+    const uint8_t b = LitByte();
+    if (b < 0xFF)
+        return b;
+    const uint16_t w = LitWord();
+    if (w == 0xFFFE) {
+        // Marker of a 16-bit string; its length follows in the same form.
+        if (!bPermetUnicode) {
+            m_bErreur = true;
+            return 0;
+        }
+        bUnicode = true;
+        return LitLongueurString(bUnicode, false);
+    }
+    if (w < 0xFFFF)
+        return w;
+    return LitDword();
+}
+
+std::string CArchiveLecture::LitString()
+{
+    bool bUnicode = false;
+    const uint32_t nLongueur = LitLongueurString(bUnicode, true);
+    const uint64_t nOctets = bUnicode ? 2ull * nLongueur : nLongueur;
+    const unsigned char* p;
+    if (m_bErreur || !Prend(static_cast<size_t>(nOctets), p))
+        return {};
+    if (!bUnicode)
+        return std::string(reinterpret_cast<const char*>(p), nLongueur);
+
+    std::string str;
+    for (uint32_t k = 0; k < nLongueur; ++k) {
+        char32_t cp = p[2 * k] | (p[2 * k + 1] << 8);
+        if (cp >= 0xD800 && cp <= 0xDBFF && k + 1 < nLongueur) {
+            const char32_t bas = p[2 * k + 2] | (p[2 * k + 3] << 8);
+            if (bas >= 0xDC00 && bas <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (bas - 0xDC00);
+                ++k;
+            }
+        }
+        unsigned char c;
+        str += CodePointVersCp1252(cp, c) ? static_cast<char>(c) : '?';
+    }
+    return str;
+}
+
+uint32_t CArchiveLecture::LitCount(size_t nTailleMinElement)
+{
+    uint32_t n = LitWord();
+    if (n == 0xFFFF)
+        n = LitDword();
+    if (m_bErreur)
+        return 0;
+    if (nTailleMinElement > 0 && n > GetRestant() / nTailleMinElement) {
+        m_bErreur = true;
+        return 0;
+    }
+    return n;
+}
+
+CArchiveLecture::EElement CArchiveLecture::LitDebutObjet(std::string_view szClasse, uint16_t nSchema,
+                                                         uint32_t* pNumero)
+{
+    const uint16_t nTag = LitWord();
+    if (m_bErreur)
+        return EElement::Erreur;
+
+    uint32_t nIndexClasse;
+    if (nTag == 0xFFFF) {
+        const uint16_t nSchemaLu = LitWord();
+        const uint16_t nLongueur = LitWord();
+        if (nLongueur > TAILLE_MAX_NOM_CLASSE)
+            m_bErreur = true;
+        const unsigned char* p;
+        if (m_bErreur || !Prend(nLongueur, p))
+            return EElement::Erreur;
+        const std::string_view strNom(reinterpret_cast<const char*>(p), nLongueur);
+        if (strNom != szClasse || nSchemaLu != nSchema) {
+            m_bErreur = true;
+            return EElement::Erreur;
+        }
+        nIndexClasse = static_cast<uint32_t>(m_tabClasses.size());
+        m_tabClasses.push_back({std::string(strNom), nSchemaLu});
+        m_tabNumeros.push_back(nIndexClasse);
+    } else {
+        uint32_t nRef;
+        bool bClasse;
+        if (nTag == 0x7FFF) {
+            const uint32_t n = LitDword();
+            bClasse = (n & 0x80000000u) != 0;
+            nRef = n & 0x7FFFFFFFu;
+        } else {
+            bClasse = (nTag & 0x8000) != 0;
+            nRef = nTag & 0x7FFFu;
+        }
+        if (m_bErreur)
+            return EElement::Erreur;
+        if (!bClasse && nRef == 0)
+            return EElement::Nul;
+        if (nRef == 0 || nRef >= m_tabNumeros.size()) {
+            m_bErreur = true;
+            return EElement::Erreur;
+        }
+        const uint32_t nEntree = m_tabNumeros[nRef];
+        const bool bEstObjet = (nEntree & OBJET_BIT) != 0;
+        nIndexClasse = nEntree & ~OBJET_BIT;
+        if (bEstObjet == bClasse || m_tabClasses[nIndexClasse].m_strNom != szClasse) {
+            m_bErreur = true;
+            return EElement::Erreur;
+        }
+        if (!bClasse) {
+            if (pNumero)
+                *pNumero = nRef;
+            return EElement::Reference;
+        }
+    }
+    m_tabNumeros.push_back(OBJET_BIT | nIndexClasse);
+    if (pNumero)
+        *pNumero = static_cast<uint32_t>(m_tabNumeros.size() - 1);
+    return EElement::Nouveau;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Reader of the archive stream: little-endian scalars, length-prefixed
+// strings, counts, and the object protocol (class tags, new-class records,
+// references). It knows nothing of raids.
+//
+// Errors are sticky: the first malformed or truncated item sets the error
+// flag, and every later read returns zero or empty without moving.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CArchiveLecture
+{
+  public:
+    CArchiveLecture(const unsigned char* pDonnees, size_t nTaille);
+
+    bool EnErreur() const { return m_bErreur; }
+    void SetErreur() { m_bErreur = true; }
+    size_t GetRestant() const { return m_nTaille - m_nPos; }
+
+    uint8_t LitByte();
+    uint16_t LitWord();
+    uint32_t LitDword();
+    float LitFloat();
+    // A length-prefixed string; 16-bit strings are converted to Windows-1252
+    // ('?' for characters it cannot hold).
+    std::string LitString();
+    // A COUNT. Each element takes at least nTailleMinElement bytes, so a count
+    // larger than the rest of the stream allows is an error.
+    uint32_t LitCount(size_t nTailleMinElement);
+
+    enum class EElement {
+        Nouveau,   // a new object of the expected class: its fields follow
+        Nul,       // a null reference
+        Reference, // an object already read (number in *pNumero)
+        Erreur,
+    };
+    // Reads the tag of a list element whose objects must be of class
+    // szClasse with schema nSchema.
+    EElement LitDebutObjet(std::string_view szClasse, uint16_t nSchema, uint32_t* pNumero = nullptr);
+
+    static constexpr size_t TAILLE_MAX_NOM_CLASSE = 63;
+
+  private:
+    bool Prend(size_t n, const unsigned char*& p);
+    uint32_t LitLongueurString(bool& bUnicode, bool bPermetUnicode);
+
+    const unsigned char* m_pDonnees;
+    size_t m_nTaille;
+    size_t m_nPos = 0;
+    bool m_bErreur = false;
+
+    // Number -> what it designates: for a class, the index in m_tabClasses;
+    // for an object, OBJET_BIT | index of its class. Entry 0 is the null
+    // reference and designates nothing.
+    static constexpr uint32_t OBJET_BIT = 0x80000000u;
+    std::vector<uint32_t> m_tabNumeros;
+    struct SClasse {
+        std::string m_strNom;
+        uint16_t m_nSchema;
+    };
+    std::vector<SClasse> m_tabClasses;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// Raid document files (".sen"): version 3 is written; versions 1, 2 and 3
+// are read. The object protocol lives in CArchiveLecture/CArchiveEcriture;
+// this layer knows the records of the document, its places and its columns.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class CSentolyDoc;
+
+// Messages of the document framework.
+inline constexpr const char* MSG_FORMAT_INATTENDU = "Unexpected file format.";
+inline constexpr const char* MSG_ECHEC_OUVERTURE = "Failed to open document.";
+inline constexpr const char* MSG_ECHEC_SAUVEGARDE = "Failed to save document.";
+
+// The version written.
+inline constexpr int VERSION_FICHIER = 3;
+
+struct SResultatFichier {
+    bool m_bSucces = false;
+    std::string m_strMessage; // empty on success
+    int m_nVersion = 0;       // format version read (1, 2 or 3); 0 when unread
+};
+
+class CFichierRaid
+{
+  public:
+    // Reads a raid into doc, a freshly constructed document. On success the
+    // places, the frozen flag and (from version 2 on) the recording start, the
+    // preset and the layout replace the document's; columns are completed
+    // from the catalogue. On failure doc is left as it was. Neither marks the
+    // document modified nor notifies its views.
+    static SResultatFichier Charge(const std::string& strChemin, CSentolyDoc& doc);
+    static SResultatFichier ChargeMemoire(const unsigned char* pDonnees, size_t nTaille, CSentolyDoc& doc);
+
+    // The version-3 file of the document.
+    static std::vector<unsigned char> SauveOctets(const CSentolyDoc& doc);
+    // Writes the file atomically: a temporary file in the same directory is
+    // written, synced and renamed over the target, so a failed save leaves
+    // the previous file untouched (and no temporary behind).
+    static SResultatFichier Sauve(const std::string& strChemin, const CSentolyDoc& doc);
+};
