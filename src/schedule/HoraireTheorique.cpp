@@ -1,0 +1,60 @@
+#include "schedule/HoraireTheorique.h"
+
+bool PeutCalculerHoraire(const CSentolyDoc& doc)
+{
+    return doc.GetNbLieux() >= 2;
+}
+
+CTimeSpan PauseApres(CTimeSpan tsTroncon, int32_t nPauseParHeure)
+{
+    const int32_t nMinutes = tsTroncon.GetTotalSeconds() / 60;
+    double dPause = static_cast<double>(nMinutes) * 0.016666666666666666;
+    dPause = dPause * static_cast<double>(nPauseParHeure);
+    return CTimeSpan(static_cast<int32_t>(dPause) * 60);
+}
+
+void CalculeHoraireLineaire(CSentolyDoc& doc, const std::string& strDepart, float fVitesseLineaire,
+                            int32_t nPauseParHeure)
+{
+    const CTimeSpan tsDebut = TexteVersTemps(strDepart);
+    CTimeSpan ts = tsDebut;
+    CTimeSpan tsTroncon = 0;
+    for (int i = 0; i < doc.GetNbLieux(); ++i) {
+        CLieu* pLieu = doc.GetLieu(i);
+        pLieu->m_tsArrivee = ts + tsTroncon;
+        if (pLieu->m_bEtape)
+            pLieu->m_tsDepart = tsDebut;
+        else
+            pLieu->m_tsDepart = pLieu->m_tsArrivee + PauseApres(tsTroncon, nPauseParHeure);
+        ts = pLieu->m_tsDepart;
+        tsTroncon = DureePour(pLieu->m_fDistance, fVitesseLineaire);
+    }
+    doc.UpdateAllViews();
+}
+
+void CalculeHoraireVitesses(CSentolyDoc& doc, const std::string& strDepart, float fVitesseLineaire,
+                            float fVitesseMontee, float fVitesseDescente, int32_t nPauseParHeure)
+{
+    const CTimeSpan tsDebut = TexteVersTemps(strDepart);
+    CTimeSpan ts = tsDebut;
+    for (int i = 0; i < doc.GetNbLieux(); ++i) {
+        CLieu* pLieu = doc.GetLieu(i);
+        CTimeSpan tsTroncon = 0;
+        if (i > 0) {
+            const CLieu* pPrecedent = doc.GetLieu(i - 1);
+            const int32_t nDenivele = pLieu->m_nAltitude - pPrecedent->m_nAltitude;
+            const CTimeSpan tsVertical = nDenivele > 0 ? DureePour(nDenivele, fVitesseMontee)
+                                                       : DureePour(-nDenivele, fVitesseDescente);
+            const CTimeSpan tsHorizontal = DureePour(pPrecedent->m_fDistance, fVitesseLineaire);
+            tsTroncon = tsVertical < tsHorizontal ? tsHorizontal : tsVertical;
+            ts += tsTroncon;
+        }
+        pLieu->m_tsArrivee = ts;
+        if (i > 0 && !pLieu->m_bEtape)
+            ts += PauseApres(tsTroncon, nPauseParHeure);
+        else
+            ts = tsDebut;
+        pLieu->m_tsDepart = ts;
+    }
+    doc.UpdateAllViews();
+}
