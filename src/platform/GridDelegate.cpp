@@ -1,0 +1,110 @@
+#include "GridDelegate.h"
+#include "GridModel.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+
+namespace
+{
+constexpr int LARGEUR_FLECHE = 11; // drop-down mark of combo cells, pixels
+}
+
+CGridDelegate::CGridDelegate(CGridModel* pModele, QObject* pParent)
+    : QStyledItemDelegate(pParent), m_pModele(pModele)
+{
+}
+
+void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const
+{
+    const bool bCombo = index.data(CGridModel::RoleCombo).toBool();
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (bCombo)
+        opt.rect.adjust(0, 0, -LARGEUR_FLECHE, 0);
+    const QWidget* pWidget = option.widget;
+    QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
+    if (bCombo) {
+        // Background over the whole cell first, then the item in the narrowed rectangle.
+        const QVariant fond = index.data(Qt::BackgroundRole);
+        if (fond.canConvert<QBrush>())
+            pPainter->fillRect(option.rect, fond.value<QBrush>());
+    }
+    pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, pWidget);
+    if (bCombo) {
+        QStyleOption fleche;
+        fleche.initFrom(pWidget ? pWidget : static_cast<QWidget*>(nullptr));
+        const QRect& r = option.rect;
+        fleche.rect =
+            QRect(r.right() - LARGEUR_FLECHE + 1, r.top() + (r.height() - 8) / 2, LARGEUR_FLECHE - 2, 8);
+        fleche.palette.setColor(QPalette::ButtonText, QColor(64, 64, 64));
+        fleche.palette.setColor(QPalette::WindowText, QColor(64, 64, 64));
+        fleche.state = QStyle::State_Enabled;
+        pStyle->drawPrimitive(QStyle::PE_IndicatorArrowDown, &fleche, pPainter, pWidget);
+    }
+}
+
+QWidget* CGridDelegate::createEditor(QWidget* pParent, const QStyleOptionViewItem&,
+                                     const QModelIndex& index) const
+{
+    const CGridCell* pCellule =
+        m_pModele->GetCellule(m_pModele->LigneGrille(index), m_pModele->ColonneGrille(index));
+    if (pCellule && pCellule->m_bCombo) {
+        auto* pCombo = new QComboBox(pParent);
+        pCombo->setEditable(true);
+        pCombo->setInsertPolicy(QComboBox::NoInsert);
+        pCombo->setFrame(false);
+        pCombo->addItems(pCellule->m_tabOptions);
+        pCombo->setMaxVisibleItems(std::max(1, static_cast<int>(pCellule->m_tabOptions.size())));
+        // Values are compared byte for byte: completion must never change their case.
+        if (pCombo->completer())
+            pCombo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        auto* pDelegue = const_cast<CGridDelegate*>(this);
+        connect(pCombo, &QComboBox::activated, pDelegue, [pDelegue, pCombo](int) {
+            emit pDelegue->commitData(pCombo);
+            emit pDelegue->closeEditor(pCombo, QAbstractItemDelegate::NoHint);
+        });
+        if (m_bOuvrirListe)
+            QTimer::singleShot(0, pCombo, [pCombo] { pCombo->showPopup(); });
+        m_bOuvrirListe = false;
+        return pCombo;
+    }
+    m_bOuvrirListe = false;
+    auto* pEdit = new QLineEdit(pParent);
+    pEdit->setFrame(false);
+    return pEdit;
+}
+
+void CGridDelegate::setEditorData(QWidget* pEditeur, const QModelIndex& index) const
+{
+    const QString strTexte = index.data(Qt::EditRole).toString();
+    if (auto* pCombo = qobject_cast<QComboBox*>(pEditeur)) {
+        const QSignalBlocker bloque(pCombo);
+        pCombo->setCurrentIndex(pCombo->findText(strTexte, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        pCombo->setEditText(strTexte);
+    } else if (auto* pEdit = qobject_cast<QLineEdit*>(pEditeur)) {
+        pEdit->setText(strTexte);
+    }
+}
+
+void CGridDelegate::setModelData(QWidget* pEditeur, QAbstractItemModel* pModele,
+                                 const QModelIndex& index) const
+{
+    if (auto* pCombo = qobject_cast<QComboBox*>(pEditeur))
+        pModele->setData(index, pCombo->currentText(), Qt::EditRole);
+    else if (auto* pEdit = qobject_cast<QLineEdit*>(pEditeur))
+        pModele->setData(index, pEdit->text(), Qt::EditRole);
+}
+
+void CGridDelegate::updateEditorGeometry(QWidget* pEditeur, const QStyleOptionViewItem& option,
+                                         const QModelIndex&) const
+{
+    QRect r = option.rect;
+    if (qobject_cast<QComboBox*>(pEditeur))
+        r.setWidth(std::max(r.width(), pEditeur->minimumSizeHint().width()));
+    pEditeur->setGeometry(r);
+}

@@ -1,0 +1,214 @@
+// The grid control driven as a user would: mouse clicks on cells, titles and
+// row numbers, keyboard editing, combo cells.
+#include "platform/GridWidget.h"
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Evenement {
+    int nLigne, nColonne;
+    bool operator==(const Evenement&) const = default;
+};
+
+class GridWidgetTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        grille.resize(500, 300);
+        grille.SetNbLignesFixes(1);
+        grille.SetNbColonnesFixes(1);
+        grille.SetNbColonnes(4);
+        grille.SetNbLignes(6);
+        for (int c = 1; c < 4; ++c) {
+            grille.SetTexte(0, c, QStringLiteral("T%1").arg(c));
+            grille.SetLargeurColonne(c, 80);
+        }
+        for (int r = 1; r < 6; ++r) {
+            grille.SetTexte(r, 0, QString::number(r));
+            grille.SetDonnee(r, 0, 100 + r);
+            for (int c = 1; c < 4; ++c)
+                grille.SetCellule(r, c, QStringLiteral("%1.%2").arg(r).arg(c), -1,
+                                  c == 3 ? CGridCell::EtatLectureSeule : 0u, qRgb(255, 255, 255));
+        }
+        grille.SetClasseCellule<CGridCellCombo>(2, 2);
+        grille.SetOptions(2, 2, {QStringLiteral("Ski"), QStringLiteral("Marche")});
+        grille.Redessine();
+        grille.show();
+        grille.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grille));
+        for (auto [signal, journal] : {std::pair{&CGridWidget::Clic, &clics},
+                                       {&CGridWidget::ClicDroit, &clicsDroits},
+                                       {&CGridWidget::DoubleClic, &doubles},
+                                       {&CGridWidget::FinEdition, &fins}})
+            QObject::connect(&grille, signal, &grille, [j = journal](int r, int c) { j->push_back({r, c}); });
+    }
+
+    void Clique(int nLigne, int nColonne, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        const QRect r = grille.RectangleCellule(nLigne, nColonne);
+        ASSERT_FALSE(r.isEmpty()) << nLigne << "," << nColonne;
+        QWidget* pCible = grille.childAt(r.center());
+        QTest::mouseClick(pCible, bouton, {}, pCible->mapFrom(&grille, r.center()));
+    }
+    // Keys go where the user's would: to the focused editor once one is open.
+    static QWidget* Focus(QWidget* pDefaut)
+    {
+        QWidget* p = QApplication::focusWidget();
+        return p ? p : pDefaut;
+    }
+    void Tape(const QString& strTexte)
+    {
+        for (QChar c : strTexte)
+            QTest::keyClick(Focus(grille.viewport()), c.toLatin1());
+    }
+    void Touche(Qt::Key touche)
+    {
+        QTest::keyClick(Focus(grille.viewport()), touche);
+        QCoreApplication::processEvents(); // Enter commits through a queued call
+    }
+    QComboBox* ComboOuvert() const
+    {
+        for (auto* p : grille.findChildren<QComboBox*>())
+            if (p->isVisible())
+                return p;
+        return nullptr;
+    }
+    void Selectionne(int nLigne, int nColonne)
+    {
+        grille.setCurrentIndex(grille.model()->index(nLigne - 1, nColonne - 1));
+        grille.setFocus();
+    }
+
+    CGridWidget grille;
+    std::vector<Evenement> clics, clicsDroits, doubles, fins;
+};
+
+TEST_F(GridWidgetTest, CellsOutOfRangeAreIgnoredAndReadEmpty)
+{
+    grille.SetTexte(6, 1, QStringLiteral("x"));
+    grille.SetDonnee(-1, 0, 7);
+    EXPECT_EQ(grille.GetTexte(6, 1), QString());
+    EXPECT_EQ(grille.GetDonnee(-1, 0), 0);
+    EXPECT_EQ(grille.GetLargeurColonne(4), 0);
+    EXPECT_EQ(grille.GetTexte(0, 2), QStringLiteral("T2"));
+    EXPECT_EQ(grille.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("T2"));
+    EXPECT_EQ(grille.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
+    // Shrinking and growing keeps the cells that stay.
+    grille.SetNbColonnes(3);
+    grille.SetNbColonnes(5);
+    EXPECT_EQ(grille.GetTexte(4, 2), QStringLiteral("4.2"));
+    EXPECT_EQ(grille.GetTexte(4, 3), QString());
+    EXPECT_EQ(grille.GetDonnee(4, 0), 104);
+}
+
+TEST_F(GridWidgetTest, ClicksReportTheGridCell)
+{
+    Clique(3, 2);
+    Clique(0, 3);
+    Clique(4, 0);
+    Clique(0, 1, Qt::RightButton);
+    Clique(5, 0, Qt::RightButton);
+    EXPECT_EQ(clics, (std::vector<Evenement>{{3, 2}, {0, 3}, {4, 0}}));
+    EXPECT_EQ(clicsDroits, (std::vector<Evenement>{{0, 1}, {5, 0}}));
+    // Below the last row there is no cell.
+    QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, QPoint(10, grille.viewport()->height() - 3));
+    EXPECT_EQ(clics.back(), (Evenement{-1, -1}));
+    QTest::mouseDClick(grille.viewport(), Qt::LeftButton, {},
+                       grille.viewport()->mapFrom(&grille, grille.RectangleCellule(1, 3).center()));
+    EXPECT_EQ(doubles, (std::vector<Evenement>{{1, 3}}));
+    EXPECT_TRUE(fins.empty());
+}
+
+TEST_F(GridWidgetTest, RowHeightsAreFixedColumnWidthsDraggable)
+{
+    EXPECT_EQ(grille.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(grille.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    QWidget* pEnTete = grille.horizontalHeader()->viewport();
+    const int xBord = grille.horizontalHeader()->sectionViewportPosition(0) + 79;
+    QTest::mousePress(pEnTete, Qt::LeftButton, {}, QPoint(xBord, 5));
+    QMouseEvent deplace(QEvent::MouseMove, QPointF(xBord + 30, 5),
+                        pEnTete->mapToGlobal(QPointF(xBord + 30, 5)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(pEnTete, &deplace);
+    QTest::mouseRelease(pEnTete, Qt::LeftButton, {}, QPoint(xBord + 30, 5));
+    EXPECT_EQ(grille.GetLargeurColonne(1), 110);
+    EXPECT_TRUE(clics.empty()); // a drag is not a click
+    grille.SetLargeurColonne(0, 24);
+    EXPECT_EQ(grille.GetLargeurColonne(0), 24);
+    EXPECT_EQ(grille.verticalHeader()->width(), 24);
+}
+
+TEST_F(GridWidgetTest, TypingEditsEnterCommitsAndMovesDown)
+{
+    Selectionne(1, 1);
+    Tape(QStringLiteral("950"));
+    ASSERT_TRUE(grille.EnEdition());
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(grille.GetTexte(1, 1), QStringLiteral("950"));
+    EXPECT_EQ(fins, (std::vector<Evenement>{{1, 1}}));
+    EXPECT_EQ(grille.currentIndex().row(), 1);
+
+    // F2 edits the current text; Tab commits and moves right; the text may stay the same.
+    Touche(Qt::Key_F2);
+    Touche(Qt::Key_Tab);
+    EXPECT_EQ(fins.back(), (Evenement{2, 1}));
+    EXPECT_EQ(grille.GetTexte(2, 1), QStringLiteral("2.1"));
+    EXPECT_EQ(grille.currentIndex().column(), 1);
+
+    // Escape cancels and reports nothing.
+    Selectionne(3, 1);
+    Tape(QStringLiteral("zz"));
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(grille.GetTexte(3, 1), QStringLiteral("3.1"));
+    EXPECT_EQ(fins.size(), 2u);
+}
+
+TEST_F(GridWidgetTest, DeleteClearsEditableCellsOnly)
+{
+    Selectionne(4, 1);
+    Touche(Qt::Key_Delete);
+    EXPECT_EQ(grille.GetTexte(4, 1), QString());
+    EXPECT_EQ(fins, (std::vector<Evenement>{{4, 1}}));
+
+    Selectionne(4, 3); // read-only: neither Delete nor typing changes it
+    Touche(Qt::Key_Delete);
+    Tape(QStringLiteral("9"));
+    EXPECT_FALSE(grille.EnEdition());
+    EXPECT_EQ(grille.GetTexte(4, 3), QStringLiteral("4.3"));
+    EXPECT_EQ(fins.size(), 1u);
+    // Enter on a read-only cell acts as a click on it.
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(clics.back(), (Evenement{4, 3}));
+}
+
+TEST_F(GridWidgetTest, ComboOffersOptionsAndAcceptsTypedValue)
+{
+    Selectionne(2, 2);
+    Touche(Qt::Key_F2);
+    QComboBox* pCombo = ComboOuvert();
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_EQ(pCombo->count(), 2);
+    EXPECT_EQ(pCombo->itemText(1), QStringLiteral("Marche"));
+    pCombo->lineEdit()->selectAll();
+    Tape(QStringLiteral("ski libre"));
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(grille.GetTexte(2, 2), QStringLiteral("ski libre"));
+    EXPECT_EQ(fins, (std::vector<Evenement>{{2, 2}}));
+
+    // Choosing from the list ends the edit at once.
+    Selectionne(2, 2);
+    Touche(Qt::Key_F2);
+    pCombo = ComboOuvert();
+    ASSERT_NE(pCombo, nullptr);
+    pCombo->setCurrentIndex(1);
+    emit pCombo->activated(1);
+    EXPECT_EQ(grille.GetTexte(2, 2), QStringLiteral("Marche"));
+    EXPECT_EQ(fins.size(), 2u);
+    EXPECT_FALSE(grille.EstCombo(2, 1));
+}
+} // namespace
