@@ -1,0 +1,486 @@
+#include "files/FichierRaid.h"
+#include "files/ArchiveEcriture.h"
+#include "model/SentolyDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+using Octets = std::vector<unsigned char>;
+
+Octets Hex(const char* sz)
+{
+    Octets v;
+    unsigned int b;
+    int n;
+    while (std::sscanf(sz, " %2x%n", &b, &n) == 1) {
+        v.push_back(static_cast<unsigned char>(b));
+        sz += n;
+    }
+    return v;
+}
+
+bool CommencePar(const Octets& o, const Octets& debut)
+{
+    return o.size() >= debut.size() && std::equal(debut.begin(), debut.end(), o.begin());
+}
+
+size_t Cherche(const Octets& o, const Octets& motif, size_t nDepuis = 0)
+{
+    auto it = std::search(o.begin() + nDepuis, o.end(), motif.begin(), motif.end());
+    return it == o.end() ? std::string::npos : static_cast<size_t>(it - o.begin());
+}
+
+CLieu& Ajoute(CSentolyDoc& doc, const std::string& strNom)
+{
+    CLieu& l = *doc.AjouteLieuLu();
+    l.m_strNom = strNom;
+    return l;
+}
+
+SResultatFichier Charge(const Octets& o, CSentolyDoc& doc)
+{
+    return CFichierRaid::ChargeMemoire(o.data(), o.size(), doc);
+}
+
+void AttendLieuxEgaux(const CLieu& a, const CLieu& b)
+{
+    EXPECT_EQ(a.m_strNom, b.m_strNom);
+    EXPECT_EQ(a.m_nProfondeur, b.m_nProfondeur);
+    EXPECT_EQ(a.m_bEtape != 0, b.m_bEtape != 0);
+    EXPECT_EQ(a.m_strRestauration, b.m_strRestauration);
+    EXPECT_EQ(a.m_strCouchage, b.m_strCouchage);
+    EXPECT_EQ(a.m_strDeplacement, b.m_strDeplacement);
+    EXPECT_EQ(a.m_nAltitude, b.m_nAltitude);
+    EXPECT_EQ(std::memcmp(&a.m_fDistance, &b.m_fDistance, sizeof(float)), 0);
+    EXPECT_EQ(a.m_tsArrivee, b.m_tsArrivee);
+    EXPECT_EQ(a.m_tsDepart, b.m_tsDepart);
+    EXPECT_EQ(a.m_strLeader, b.m_strLeader);
+    EXPECT_EQ(a.m_strCommentaire, b.m_strCommentaire);
+}
+
+// Two places, three columns, every member away from its default.
+void RemplitRaid(CSentolyDoc& doc)
+{
+    CLieu& a = Ajoute(doc, "Col de l'\xC9v\xEAque");
+    a.m_nProfondeur = 1;
+    a.m_bEtape = 0;
+    a.m_strRestauration = "";
+    a.m_strCouchage = "Ref Gard\xE9";
+    a.m_strDeplacement = "T\xE9leski";
+    a.m_nAltitude = -400;
+    a.m_fDistance = 0.1f;
+    a.m_tsArrivee = CTimeSpan(-5400);
+    a.m_tsDepart = CTimeSpan(97219);
+    a.m_strLeader = std::string(300, 'L');
+    a.m_strCommentaire = std::string("nul\0dedans", 10);
+    CLieu& b = Ajoute(doc, "");
+    b.m_nProfondeur = -7;
+    b.m_bEtape = 1;
+    b.m_nAltitude = 32767;
+    b.m_fDistance = -0.0f;
+    b.m_strCommentaire = std::string(70000, '\x81');
+    doc.m_bFige = 1;
+    doc.m_nPresentation = PRESENTATION_PERSONNALISEE;
+    doc.m_tDebut = CTime(1234567890);
+    doc.m_tabChamps.Vide();
+    doc.m_tabChamps.AjouteChamp(3, "Altitude", 9);
+    doc.m_tabChamps.AjouteChamp(99, "Inconnu", 4);
+    doc.m_tabChamps.AjouteChamp(3, "ALTI", 6);
+}
+
+} // namespace
+
+TEST(FichierRaid, WritesTheDocumentedBytes)
+{
+    CSentolyDoc doc;
+    CLieu& a = Ajoute(doc, "A");
+    a.m_bEtape = 1;
+    a.m_nAltitude = 1000;
+    a.m_fDistance = 5.0f;
+    a.m_tsDepart = CTimeSpan(8 * 3600);
+    Ajoute(doc, "B");
+    doc.m_tDebut = CTime(0x01020304);
+    const Octets o = CFichierRaid::SauveOctets(doc);
+
+    const Octets debut =
+        Hex("FF FF 03 00 00 00 02 00 FF FF 02 00 05 00 43 4C 69 65 75 01 41 00 00 00 00 01 00 03 53 "
+            "61 63 05 54 65 6E 74 65 03 53 6B 69 E8 03 00 00 A0 40 00 00 00 00 80 70 00 00 08 6C "
+            "65 61 64 65 72 20 3F 00 01 80 01 42");
+    EXPECT_TRUE(CommencePar(o, debut));
+    // Start time and preset, then 27 columns of class 4 ("CChamp"), the first being LIEU.
+    const Octets suite = Hex("04 03 02 01 00 00 00 00 1B 00 FF FF 02 00 06 00 43 43 68 61 6D 70 "
+                             "02 00 00 00 04 4C 49 45 55 14 00 00 00 04 80 01 00 00 00");
+    const size_t nSuite = Cherche(o, suite);
+    ASSERT_NE(nSuite, std::string::npos);
+    size_t nTags = 0;
+    for (size_t p = Cherche(o, Hex("04 80"), nSuite); p != std::string::npos;
+         p = Cherche(o, Hex("04 80"), p + 1))
+        ++nTags;
+    EXPECT_EQ(nTags, 26u);
+    // Nothing follows the last column, "Comment." of width 30.
+    const Octets fin = Hex("08 43 6F 6D 6D 65 6E 74 2E 1E 00 00 00");
+    EXPECT_TRUE(std::equal(fin.begin(), fin.end(), o.end() - static_cast<long>(fin.size())));
+}
+
+TEST(FichierRaid, ColumnClassNumberFollowsThePlaces)
+{
+    for (int nLieux : {0, 3}) {
+        CSentolyDoc doc;
+        for (int k = 0; k < nLieux; ++k)
+            Ajoute(doc, "x");
+        const Octets o = CFichierRaid::SauveOctets(doc);
+        if (nLieux == 0) {
+            EXPECT_TRUE(CommencePar(o, Hex("FF FF 03 00 00 00 00 00")));
+        }
+        const size_t nClasse = Cherche(o, Hex("FF FF 02 00 06 00 43 43 68 61 6D 70"));
+        ASSERT_NE(nClasse, std::string::npos);
+        const Octets tag = nLieux == 0 ? Hex("01 80 01 00 00 00 01 45") : Hex("05 80 01 00 00 00 01 45");
+        EXPECT_NE(Cherche(o, tag, nClasse), std::string::npos) << nLieux; // second column "E"
+    }
+}
+
+TEST(FichierRaid, RoundTripKeepsEveryMemberAndSecondSaveIsIdentical)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc);
+    const Octets o = CFichierRaid::SauveOctets(doc);
+
+    CSentolyDoc lu;
+    const SResultatFichier res = Charge(o, lu);
+    ASSERT_TRUE(res.m_bSucces) << res.m_strMessage;
+    EXPECT_EQ(res.m_nVersion, 3);
+    EXPECT_FALSE(lu.IsModified());
+    ASSERT_EQ(lu.GetNbLieux(), 2);
+    for (int k = 0; k < 2; ++k)
+        AttendLieuxEgaux(*lu.GetLieu(k), *doc.GetLieu(k));
+    EXPECT_EQ(lu.m_bFige, 1);
+    EXPECT_EQ(lu.m_nPresentation, PRESENTATION_PERSONNALISEE);
+    EXPECT_EQ(lu.m_tDebut, CTime(1234567890));
+    ASSERT_EQ(lu.GetNbChamps(), 3);
+    const CChamp* pAlti = lu.GetChamp(0);
+    EXPECT_EQ(pAlti->m_nCode, 3);
+    EXPECT_EQ(pAlti->m_strTitre, "Altitude");
+    EXPECT_EQ(pAlti->m_nLargeur, 9);
+    EXPECT_EQ(pAlti->m_strDescription, "Altitude du lieu");
+    EXPECT_EQ(pAlti->m_nAlignement, ALIGNE_DROITE);
+    EXPECT_EQ(pAlti->m_nSaisie, SAISIE_TAPEE);
+    const CChamp* pInconnu = lu.GetChamp(1);
+    EXPECT_EQ(pInconnu->m_strTitre, "Inconnu");
+    EXPECT_EQ(pInconnu->m_strDescription, "");
+    EXPECT_EQ(pInconnu->m_nSaisie, SAISIE_CALCULEE);
+    EXPECT_EQ(lu.GetChamp(2)->m_strTitre, "ALTI");
+
+    EXPECT_EQ(CFichierRaid::SauveOctets(lu), o);
+}
+
+TEST(FichierRaid, AltitudeKeepsSixteenBitsAndStageIsZeroOrOne)
+{
+    CSentolyDoc doc;
+    Ajoute(doc, "a").m_nAltitude = 40000;
+    Ajoute(doc, "b").m_bEtape = 5;
+    const Octets o = CFichierRaid::SauveOctets(doc);
+    CSentolyDoc lu;
+    ASSERT_TRUE(Charge(o, lu).m_bSucces);
+    EXPECT_EQ(lu.GetLieu(0)->m_nAltitude, 40000 - 65536);
+    EXPECT_EQ(lu.GetLieu(1)->m_bEtape, 1);
+}
+
+namespace
+{
+
+// A place record of version 1 or 2, as the old releases wrote it.
+void EcritLieuAncien(CArchiveEcriture& ar, int nVersion, const char* szNom, const char* szArrivee,
+                     const char* szDepart, int32_t nArrivee, int32_t nDepart)
+{
+    ar.EcritString(szNom);
+    ar.EcritWord(1);
+    ar.EcritString("Sac");
+    ar.EcritString("Refuge");
+    ar.EcritString("Marche");
+    ar.EcritWord(static_cast<uint16_t>(-12));
+    ar.EcritFloat(2.5f);
+    if (nVersion == 1) {
+        ar.EcritString(szArrivee);
+        ar.EcritString(szDepart);
+    } else {
+        ar.EcritDword(static_cast<uint32_t>(nArrivee));
+        ar.EcritDword(static_cast<uint32_t>(nDepart));
+    }
+    ar.EcritString("Zo\xE9");
+    ar.EcritString("vu");
+}
+
+} // namespace
+
+TEST(FichierRaid, ReadsVersionOne)
+{
+    CArchiveEcriture ar;
+    ar.EcritWord(1); // frozen, no marker
+    ar.EcritCount(2);
+    ar.EcritDebutObjet("CLieu", 2);
+    EcritLieuAncien(ar, 1, "Arolla", "8:30", "9:00", 0, 0);
+    ar.EcritDebutObjet("CLieu", 2);
+    EcritLieuAncien(ar, 1, "Vignettes", "bad", "", 0, 0);
+
+    CSentolyDoc lu;
+    const CTime tAvant = lu.m_tDebut;
+    const SResultatFichier res = Charge(ar.GetOctets(), lu);
+    ASSERT_TRUE(res.m_bSucces) << res.m_strMessage;
+    EXPECT_EQ(res.m_nVersion, 1);
+    EXPECT_EQ(lu.m_bFige, 1);
+    ASSERT_EQ(lu.GetNbLieux(), 2);
+    const CLieu& a = *lu.GetLieu(0);
+    EXPECT_EQ(a.m_strNom, "Arolla");
+    EXPECT_EQ(a.m_nProfondeur, 0);
+    EXPECT_EQ(a.m_tsArrivee, CTimeSpan(30600));
+    EXPECT_EQ(a.m_tsDepart, CTimeSpan(32400));
+    EXPECT_EQ(a.m_nAltitude, -12);
+    EXPECT_EQ(a.m_fDistance, 2.5f);
+    EXPECT_EQ(a.m_strLeader, "Zo\xE9");
+    EXPECT_EQ(lu.GetLieu(1)->m_tsArrivee, CTimeSpan(0));
+    // The layout and preset of a new document stay.
+    EXPECT_EQ(lu.m_nPresentation, PRESENTATION_RANDONNEE);
+    EXPECT_EQ(lu.GetNbChamps(), 27);
+    EXPECT_EQ(lu.m_tDebut, tAvant);
+    EXPECT_FALSE(lu.IsModified());
+}
+
+TEST(FichierRaid, ReadsVersionTwoAndOddVersionNumbers)
+{
+    // 2 is version 2; 0 reads as version 1, 7 as version 3.
+    for (int nVersion : {2, 0, 7}) {
+        CArchiveEcriture ar;
+        ar.EcritWord(0xFFFF);
+        ar.EcritWord(static_cast<uint16_t>(nVersion));
+        ar.EcritWord(0);
+        ar.EcritCount(1);
+        ar.EcritDebutObjet("CLieu", 2);
+        if (nVersion == 7) {
+            ar.EcritString("Zermatt");
+            ar.EcritDword(1);
+            ar.EcritWord(1);
+            ar.EcritString("Sac");
+            ar.EcritString("Refuge");
+            ar.EcritString("Marche");
+            ar.EcritWord(static_cast<uint16_t>(-12));
+            ar.EcritFloat(2.5f);
+            ar.EcritDword(-60);
+            ar.EcritDword(63000);
+            ar.EcritString("Zo\xE9");
+            ar.EcritString("vu");
+        } else {
+            EcritLieuAncien(ar, nVersion == 0 ? 1 : 2, "Zermatt", "-1:59", "17:30", -60, 63000);
+        }
+        if (nVersion != 0) {
+            ar.EcritDword(777);
+            ar.EcritDword(PRESENTATION_FOND);
+            ar.EcritCount(2);
+            ar.EcritDebutObjet("CChamp", 2);
+            ar.EcritDword(4);
+            ar.EcritString("Km");
+            ar.EcritDword(5);
+            ar.EcritDebutObjet("CChamp", 2);
+            ar.EcritDword(2);
+            ar.EcritString("LIEU");
+            ar.EcritDword(20);
+        }
+        CSentolyDoc lu;
+        const SResultatFichier res = Charge(ar.GetOctets(), lu);
+        ASSERT_TRUE(res.m_bSucces) << nVersion;
+        EXPECT_EQ(res.m_nVersion, nVersion == 0 ? 1 : (nVersion == 2 ? 2 : 3));
+        ASSERT_EQ(lu.GetNbLieux(), 1);
+        EXPECT_EQ(lu.GetLieu(0)->m_nProfondeur, nVersion == 7 ? 1 : 0);
+        EXPECT_EQ(lu.GetLieu(0)->m_tsArrivee, CTimeSpan(-60));
+        EXPECT_EQ(lu.GetLieu(0)->m_tsDepart, CTimeSpan(63000));
+        if (nVersion != 0) {
+            EXPECT_EQ(lu.m_tDebut, CTime(777));
+            EXPECT_EQ(lu.m_nPresentation, PRESENTATION_FOND);
+            ASSERT_EQ(lu.GetNbChamps(), 2);
+            EXPECT_EQ(lu.GetChamp(0)->m_strTitre, "Km");
+            EXPECT_EQ(lu.GetChamp(0)->m_strDescription, "Distance pour aller au lieu suivant");
+        } else {
+            EXPECT_EQ(lu.GetNbChamps(), 27);
+        }
+    }
+}
+
+TEST(FichierRaid, DamagedFilesAreFormatErrors)
+{
+    CSentolyDoc modele;
+    RemplitRaid(modele);
+    modele.GetLieu(1)->m_strCommentaire = "c";
+    const Octets bon = CFichierRaid::SauveOctets(modele);
+    // Offsets in bon: header 6, count 2, class record 2+2+2+5, then place 1.
+    const size_t nLieu1 = 6 + 2 + 11;
+
+    const auto remplace = [&](size_t nPos, const char* szHex, size_t nEnleve) {
+        Octets o = bon;
+        const Octets nouveaux = Hex(szHex);
+        o.erase(o.begin() + static_cast<long>(nPos), o.begin() + static_cast<long>(nPos + nEnleve));
+        o.insert(o.begin() + static_cast<long>(nPos), nouveaux.begin(), nouveaux.end());
+        return o;
+    };
+    const size_t nLieu2 = Cherche(bon, Hex("01 80 00")); // second place: tag, empty name
+    const size_t nChamps = Cherche(bon, Hex("FF FF 02 00 06 00"));
+    ASSERT_NE(nLieu2, std::string::npos);
+    ASSERT_NE(nChamps, std::string::npos);
+
+    const struct {
+        const char* szCas;
+        Octets octets;
+    } cas[] = {
+        {"empty file", {}},
+        {"one byte", Hex("FF")},
+        {"marker only", Hex("FF FF")},
+        {"place class misnamed", remplace(6 + 2 + 6, "43 4C 69 65 76", 5)},
+        {"place class of another length", remplace(6 + 2 + 4, "06 00 43 43 68 61 6D 70", 7)},
+        {"place schema 1", remplace(6 + 2 + 2, "01 00", 2)},
+        {"place schema 3", remplace(6 + 2 + 2, "03 00", 2)},
+        {"class name of 64 bytes", remplace(6 + 2 + 4, "40 00", 2)},
+        {"class name of 65535 bytes", remplace(6 + 2 + 4, "FF FF", 2)},
+        {"class tag to nothing", remplace(nLieu2, "09 80", 2)},
+        {"class tag to an object", remplace(nLieu2, "02 80", 2)},
+        {"null place", remplace(nLieu2, "00 00", 2)},
+        {"back-reference to a place", remplace(nLieu2, "02 00", 2)},
+        {"reference to nothing", remplace(nLieu2, "09 00", 2)},
+        {"long class tag to nothing", remplace(nLieu2, "FF 7F 09 00 00 80", 2)},
+        {"place class in the column list", remplace(nChamps, "01 80", 12)},
+        {"column class in the place list", remplace(6 + 2 + 4, "06 00 43 43 68 61 6D 70", 7)},
+        {"place count past the end", remplace(6, "FF FF FF FF FF FF", 2)},
+        {"place count of 65535", remplace(6, "FF FF FF FF 00 00", 2)},
+        {"column count past the end", remplace(nChamps - 2, "FF FF FF FF FF 7F", 2)},
+        {"name length past the end", remplace(nLieu1, "FF FF FF FF FF FF 7F", 1)},
+        {"16-bit name past the end", remplace(nLieu1, "FF FE FF FF FF FF FF FF FF 7F", 1)},
+        {"nested 16-bit marker", remplace(nLieu1, "FF FE FF FF FE FF", 1)},
+        {"truncated after the places", Octets(bon.begin(), bon.begin() + static_cast<long>(nChamps - 5))},
+    };
+    for (const auto& c : cas) {
+        CSentolyDoc doc;
+        const SResultatFichier res = Charge(c.octets, doc);
+        EXPECT_FALSE(res.m_bSucces) << c.szCas;
+        EXPECT_EQ(res.m_strMessage, "Unexpected file format.") << c.szCas;
+        EXPECT_EQ(doc.GetNbLieux(), 0) << c.szCas;
+        EXPECT_EQ(doc.GetNbChamps(), 27) << c.szCas;
+    }
+
+    // A file that ends anywhere inside an item.
+    for (size_t n = 0; n < bon.size(); ++n) {
+        CSentolyDoc doc;
+        ASSERT_FALSE(CFichierRaid::ChargeMemoire(bon.data(), n, doc).m_bSucces) << n;
+    }
+    CSentolyDoc doc;
+    EXPECT_TRUE(Charge(bon, doc).m_bSucces);
+}
+
+namespace
+{
+
+class FichierRaidDisque : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_dossier =
+            fs::temp_directory_path() / ("sentoly-files-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dossier);
+        fs::create_directories(m_dossier);
+    }
+    void TearDown() override { fs::remove_all(m_dossier); }
+
+    static Octets Lit(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        return Octets(std::istreambuf_iterator<char>(f), {});
+    }
+    size_t NbEntrees() const
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(m_dossier), {}));
+    }
+
+    fs::path m_dossier;
+};
+
+} // namespace
+
+TEST_F(FichierRaidDisque, SavesAndLoads)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc);
+    const fs::path p = m_dossier / "Raid \xC3\xA9t\xC3\xA9.sen";
+    ASSERT_TRUE(CFichierRaid::Sauve(p.string(), doc).m_bSucces);
+    EXPECT_EQ(Lit(p), CFichierRaid::SauveOctets(doc));
+    EXPECT_EQ(NbEntrees(), 1u);
+    CSentolyDoc lu;
+    const SResultatFichier res = CFichierRaid::Charge(p.string(), lu);
+    ASSERT_TRUE(res.m_bSucces);
+    EXPECT_EQ(lu.GetNbLieux(), 2);
+
+    // Overwriting through a symbolic link replaces the file it points to.
+    const fs::path lien = m_dossier / "lien.sen";
+    fs::create_symlink(p.filename(), lien);
+    CSentolyDoc vide;
+    ASSERT_TRUE(CFichierRaid::Sauve(lien.string(), vide).m_bSucces);
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(Lit(p), CFichierRaid::SauveOctets(vide));
+}
+
+TEST_F(FichierRaidDisque, FailuresToOpen)
+{
+    fs::create_directories(m_dossier / "dossier.sen");
+    for (const fs::path& p : {m_dossier / "absent.sen", m_dossier / "dossier.sen"}) {
+        CSentolyDoc doc;
+        const SResultatFichier res = CFichierRaid::Charge(p.string(), doc);
+        EXPECT_FALSE(res.m_bSucces);
+        EXPECT_EQ(res.m_strMessage, "Failed to open document.");
+    }
+}
+
+TEST_F(FichierRaidDisque, FailedSaveLeavesThePreviousFileAndNoTemporary)
+{
+    CSentolyDoc ancien;
+    Ajoute(ancien, "ancien");
+    const fs::path p = m_dossier / "raid.sen";
+    ASSERT_TRUE(CFichierRaid::Sauve(p.string(), ancien).m_bSucces);
+    const Octets avant = Lit(p);
+    CSentolyDoc nouveau;
+    RemplitRaid(nouveau);
+
+    // Disk full: no file may grow past a few bytes while saving.
+    struct rlimit limite;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit petite = limite;
+    petite.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+    const SResultatFichier res = CFichierRaid::Sauve(p.string(), nouveau);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, ancienSignal);
+
+    EXPECT_FALSE(res.m_bSucces);
+    EXPECT_EQ(res.m_strMessage, "Failed to save document.");
+    EXPECT_EQ(Lit(p), avant);
+    EXPECT_EQ(NbEntrees(), 1u);
+
+    // A directory in the way, and a directory that does not exist.
+    fs::create_directories(m_dossier / "dossier.sen" / "dedans");
+    for (const fs::path& cible : {m_dossier / "dossier.sen", m_dossier / "absent" / "raid.sen"}) {
+        const SResultatFichier r = CFichierRaid::Sauve(cible.string(), nouveau);
+        EXPECT_FALSE(r.m_bSucces) << cible;
+        EXPECT_EQ(r.m_strMessage, "Failed to save document.");
+    }
+    EXPECT_TRUE(fs::is_directory(m_dossier / "dossier.sen" / "dedans"));
+    EXPECT_EQ(NbEntrees(), 2u);
+}
