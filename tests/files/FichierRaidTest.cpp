@@ -200,11 +200,13 @@ TEST(FichierRaid, AltitudeKeepsSixteenBitsAndStageIsZeroOrOne)
 namespace
 {
 
-// A place record of version 1 or 2, as the old releases wrote it.
-void EcritLieuAncien(CArchiveEcriture& ar, int nVersion, const char* szNom, const char* szArrivee,
-                     const char* szDepart, int32_t nArrivee, int32_t nDepart)
+// A place record of version 1, 2 or 3 (depth 1).
+void EcritLieuVersion(CArchiveEcriture& ar, int nVersion, const char* szNom, const char* szArrivee,
+                      const char* szDepart, int32_t nArrivee, int32_t nDepart)
 {
     ar.EcritString(szNom);
+    if (nVersion >= 3)
+        ar.EcritDword(1);
     ar.EcritWord(1);
     ar.EcritString("Sac");
     ar.EcritString("Refuge");
@@ -230,9 +232,9 @@ TEST(FichierRaid, ReadsVersionOne)
     ar.EcritWord(1); // frozen, no marker
     ar.EcritCount(2);
     ar.EcritDebutObjet("CLieu", 2);
-    EcritLieuAncien(ar, 1, "Arolla", "8:30", "9:00", 0, 0);
+    EcritLieuVersion(ar, 1, "Arolla", "8:30", "9:00", 0, 0);
     ar.EcritDebutObjet("CLieu", 2);
-    EcritLieuAncien(ar, 1, "Vignettes", "bad", "", 0, 0);
+    EcritLieuVersion(ar, 1, "Vignettes", "bad", "", 0, 0);
 
     CSentolyDoc lu;
     const CTime tAvant = lu.m_tDebut;
@@ -267,22 +269,8 @@ TEST(FichierRaid, ReadsVersionTwoAndOddVersionNumbers)
         ar.EcritWord(0);
         ar.EcritCount(1);
         ar.EcritDebutObjet("CLieu", 2);
-        if (nVersion == 7) {
-            ar.EcritString("Zermatt");
-            ar.EcritDword(1);
-            ar.EcritWord(1);
-            ar.EcritString("Sac");
-            ar.EcritString("Refuge");
-            ar.EcritString("Marche");
-            ar.EcritWord(static_cast<uint16_t>(-12));
-            ar.EcritFloat(2.5f);
-            ar.EcritDword(-60);
-            ar.EcritDword(63000);
-            ar.EcritString("Zo\xE9");
-            ar.EcritString("vu");
-        } else {
-            EcritLieuAncien(ar, nVersion == 0 ? 1 : 2, "Zermatt", "-1:59", "17:30", -60, 63000);
-        }
+        EcritLieuVersion(ar, nVersion == 0 ? 1 : (nVersion == 2 ? 2 : 3), "Zermatt", "-1:59", "17:30", -60,
+                         63000);
         if (nVersion != 0) {
             ar.EcritDword(777);
             ar.EcritDword(PRESENTATION_FOND);
