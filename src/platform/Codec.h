@@ -1,0 +1,24 @@
+#pragma once
+// Windows-1252 <-> QString at the widget boundary. The model keeps text as
+// Windows-1252 bytes; widgets show QString. Bytes 0x80-0x9F follow the
+// Windows-1252 table; the five bytes it leaves undefined (0x81 0x8D 0x8F 0x90
+// 0x9D) map to the C1 controls of the same value, so every byte string
+// round-trips unchanged.
+#include <QString>
+#include <string>
+#include <string_view>
+
+QString DepuisCp1252(std::string_view octets);
+
+// Converts to Windows-1252. Returns false when the text holds characters with
+// no Windows-1252 form; those become cRemplacement in strOctets and the index
+// of the first one goes to *pnPremierInvalide (when given). Callers refuse the
+// value or accept the replacement knowingly.
+bool VersCp1252(const QString& texte, std::string& strOctets, int* pnPremierInvalide = nullptr,
+                char cRemplacement = '?');
+
+// The Windows-1252 form, unrepresentable characters replaced by '?'.
+std::string VersCp1252Remplace(const QString& texte);
+
+// True when every character of the text has a Windows-1252 form.
+bool EstRepresentableCp1252(const QString& texte);

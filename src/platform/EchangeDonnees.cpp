@@ -1,0 +1,499 @@
+#include "EchangeDonnees.h"
+
+#include "Codec.h"
+#include "Dialogue.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+CDataExchange::CDataExchange(CDialogue* pDlg, bool bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlg)
+{
+}
+
+QWidget* CDataExchange::PrepareCtrl(int nId)
+{
+    QWidget* p = m_pDlgWnd->GetDlgItem(nId);
+    if (p)
+        m_pDernier = p;
+    return p;
+}
+
+void CDataExchange::Fail()
+{
+    m_bEchec = true;
+    if (!m_pDernier)
+        return;
+    m_pDernier->setFocus(Qt::OtherFocusReason);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(m_pDernier))
+        pEdit->selectAll();
+    else if (auto* pCombo = qobject_cast<QComboBox*>(m_pDernier); pCombo && pCombo->lineEdit())
+        pCombo->lineEdit()->selectAll();
+}
+
+QString MessageEntier()
+{
+    return QStringLiteral("Please enter an integer.");
+}
+
+QString MessageEntierEntre(int nMin, int nMax)
+{
+    return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
+}
+
+QString MessageNombre()
+{
+    return QStringLiteral("Please enter a number.");
+}
+
+QString MessageNombreEntre(const QString& strMin, const QString& strMax)
+{
+    return QStringLiteral("Please enter a number between %1 and %2.").arg(strMin, strMax);
+}
+
+QString MessageMaxCaracteres(int nMax)
+{
+    return QStringLiteral("Please enter no more than %1 characters.").arg(nMax);
+}
+
+QString MessageDateHeure()
+{
+    return QStringLiteral("Please enter a date and/or time.");
+}
+
+namespace
+{
+
+bool EstBlanc(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The text as C characters; false when it holds anything outside ASCII, which
+// no number contains.
+bool VersAscii(const QString& strTexte, std::string& str)
+{
+    for (QChar c : strTexte) {
+        if (c.unicode() > 0x7F)
+            return false;
+    }
+    str = strTexte.toStdString();
+    return true;
+}
+
+const char* SauteBlancs(const char* p)
+{
+    while (EstBlanc(*p))
+        ++p;
+    return p;
+}
+
+QString TexteControle(QWidget* p)
+{
+    if (auto* pEdit = qobject_cast<QLineEdit*>(p))
+        return pEdit->text();
+    if (auto* pCombo = qobject_cast<QComboBox*>(p))
+        return pCombo->currentText();
+    if (auto* pLabel = qobject_cast<QLabel*>(p))
+        return pLabel->text();
+    if (auto* pBouton = qobject_cast<QAbstractButton*>(p))
+        return pBouton->text();
+    return p ? p->windowTitle() : QString();
+}
+
+void SetTexteControle(QWidget* p, const QString& strTexte)
+{
+    if (auto* pEdit = qobject_cast<QLineEdit*>(p))
+        pEdit->setText(strTexte);
+    else if (auto* pCombo = qobject_cast<QComboBox*>(p)) {
+        if (pCombo->isEditable())
+            pCombo->setEditText(strTexte);
+        else
+            pCombo->setCurrentIndex(pCombo->findText(strTexte));
+    } else if (auto* pLabel = qobject_cast<QLabel*>(p))
+        pLabel->setText(strTexte);
+    else if (auto* pBouton = qobject_cast<QAbstractButton*>(p))
+        pBouton->setText(strTexte);
+}
+
+// Reads or writes the control's text; returns the control.
+QWidget* EchangeTexte(CDataExchange* pDX, int nId, QString& strTexte)
+{
+    QWidget* p = pDX->PrepareEditCtrl(nId);
+    if (pDX->m_bSaveAndValidate)
+        strTexte = TexteControle(p);
+    else
+        SetTexteControle(p, strTexte);
+    return p;
+}
+
+void Refuse(CDataExchange* pDX, const QString& strMessage)
+{
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+} // namespace
+
+bool LitEntier(const QString& strTexte, int& nValeur)
+{
+    std::string str;
+    if (!VersAscii(strTexte, str))
+        return false;
+    const char* p = SauteBlancs(str.c_str());
+    if (!*p)
+        return false;
+    char* pFin = nullptr;
+    errno = 0;
+    const long l = std::strtol(p, &pFin, 10);
+    if (pFin == p || errno == ERANGE || l < INT_MIN || l > INT_MAX)
+        return false;
+    if (*SauteBlancs(pFin))
+        return false;
+    nValeur = static_cast<int>(l);
+    return true;
+}
+
+bool LitNombre(const QString& strTexte, double& fValeur)
+{
+    std::string str;
+    if (!VersAscii(strTexte, str))
+        return false;
+    const char* p = SauteBlancs(str.c_str());
+    if (!*p)
+        return false;
+    char* pFin = nullptr;
+    const double f = std::strtod(p, &pFin);
+    if (pFin == p || *SauteBlancs(pFin))
+        return false;
+    fValeur = f;
+    return true;
+}
+
+QString FormateFloat(float fValeur)
+{
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%.6g", static_cast<double>(fValeur));
+    return QString::fromLatin1(sz);
+}
+
+QString FormateDouble(double fValeur)
+{
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%.15g", fValeur);
+    return QString::fromLatin1(sz);
+}
+
+namespace
+{
+
+bool LitFloat(const QString& strTexte, float& fValeur)
+{
+    double f = 0;
+    if (!LitNombre(strTexte, f))
+        return false;
+    fValeur = static_cast<float>(f);
+    return true;
+}
+
+// Shows the value as strTexte; while saving, parses it back or refuses it.
+template <class T>
+void EchangeNombre(CDataExchange* pDX, int nId, T& valeur, QString strTexte,
+                   bool (*fnLit)(const QString&, T&), const QString& strMessage)
+{
+    if (pDX->Echoue())
+        return;
+    EchangeTexte(pDX, nId, strTexte);
+    if (pDX->m_bSaveAndValidate && !fnLit(strTexte, valeur))
+        Refuse(pDX, strMessage);
+}
+
+} // namespace
+
+void DDX_Text(CDataExchange* pDX, int nId, int& nValeur)
+{
+    EchangeNombre(pDX, nId, nValeur, QString::number(nValeur), LitEntier, MessageEntier());
+}
+
+void DDX_Text(CDataExchange* pDX, int nId, double& fValeur)
+{
+    EchangeNombre(pDX, nId, fValeur, FormateDouble(fValeur), LitNombre, MessageNombre());
+}
+
+void DDX_Text(CDataExchange* pDX, int nId, float& fValeur)
+{
+    EchangeNombre(pDX, nId, fValeur, FormateFloat(fValeur), LitFloat, MessageNombre());
+}
+
+void DDX_Text(CDataExchange* pDX, int nId, QString& strValeur)
+{
+    if (pDX->Echoue())
+        return;
+    EchangeTexte(pDX, nId, strValeur);
+}
+
+namespace
+{
+
+QString MessageCp1252()
+{
+    return QStringLiteral("Please enter only characters of the Western European set.");
+}
+
+// Converts while saving; refuses text that Windows-1252 cannot hold.
+void EchangeOctets(CDataExchange* pDX, const QString& strTexte, std::string& strValeur)
+{
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    std::string str;
+    if (!VersCp1252(strTexte, str))
+        Refuse(pDX, MessageCp1252());
+    else
+        strValeur = std::move(str);
+}
+
+} // namespace
+
+void DDX_Text(CDataExchange* pDX, int nId, std::string& strValeur)
+{
+    if (pDX->Echoue())
+        return;
+    QString str = DepuisCp1252(strValeur);
+    EchangeTexte(pDX, nId, str);
+    EchangeOctets(pDX, str, strValeur);
+}
+
+void DDX_Text(CDataExchange* pDX, int nId, QDateTime& dtValeur)
+{
+    if (pDX->Echoue())
+        return;
+    QString str = dtValeur.isValid() ? dtValeur.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+    EchangeTexte(pDX, nId, str);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    const QString strNet = str.trimmed();
+    for (const char* szFormat :
+         {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm"}) {
+        const QDateTime dt = QDateTime::fromString(strNet, QString::fromLatin1(szFormat));
+        if (dt.isValid()) {
+            dtValeur = dt;
+            return;
+        }
+    }
+    for (const char* szFormat : {"dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(strNet, QString::fromLatin1(szFormat));
+        if (d.isValid()) {
+            dtValeur = QDateTime(d, QTime(0, 0));
+            return;
+        }
+    }
+    for (const char* szFormat : {"HH:mm:ss", "HH:mm", "H:mm:ss", "H:mm"}) {
+        const QTime t = QTime::fromString(strNet, QString::fromLatin1(szFormat));
+        if (t.isValid()) {
+            dtValeur = QDateTime(dtValeur.isValid() ? dtValeur.date() : QDate(1899, 12, 30), t);
+            return;
+        }
+    }
+    Refuse(pDX, MessageDateHeure());
+}
+
+void DDX_Check(CDataExchange* pDX, int nId, int& nValeur)
+{
+    if (pDX->Echoue())
+        return;
+    auto* p = qobject_cast<QCheckBox*>(pDX->PrepareCtrl(nId));
+    if (!p)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        nValeur = p->checkState() == Qt::Checked ? 1 : p->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    } else {
+        if (nValeur == 2)
+            p->setTristate(true);
+        p->setCheckState(nValeur == 1 ? Qt::Checked : nValeur == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+}
+
+void DDX_Check(CDataExchange* pDX, int nId, bool& bValeur)
+{
+    int n = bValeur ? 1 : 0;
+    DDX_Check(pDX, nId, n);
+    if (pDX->m_bSaveAndValidate && !pDX->Echoue())
+        bValeur = n != 0;
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIdPremier, int& nValeur)
+{
+    if (pDX->Echoue())
+        return;
+    pDX->PrepareCtrl(nIdPremier);
+    const QList<QRadioButton*> tab = pDX->m_pDlgWnd->GroupeRadio(nIdPremier);
+    if (pDX->m_bSaveAndValidate) {
+        nValeur = -1;
+        for (int i = 0; i < tab.size(); ++i) {
+            if (tab[i]->isChecked()) {
+                nValeur = i;
+                break;
+            }
+        }
+        return;
+    }
+    QButtonGroup* pGroupe = tab.isEmpty() ? nullptr : tab.front()->group();
+    const bool bExclusif = pGroupe && pGroupe->exclusive();
+    if (pGroupe)
+        pGroupe->setExclusive(false);
+    for (int i = 0; i < tab.size(); ++i)
+        tab[i]->setChecked(i == nValeur);
+    if (pGroupe)
+        pGroupe->setExclusive(bExclusif);
+}
+
+namespace
+{
+
+// Index of the current item of a list-like control (-1 none).
+template <class T, class FnLit, class FnEcrit>
+void EchangeIndex(CDataExchange* pDX, int nId, int& nIndex, FnLit fnLit, FnEcrit fnEcrit)
+{
+    if (pDX->Echoue())
+        return;
+    auto* p = qobject_cast<T*>(pDX->PrepareCtrl(nId));
+    if (!p)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        nIndex = fnLit(p);
+    else
+        fnEcrit(p, nIndex >= 0 && nIndex < p->count() ? nIndex : -1);
+}
+
+} // namespace
+
+void DDX_CBIndex(CDataExchange* pDX, int nId, int& nIndex)
+{
+    EchangeIndex<QComboBox>(
+        pDX, nId, nIndex, [](QComboBox* p) { return p->currentIndex(); },
+        [](QComboBox* p, int n) { p->setCurrentIndex(n); });
+}
+
+namespace
+{
+
+void ChargeCombo(QComboBox* p, const QString& strValeur, bool bExact)
+{
+    int nIndex = -1;
+    if (bExact) {
+        nIndex = p->findText(strValeur, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    } else {
+        for (int i = 0; i < p->count(); ++i) {
+            if (p->itemText(i).startsWith(strValeur, Qt::CaseInsensitive)) {
+                nIndex = i;
+                break;
+            }
+        }
+    }
+    p->setCurrentIndex(nIndex);
+    if (p->isEditable() && nIndex == -1)
+        p->setEditText(strValeur);
+}
+
+void EchangeCombo(CDataExchange* pDX, int nId, QString& strValeur, bool bExact)
+{
+    if (pDX->Echoue())
+        return;
+    auto* p = qobject_cast<QComboBox*>(pDX->PrepareCtrl(nId));
+    if (!p)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        strValeur = p->currentText();
+    else
+        ChargeCombo(p, strValeur, bExact);
+}
+
+void EchangeComboOctets(CDataExchange* pDX, int nId, std::string& strValeur, bool bExact)
+{
+    if (pDX->Echoue())
+        return;
+    QString str = DepuisCp1252(strValeur);
+    EchangeCombo(pDX, nId, str, bExact);
+    EchangeOctets(pDX, str, strValeur);
+}
+
+} // namespace
+
+void DDX_CBString(CDataExchange* pDX, int nId, QString& strValeur)
+{
+    EchangeCombo(pDX, nId, strValeur, false);
+}
+
+void DDX_CBString(CDataExchange* pDX, int nId, std::string& strValeur)
+{
+    EchangeComboOctets(pDX, nId, strValeur, false);
+}
+
+void DDX_CBStringExact(CDataExchange* pDX, int nId, QString& strValeur)
+{
+    EchangeCombo(pDX, nId, strValeur, true);
+}
+
+void DDX_CBStringExact(CDataExchange* pDX, int nId, std::string& strValeur)
+{
+    EchangeComboOctets(pDX, nId, strValeur, true);
+}
+
+void DDX_LBIndex(CDataExchange* pDX, int nId, int& nIndex)
+{
+    EchangeIndex<QListWidget>(
+        pDX, nId, nIndex, [](QListWidget* p) { return p->currentRow(); },
+        [](QListWidget* p, int n) { p->setCurrentRow(n); });
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int nValeur, int nMin, int nMax)
+{
+    if (pDX->Echoue() || !pDX->m_bSaveAndValidate)
+        return;
+    if (nValeur < nMin || nValeur > nMax)
+        Refuse(pDX, MessageEntierEntre(nMin, nMax));
+}
+
+void DDV_MinMaxFloat(CDataExchange* pDX, float fValeur, float fMin, float fMax)
+{
+    if (pDX->Echoue() || !pDX->m_bSaveAndValidate)
+        return;
+    if (fValeur < fMin || fValeur > fMax)
+        Refuse(pDX, MessageNombreEntre(FormateFloat(fMin), FormateFloat(fMax)));
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double fValeur, double fMin, double fMax)
+{
+    if (pDX->Echoue() || !pDX->m_bSaveAndValidate)
+        return;
+    if (fValeur < fMin || fValeur > fMax)
+        Refuse(pDX, MessageNombreEntre(FormateDouble(fMin), FormateDouble(fMax)));
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const QString& strValeur, int nMax)
+{
+    if (pDX->Echoue())
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        if (auto* p = qobject_cast<QLineEdit*>(pDX->DernierControle()))
+            p->setMaxLength(nMax);
+        return;
+    }
+    if (strValeur.size() > nMax)
+        Refuse(pDX, MessageMaxCaracteres(nMax));
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const std::string& strValeur, int nMax)
+{
+    DDV_MaxChars(pDX, DepuisCp1252(strValeur), nMax);
+}

@@ -1,0 +1,14 @@
+#include "Plateforme.h"
+
+#include <QFont>
+#include <QStringList>
+
+void InitPlateforme()
+{
+    QFont::insertSubstitutions(QStringLiteral("Courrier"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
+                                QStringLiteral("Courier New"), QStringLiteral("Monospace")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
+}
