@@ -1,0 +1,305 @@
+// The schedule commands of sentoly-cli: schedule-linear, schedule-climb,
+// reset, invert and extrapolate. Each loads FILE, runs the tool and saves the
+// raid (version 3) to OUT. Values go through the dialogs' conversions; a value
+// a dialog would refuse ends the program with the dialog's message and code 2.
+#include "cli/Commandes.h"
+
+#include "files/Cp1252.h"
+#include "files/FichierRaid.h"
+#include "model/SentolyDoc.h"
+#include "schedule/Extrapolation.h"
+#include "schedule/HoraireTheorique.h"
+#include "schedule/Invite.h"
+#include "schedule/ParametresHoraire.h"
+#include "schedule/ResetInversion.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// FILE, "-o OUT" and "--name VALUE" options in any order, each at most once.
+struct SArguments {
+    std::string m_strFichier;
+    std::map<std::string, std::string> m_tabOptions; // "-o", "--start", ...
+
+    bool Present(const std::string& strNom) const { return m_tabOptions.count(strNom) != 0; }
+    const std::string& Valeur(const std::string& strNom) const { return m_tabOptions.at(strNom); }
+};
+
+// False on a wrong call: an unknown or repeated option, a missing value, a
+// second FILE, or a missing FILE, OUT or required option.
+bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
+                  const std::vector<std::string>& tabFacultatives, SArguments& res)
+{
+    auto connue = [&](const std::string& str) {
+        for (const auto* pTab : {&tabObligatoires, &tabFacultatives})
+            for (const std::string& strNom : *pTab)
+                if (strNom == str)
+                    return true;
+        return str == "-o";
+    };
+    bool bFichier = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.starts_with("-")) {
+            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size())
+                return false;
+            res.m_tabOptions[arg] = args[++i];
+        } else {
+            if (bFichier)
+                return false;
+            res.m_strFichier = arg;
+            bFichier = true;
+        }
+    }
+    if (!bFichier || !res.Present("-o"))
+        return false;
+    for (const std::string& strNom : tabObligatoires)
+        if (!res.Present(strNom))
+            return false;
+    return true;
+}
+
+bool Charge(const std::string& strChemin, CSentolyDoc& doc)
+{
+    const SResultatFichier res = CFichierRaid::Charge(strChemin, doc);
+    if (!res.m_bSucces)
+        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
+    return res.m_bSucces;
+}
+
+int Sauve(const std::string& strChemin, const CSentolyDoc& doc)
+{
+    const SResultatFichier res = CFichierRaid::Sauve(strChemin, doc);
+    if (!res.m_bSucces) {
+        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// ---- The dialogs' conversions ----
+
+// The dialog keeps itself open on a refused value; here the program ends with
+// the message alone (no usage line: the call itself was right).
+[[noreturn]] void Refuse(const std::string& strMessage)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", strMessage.c_str());
+    std::exit(2);
+}
+
+const char* SauteBlancs(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return p;
+}
+
+// Blanks and tabs around the value are allowed, anything else refuses it.
+bool LitEntier(const std::string& str, int32_t& nValeur)
+{
+    const char* p = SauteBlancs(str.c_str());
+    if (!*p)
+        return false;
+    char* pFin = nullptr;
+    errno = 0;
+    const long l = std::strtol(p, &pFin, 10);
+    if (pFin == p || errno == ERANGE || l < INT32_MIN || l > INT32_MAX || *SauteBlancs(pFin))
+        return false;
+    nValeur = static_cast<int32_t>(l);
+    return true;
+}
+
+bool LitNombre(const std::string& str, double& fValeur)
+{
+    const char* p = SauteBlancs(str.c_str());
+    if (!*p)
+        return false;
+    char* pFin = nullptr;
+    const double f = std::strtod(p, &pFin);
+    if (pFin == p || *SauteBlancs(pFin))
+        return false;
+    fValeur = f;
+    return true;
+}
+
+int32_t Pause(const std::string& strTexte)
+{
+    int32_t n = 0;
+    if (!LitEntier(strTexte, n))
+        Refuse("Please enter an integer.");
+    if (n < PAUSE_MIN || n > PAUSE_MAX)
+        Refuse("Please enter an integer between " + std::to_string(PAUSE_MIN) + " and " +
+               std::to_string(PAUSE_MAX) + ".");
+    return n;
+}
+
+std::string TexteBorne(float f)
+{
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%.6g", static_cast<double>(f));
+    return sz;
+}
+
+// A 32-bit float within the bounds. Not-a-number and values beyond the float
+// range are refused with the range message.
+float Vitesse(const std::string& strTexte, float fMin, float fMax)
+{
+    double d = 0;
+    if (!LitNombre(strTexte, d))
+        Refuse("Please enter a number.");
+    const bool bDansFloat = std::isfinite(d) && std::fabs(d) <= FLT_MAX;
+    const float f = bDansFloat ? static_cast<float>(d) : 0.0f;
+    if (!bDansFloat || !(f >= fMin && f <= fMax))
+        Refuse("Please enter a number between " + TexteBorne(fMin) + " and " + TexteBorne(fMax) + ".");
+    return f;
+}
+
+// The departure as Windows-1252 text of at most five characters.
+std::string Depart(const std::string& strUtf8)
+{
+    std::string str;
+    if (!Utf8VersCp1252(strUtf8, str))
+        Refuse("Please enter only characters of the Western European set.");
+    if (str.size() > static_cast<size_t>(DEPART_MAX_CARACTERES))
+        Refuse("Please enter no more than " + std::to_string(DEPART_MAX_CARACTERES) + " characters.");
+    return str;
+}
+
+// ---- Commands ----
+
+int HoraireLineaire(const std::vector<std::string>& args)
+{
+    SArguments a;
+    if (!LitArguments(args, {"--start", "--speed", "--pause"}, {}, a))
+        return 2;
+    CSentolyDoc doc;
+    if (!Charge(a.m_strFichier, doc))
+        return 1;
+    // In the order the dialog reads them.
+    const int32_t nPause = Pause(a.Valeur("--pause"));
+    const float fLineaire = Vitesse(a.Valeur("--speed"), VITESSE_LINEAIRE_MIN, VITESSE_LINEAIRE_MAX_LINEAIRE);
+    const std::string strDepart = Depart(a.Valeur("--start"));
+    CalculeHoraireLineaire(doc, strDepart, fLineaire, nPause);
+    return Sauve(a.Valeur("-o"), doc);
+}
+
+int HoraireVitesses(const std::vector<std::string>& args)
+{
+    SArguments a;
+    if (!LitArguments(args, {"--start", "--speed", "--climb", "--descent", "--pause"}, {}, a))
+        return 2;
+    CSentolyDoc doc;
+    if (!Charge(a.m_strFichier, doc))
+        return 1;
+    const int32_t nPause = Pause(a.Valeur("--pause"));
+    const float fDescente = Vitesse(a.Valeur("--descent"), VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
+    const float fLineaire = Vitesse(a.Valeur("--speed"), VITESSE_LINEAIRE_MIN, VITESSE_LINEAIRE_MAX_VITESSES);
+    const float fMontee = Vitesse(a.Valeur("--climb"), VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
+    const std::string strDepart = Depart(a.Valeur("--start"));
+    CalculeHoraireVitesses(doc, strDepart, fLineaire, fMontee, fDescente, nPause);
+    return Sauve(a.Valeur("-o"), doc);
+}
+
+// Reset and inversion, their confirmation answered OK.
+template <bool (*pfnCommande)(CSentolyDoc&, IInvite&)>
+int ConfirmeEtExecute(const std::vector<std::string>& args)
+{
+    SArguments a;
+    if (!LitArguments(args, {}, {}, a))
+        return 2;
+    CSentolyDoc doc;
+    if (!Charge(a.m_strFichier, doc))
+        return 1;
+    CInviteScriptee invite;
+    pfnCommande(doc, invite);
+    return Sauve(a.Valeur("-o"), doc);
+}
+
+// Prints every box as "MSG text" on one line, newlines written as \n.
+class CInviteSortie : public CInviteScriptee
+{
+  public:
+    using CInviteScriptee::CInviteScriptee;
+    EReponseInvite Demande(const std::string& strTexte, EBoutonsInvite eBoutons) override
+    {
+        std::string strLigne = "MSG ";
+        for (char c : Cp1252VersUtf8(strTexte)) {
+            if (c == '\n')
+                strLigne += "\\n";
+            else
+                strLigne += c;
+        }
+        strLigne += '\n';
+        std::fwrite(strLigne.data(), 1, strLigne.size(), stdout);
+        return CInviteScriptee::Demande(strTexte, eBoutons);
+    }
+};
+
+// "ok,cancel,..."; an empty text is an empty list.
+bool LitReponses(const std::string& strListe, std::vector<EReponseInvite>& tab)
+{
+    if (strListe.empty())
+        return true;
+    size_t nDebut = 0;
+    for (;;) {
+        const size_t nFin = strListe.find(',', nDebut);
+        const std::string strMot = strListe.substr(nDebut, nFin == std::string::npos ? nFin : nFin - nDebut);
+        if (strMot == "ok")
+            tab.push_back(EReponseInvite::Ok);
+        else if (strMot == "cancel")
+            tab.push_back(EReponseInvite::Annuler);
+        else
+            return false;
+        if (nFin == std::string::npos)
+            return true;
+        nDebut = nFin + 1;
+    }
+}
+
+int Extrapole(const std::vector<std::string>& args)
+{
+    SArguments a;
+    if (!LitArguments(args, {"--by"}, {"--answers"}, a))
+        return 2;
+    const std::string& strPar = a.Valeur("--by");
+    if (strPar != "distance" && strPar != "heights")
+        return 2;
+    std::vector<EReponseInvite> tabReponses;
+    if (a.Present("--answers") && !LitReponses(a.Valeur("--answers"), tabReponses))
+        return 2;
+    CSentolyDoc doc;
+    if (!Charge(a.m_strFichier, doc))
+        return 1;
+    CInviteSortie invite(std::move(tabReponses));
+    if (strPar == "distance")
+        ExtrapoleDistance(doc, invite);
+    else
+        ExtrapoleDenivele(doc, invite);
+    // Whatever the answers, the raid is written: the check's own changes stay.
+    return Sauve(a.Valeur("-o"), doc);
+}
+
+const CEnregistrementCommande s_lineaire({"schedule-linear",
+                                          "schedule-linear FILE -o OUT --start TEXT --speed F --pause N",
+                                          HoraireLineaire});
+const CEnregistrementCommande s_vitesses(
+    {"schedule-climb", "schedule-climb FILE -o OUT --start TEXT --speed F --climb F --descent F --pause N",
+     HoraireVitesses});
+const CEnregistrementCommande s_reset({"reset", "reset FILE -o OUT", ConfirmeEtExecute<CommandeResetHeures>});
+const CEnregistrementCommande s_inverse({"invert", "invert FILE -o OUT",
+                                         ConfirmeEtExecute<CommandeInverseRaid>});
+const CEnregistrementCommande s_extrapole(
+    {"extrapolate", "extrapolate FILE -o OUT --by distance|heights [--answers ok,cancel,...]", Extrapole});
+
+} // namespace
