@@ -328,7 +328,7 @@ std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
     switch (nCode) {
     case 1:
         if (bEtape)
-            strTexte = "X";
+            strTexte.assign(1, 'X');
         break;
     case 2:
         strTexte = pLieu->m_strNom;
