@@ -20,6 +20,14 @@ int32_t TronqueVitesse(double f)
     return static_cast<int32_t>(f);
 }
 
+// Narrows to float; a value beyond the float range becomes an infinity.
+float EnFloat(double f)
+{
+    if (std::fabs(f) > double(std::numeric_limits<float>::max()))
+        return f < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return static_cast<float>(f);
+}
+
 // One row of the catalogue. Entry: 0 computed, 1 typed, 2 choice, 3 toggle.
 // Place: 1 the place, 0 the leg. Alignment: 0 left, 1 centred, 2 right.
 struct SEntreeCatalogue {
@@ -507,7 +515,7 @@ void CSentolyDoc::SetChampTexte(int nLieu, int nColonne, const std::string& strT
         pLieu->m_nAltitude = LitEntier(strTexte);
         break;
     case 4:
-        pLieu->m_fDistance = static_cast<float>(LitDecimal(strTexte));
+        pLieu->m_fDistance = EnFloat(LitDecimal(strTexte));
         break;
     case 12:
         pLieu->m_tsArrivee = TexteVersTemps(strTexte);

@@ -1,5 +1,6 @@
 #include "RaidExemple.h"
 
+#include <cmath>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -265,6 +266,7 @@ TEST(SetChampTexte, EffetsParCode)
         {4, false, " -1.5e1km", [](const CLieu& l) { EXPECT_EQ(l.m_fDistance, -15.0f); }},
         {4, false, "0.1", [](const CLieu& l) { EXPECT_EQ(l.m_fDistance, 0.1f); }},
         {4, false, "inf", [](const CLieu& l) { EXPECT_EQ(l.m_fDistance, 0.0f); }},
+        {4, false, "1e39", [](const CLieu& l) { EXPECT_TRUE(std::isinf(l.m_fDistance)); }},
         {3, false, " -12 m", [](const CLieu& l) { EXPECT_EQ(l.m_nAltitude, -12); }},
         {3, false, "x1", [](const CLieu& l) { EXPECT_EQ(l.m_nAltitude, 0); }},
         {2, false, "Col de l'\xC9pine", [](const CLieu& l) { EXPECT_EQ(l.m_strNom, "Col de l'\xC9pine"); }},
