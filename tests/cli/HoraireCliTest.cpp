@@ -1,71 +1,34 @@
 // The schedule commands of sentoly-cli, run as a user runs them.
 #include "../schedule/HoraireFixture.h"
 
+#include "LanceurCli.h"
 #include "files/FichierRaid.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace
 {
 using namespace horaire_test;
 namespace fs = std::filesystem;
 
-struct SSortie {
-    int nCode = -1;
-    std::string strSortie;
-    std::string strErreurs;
-};
-
-std::string LitFichier(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-class HoraireCli : public ::testing::Test
+class HoraireCli : public CTestDossier
 {
   protected:
-    void SetUp() override
-    {
-        m_dossier =
-            fs::temp_directory_path() / ("sentoly-horaire-cli-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dossier);
-        fs::create_directories(m_dossier);
-    }
-    void TearDown() override { fs::remove_all(m_dossier); }
-
     std::string Ecrit(const std::vector<SLieuTest>& tabLieux)
     {
         CSentolyDoc doc;
         Construit(doc, tabLieux);
-        const std::string strChemin = (m_dossier / "raid.sen").string();
+        const std::string strChemin = Chemin("raid.sen");
         EXPECT_TRUE(CFichierRaid::Sauve(strChemin, doc).m_bSucces);
         return strChemin;
     }
 
-    std::string Sortie() const { return (m_dossier / "out.sen").string(); }
+    std::string Sortie() const { return Chemin("out.sen"); }
 
-    // Arguments are quoted for the shell; none of them holds a quote.
-    SSortie Lance(const std::vector<std::string>& tabArgs) const
+    SResultatProgramme Lance(const std::vector<std::string>& tabArgs) const
     {
-        std::string strCommande = "'" SENTOLY_BINARY_DIR "/src/cli/sentoly-cli'";
-        for (const std::string& arg : tabArgs)
-            strCommande += " '" + arg + "'";
-        const fs::path sortie = m_dossier / "stdout", erreurs = m_dossier / "stderr";
-        strCommande += " >'" + sortie.string() + "' 2>'" + erreurs.string() + "'";
-        SSortie res;
-        const int nStatut = std::system(strCommande.c_str());
-        res.nCode = WIFEXITED(nStatut) ? WEXITSTATUS(nStatut) : -1;
-        res.strSortie = LitFichier(sortie);
-        res.strErreurs = LitFichier(erreurs);
-        return res;
+        return LanceProgramme(SENTOLY_CLI, tabArgs, m_dossier);
     }
 
     std::vector<std::string> HorairesSortie() const
@@ -74,15 +37,13 @@ class HoraireCli : public ::testing::Test
         EXPECT_TRUE(CFichierRaid::Charge(Sortie(), doc).m_bSucces);
         return Horaires(doc);
     }
-
-    fs::path m_dossier;
 };
 
 TEST_F(HoraireCli, TimetablesAreComputedAndSaved)
 {
     const std::string strRaid =
         Ecrit({{"P1", 1000, 5.0f}, {"P2", 1000, 3.5f, "", "", true}, {"P3", 1000, 2.0f}, {"P4", 1000, 1.0f}});
-    SSortie res = Lance(
+    SResultatProgramme res = Lance(
         {"schedule-linear", strRaid, "-o", Sortie(), "--start", "08:00", "--speed", "3.5", "--pause", "5"});
     EXPECT_EQ(res.nCode, 0) << res.strErreurs;
     EXPECT_EQ(res.strSortie, "");
@@ -116,8 +77,9 @@ TEST_F(HoraireCli, ValuesTheDialogRefusesExitWithItsMessage)
         {{"x", "0", "123456"}, "Please enter an integer."}, // the first refused value wins
     };
     for (const Cas& cas : tabLineaire) {
-        const SSortie res = Lance({"schedule-linear", strRaid, "-o", Sortie(), "--pause", cas.tabValeurs[0],
-                                   "--speed", cas.tabValeurs[1], "--start", cas.tabValeurs[2]});
+        const SResultatProgramme res =
+            Lance({"schedule-linear", strRaid, "-o", Sortie(), "--pause", cas.tabValeurs[0], "--speed",
+                   cas.tabValeurs[1], "--start", cas.tabValeurs[2]});
         EXPECT_EQ(res.nCode, 2) << cas.szMessage;
         EXPECT_EQ(res.strErreurs, std::string(cas.szMessage) + "\n");
         EXPECT_FALSE(fs::exists(Sortie())) << cas.szMessage;
@@ -129,9 +91,10 @@ TEST_F(HoraireCli, ValuesTheDialogRefusesExitWithItsMessage)
         {{"5", "3.5", "\xC3\xA9t\xC3\xA9", "500", "900"}, nullptr}, // "été": 3 characters, accepted
     };
     for (const Cas& cas : tabVitesses) {
-        const SSortie res = Lance({"schedule-climb", strRaid, "-o", Sortie(), "--pause", cas.tabValeurs[0],
-                                   "--speed", cas.tabValeurs[1], "--start", cas.tabValeurs[2], "--climb",
-                                   cas.tabValeurs[3], "--descent", cas.tabValeurs[4]});
+        const SResultatProgramme res =
+            Lance({"schedule-climb", strRaid, "-o", Sortie(), "--pause", cas.tabValeurs[0], "--speed",
+                   cas.tabValeurs[1], "--start", cas.tabValeurs[2], "--climb", cas.tabValeurs[3], "--descent",
+                   cas.tabValeurs[4]});
         EXPECT_EQ(res.nCode, cas.szMessage ? 2 : 0) << res.strErreurs;
         EXPECT_EQ(res.strErreurs, cas.szMessage ? std::string(cas.szMessage) + "\n" : "");
     }
@@ -141,7 +104,7 @@ TEST_F(HoraireCli, ResetAndInvertTakeTheConfirmationAsOk)
 {
     const std::string strRaid =
         Ecrit({{"P1", 1000, 5.0f, "8:00", "8:00", true}, {"P2", 1500, 3.0f, "9:00", "9:10"}});
-    SSortie res = Lance({"reset", strRaid, "-o", Sortie()});
+    SResultatProgramme res = Lance({"reset", strRaid, "-o", Sortie()});
     EXPECT_EQ(res.nCode, 0) << res.strErreurs;
     EXPECT_EQ(res.strSortie, "");
     EXPECT_EQ(HorairesSortie(), (std::vector<std::string>(4, "0:00")));
@@ -164,7 +127,7 @@ TEST_F(HoraireCli, ExtrapolatePrintsEveryBoxAndTakesTheAnswers)
     const std::string strConfirmation = "MSG Il est possible d'extrapoler 1 jours sur les 1 jours du "
                                         "raid.\\n\\n Confirmer l'extrapolation ?\\n\n";
 
-    SSortie res =
+    SResultatProgramme res =
         Lance({"extrapolate", strRaid, "-o", Sortie(), "--by", "heights", "--answers", "ok,cancel"});
     EXPECT_EQ(res.nCode, 0) << res.strErreurs;
     EXPECT_EQ(res.strSortie, strConfirmation +
@@ -213,14 +176,14 @@ TEST_F(HoraireCli, WrongCallsAndUnreadableFiles)
         {"reset", strRaid, strRaid, "-o", Sortie()},
     };
     for (const auto& tabArgs : tabAppels) {
-        const SSortie res = Lance(tabArgs);
+        const SResultatProgramme res = Lance(tabArgs);
         EXPECT_EQ(res.nCode, 2) << tabArgs[0] << " " << tabArgs.size();
         EXPECT_NE(res.strErreurs.find("Usage: sentoly-cli " + tabArgs[0]), std::string::npos)
             << res.strErreurs;
         EXPECT_FALSE(fs::exists(Sortie()));
     }
 
-    const SSortie res = Lance({"reset", (m_dossier / "absent.sen").string(), "-o", Sortie()});
+    const SResultatProgramme res = Lance({"reset", (m_dossier / "absent.sen").string(), "-o", Sortie()});
     EXPECT_EQ(res.nCode, 1);
     EXPECT_NE(res.strErreurs, "");
     EXPECT_FALSE(fs::exists(Sortie()));
