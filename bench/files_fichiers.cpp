@@ -1,0 +1,111 @@
+// Cost of the work of `sentoly-cli fields` (all 42 fields of every place) and
+// of loading and saving .sen files, for raids of 100, 1,000 and 10,000 places.
+#include "files/Cp1252.h"
+#include "files/FichierRaid.h"
+#include "model/SentolyDoc.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+
+// A raid of n places: days of eight places, a transport leg now and then,
+// times on every place.
+void Remplit(CSentolyDoc& doc, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        CLieu& l = *doc.AjouteLieuLu();
+        l.m_strNom = "Lieu n\xB0" + std::to_string(i + 1);
+        l.m_bEtape = i % 8 == 0 ? 1 : 0;
+        l.m_nProfondeur = i % 5 == 3 ? 1 : 0;
+        l.m_strDeplacement = i % 13 == 7 ? "Benne" : "Ski";
+        l.m_strCouchage = "Ref Gard\xE9";
+        l.m_nAltitude = 1500 + (i * 137) % 1900;
+        l.m_fDistance = 0.5f + static_cast<float>(i % 7) * 0.7f;
+        const int nHeure = 8 + i % 8;
+        l.m_tsArrivee = CTimeSpan(nHeure * 3600);
+        l.m_tsDepart = CTimeSpan(l.m_bEtape ? 7 * 3600 : nHeure * 3600 + 600);
+        l.m_strLeader = "Martine";
+        l.m_strCommentaire = i % 3 == 0 ? "Vue sur le glacier" : "";
+    }
+}
+
+void BM_Fields(benchmark::State& state)
+{
+    CSentolyDoc doc;
+    Remplit(doc, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        size_t nOctets = 0;
+        std::string strLigne;
+        for (int i = 0; i < doc.GetNbLieux(); ++i) {
+            strLigne.clear();
+            for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode) {
+                strLigne += doc.GetChampTexte(nCode, i, false);
+                strLigne += '\t';
+            }
+            nOctets += Cp1252VersUtf8(strLigne).size();
+        }
+        benchmark::DoNotOptimize(nOctets);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Charge(benchmark::State& state)
+{
+    CSentolyDoc doc;
+    Remplit(doc, static_cast<int>(state.range(0)));
+    const std::vector<unsigned char> octets = CFichierRaid::SauveOctets(doc);
+    for (auto _ : state) {
+        CSentolyDoc lu;
+        benchmark::DoNotOptimize(CFichierRaid::ChargeMemoire(octets.data(), octets.size(), lu).m_bSucces);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(octets.size()));
+}
+
+void BM_ChargeFichier(benchmark::State& state)
+{
+    CSentolyDoc doc;
+    Remplit(doc, static_cast<int>(state.range(0)));
+    const std::string strChemin =
+        (std::filesystem::temp_directory_path() / ("bench-charge-" + std::to_string(::getpid()) + ".sen"))
+            .string();
+    CFichierRaid::Sauve(strChemin, doc);
+    for (auto _ : state) {
+        CSentolyDoc lu;
+        benchmark::DoNotOptimize(CFichierRaid::Charge(strChemin, lu).m_bSucces);
+    }
+    std::filesystem::remove(strChemin);
+}
+
+void BM_Sauve(benchmark::State& state)
+{
+    CSentolyDoc doc;
+    Remplit(doc, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CFichierRaid::SauveOctets(doc));
+}
+
+// The atomic save to disk: temporary file, fsync, rename.
+void BM_SauveFichier(benchmark::State& state)
+{
+    CSentolyDoc doc;
+    Remplit(doc, static_cast<int>(state.range(0)));
+    const std::string strChemin =
+        (std::filesystem::temp_directory_path() / ("bench-sauve-" + std::to_string(::getpid()) + ".sen"))
+            .string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CFichierRaid::Sauve(strChemin, doc).m_bSucces);
+    std::filesystem::remove(strChemin);
+}
+
+} // namespace
+
+BENCHMARK(BM_Fields)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Charge)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChargeFichier)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Sauve)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SauveFichier)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
