@@ -47,10 +47,14 @@ int main(int argc, char** argv)
             if (std::strcmp(cmd.m_szNom, argv[1]) != 0)
                 continue;
             const std::vector<std::string> args(argv + 2, argv + argc);
-            const int nCode = cmd.m_pfnExecute(args);
+            int nCode = cmd.m_pfnExecute(args);
             if (nCode == 2)
                 std::fprintf(stderr, "Usage: sentoly-cli %s\n", cmd.m_szUsage);
-            std::fflush(stdout);
+            // Output that could not be written (disk full, closed pipe) is a failure.
+            if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && nCode == 0) {
+                std::fputs("Failed to write output.\n", stderr);
+                nCode = 1;
+            }
             return nCode;
         }
     }

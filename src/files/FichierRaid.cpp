@@ -249,6 +249,12 @@ SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentol
             strCible = chemin.string();
     }
 
+    // Only a regular file may be replaced: renaming over a device or a pipe
+    // would swap the special file itself for ours.
+    struct stat st;
+    if (::stat(strCible.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return Echec(MSG_ECHEC_SAUVEGARDE);
+
     std::string strTemp;
     const int fd = CreeTemporaire(strCible, strTemp);
     if (fd < 0)

@@ -225,6 +225,11 @@ TEST_F(Cli, LoadFailuresGoToStandardErrorWithExitOne)
         EXPECT_EQ(res.strSortie, "") << c.args[1];
     }
     EXPECT_FALSE(fs::exists(Chemin("out.sen")));
+
+    // Output that cannot be written is a failure too.
+    const int nStatut = std::system(
+        ("'" SENTOLY_CLI "' dump '" + EXEMPLES + "Haute-Route.sen' >/dev/full 2>/dev/null").c_str());
+    EXPECT_EQ(WEXITSTATUS(nStatut), 1);
 }
 
 TEST_F(Cli, HelpAndUsage)

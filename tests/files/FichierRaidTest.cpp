@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -462,13 +463,16 @@ TEST_F(FichierRaidDisque, FailedSaveLeavesThePreviousFileAndNoTemporary)
     EXPECT_EQ(Lit(p), avant);
     EXPECT_EQ(NbEntrees(), 1u);
 
-    // A directory in the way, and a directory that does not exist.
+    // A directory or a pipe in the way, and a directory that does not exist.
     fs::create_directories(m_dossier / "dossier.sen" / "dedans");
-    for (const fs::path& cible : {m_dossier / "dossier.sen", m_dossier / "absent" / "raid.sen"}) {
+    ASSERT_EQ(::mkfifo((m_dossier / "tube.sen").c_str(), 0600), 0);
+    for (const fs::path& cible :
+         {m_dossier / "dossier.sen", m_dossier / "tube.sen", m_dossier / "absent" / "raid.sen"}) {
         const SResultatFichier r = CFichierRaid::Sauve(cible.string(), nouveau);
         EXPECT_FALSE(r.m_bSucces) << cible;
         EXPECT_EQ(r.m_strMessage, "Failed to save document.");
     }
     EXPECT_TRUE(fs::is_directory(m_dossier / "dossier.sen" / "dedans"));
-    EXPECT_EQ(NbEntrees(), 2u);
+    EXPECT_TRUE(fs::is_fifo(m_dossier / "tube.sen"));
+    EXPECT_EQ(NbEntrees(), 3u);
 }
