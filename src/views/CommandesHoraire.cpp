@@ -1,0 +1,72 @@
+// The schedule commands of the raid document: the two theoretical timetables
+// (32837, 32835), reset (32860), the shift that is never available (32861),
+// inversion (32862) and the two extrapolations (32872, 32870). All of them
+// need at least two places; none marks the raid modified.
+#include "views/IdCommandes.h"
+#include "views/SentolyDocument.h"
+
+#include "dialogs/HoraireLineaireDlg.h"
+#include "dialogs/HoraireVitessesDlg.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Codec.h"
+#include "schedule/Extrapolation.h"
+#include "schedule/HoraireTheorique.h"
+#include "schedule/Invite.h"
+#include "schedule/ResetInversion.h"
+
+#include <QApplication>
+
+namespace
+{
+
+// The application's message box, exclamation icon.
+class CInviteBoite : public IInvite
+{
+  public:
+    EReponseInvite Demande(const std::string& strTexte, EBoutonsInvite eBoutons) override
+    {
+        const unsigned nBoutons = eBoutons == EBoutonsInvite::OkAnnuler ? MB_OKCANCEL : MB_OK;
+        return AfxMessageBox(DepuisCp1252(strTexte), nBoutons | MB_ICONEXCLAMATION) == IDOK
+                   ? EReponseInvite::Ok
+                   : EReponseInvite::Annuler;
+    }
+};
+
+void HoraireLineaire(CSentolyDoc& doc)
+{
+    CHoraireLineaireDlg dlg(QApplication::activeWindow());
+    if (dlg.DoModal() == IDOK)
+        CalculeHoraireLineaire(doc, dlg.m_strDepart, dlg.m_fVitesseLineaire, dlg.m_nPause);
+}
+
+void HoraireVitesses(CSentolyDoc& doc)
+{
+    CHoraireVitessesDlg dlg(QApplication::activeWindow());
+    if (dlg.DoModal() == IDOK)
+        CalculeHoraireVitesses(doc, dlg.m_strDepart, dlg.m_fVitesseLineaire, dlg.m_fVitesseMontee,
+                               dlg.m_fVitesseDescente, dlg.m_nPause);
+}
+
+template <bool (*pfnOutil)(CSentolyDoc&, IInvite&)> void AvecInvite(CSentolyDoc& doc)
+{
+    CInviteBoite invite;
+    pfnOutil(doc, invite);
+}
+
+const CEnregistrementExtension<CSentolyDocument> s_extension([](CSentolyDocument& document) {
+    const auto ajoute = [&document](int nId, void (*pfnOutil)(CSentolyDoc&)) {
+        document.AjouteCommande(
+            nId, [&document, pfnOutil] { pfnOutil(document.GetDoc()); },
+            [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(PeutCalculerHoraire(document.GetDoc())); });
+    };
+    ajoute(ID_CALCUL_LINEAIRE, HoraireLineaire);
+    ajoute(ID_CALCUL_ASCENSIONNELLE, HoraireVitesses);
+    ajoute(ID_HORAIRE_RESET, AvecInvite<CommandeResetHeures>);
+    ajoute(ID_EDITION_INVERSER, AvecInvite<CommandeInverseRaid>);
+    ajoute(ID_EXTRAPOLER_DISTANCE, AvecInvite<ExtrapoleDistance>);
+    ajoute(ID_EXTRAPOLER_DENIVELEES, AvecInvite<ExtrapoleDenivele>);
+    // Shown in the menu, never available.
+    document.AjouteCommande(ID_HORAIRE_DECALER, {}, [](CCmdUI* pCmdUI) { pCmdUI->Enable(false); });
+});
+
+} // namespace
