@@ -1,0 +1,89 @@
+#include "EditionLieux.h"
+#include "LieuDlg.h"
+#include "LieuSimplifieDlg.h"
+#include "model/SentolyDoc.h"
+
+namespace
+{
+int s_nModeEditeur = 0;
+} // namespace
+
+int GetModeEditeurLieu()
+{
+    return s_nModeEditeur;
+}
+void SetModeEditeurLieu(int nMode)
+{
+    s_nModeEditeur = nMode;
+}
+
+bool EditeLieu(CLieu& lieu, int& nIndex, QWidget* pParent)
+{
+    CLieuDlg dlg(pParent);
+    dlg.m_pLieu = &lieu;
+    dlg.m_nMode = s_nModeEditeur;
+    const int nResultat = dlg.DoModal();
+    s_nModeEditeur = dlg.m_nMode;
+    if (dlg.m_nNavigation == -1)
+        --nIndex;
+    else if (dlg.m_nNavigation == 1)
+        ++nIndex;
+    else
+        nIndex = -1;
+    return nResultat != IDCANCEL;
+}
+
+bool EditeLieuSimplifie(CLieu& lieu, int& nIndex, QWidget* pParent)
+{
+    CLieuSimplifieDlg dlg(pParent);
+    dlg.m_strNom = lieu.m_strNom;
+    dlg.m_bLegende = lieu.m_nProfondeur == 0;
+    dlg.m_fDistance = lieu.m_fDistance;
+    dlg.m_nAltitude = lieu.m_nAltitude;
+    dlg.m_pnIndex = &nIndex;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    lieu.m_strNom = dlg.m_strNom;
+    lieu.m_nProfondeur = dlg.m_bLegende ? 0 : 1;
+    lieu.m_fDistance = dlg.m_fDistance;
+    lieu.m_nAltitude = dlg.m_nAltitude;
+    return true;
+}
+
+bool EditeLieux(CSentolyDoc& doc, int nIndex, QWidget* pParent)
+{
+    for (;;) {
+        CLieu* pLieu = doc.GetLieu(nIndex);
+        if (!pLieu) {
+            if (nIndex != doc.GetNbLieux())
+                return true;
+            pLieu = doc.AjouteLieu();
+        }
+        doc.UpdateAllViews();
+        if (!EditeLieu(*pLieu, nIndex, pParent))
+            return false;
+        doc.UpdateAllViews();
+        doc.SetModifiedFlag(true);
+        if (nIndex == -1)
+            return true;
+    }
+}
+
+void SaisieSimplifiee(CSentolyDoc& doc, QWidget* pParent)
+{
+    int nIndex = 0;
+    for (;;) {
+        CLieu* pLieu = doc.GetLieu(nIndex);
+        if (!pLieu)
+            pLieu = doc.AjouteLieu();
+        doc.UpdateAllViews();
+        if (!EditeLieuSimplifie(*pLieu, nIndex, pParent))
+            return;
+        if (pLieu->m_bEtape)
+            pLieu->m_nProfondeur = 0;
+        doc.UpdateAllViews();
+        doc.SetModifiedFlag(true);
+        if (nIndex == -1)
+            return;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The place editors' glue with the raid: one place in an editor, and the two
+// editing loops of the data window.
+class CLieu;
+class CSentolyDoc;
+class QWidget;
+
+// Full editor on one place. The editor writes the place itself (also on
+// "Annuler"). nIndex: -1 after "<<", +1 after ">>", -1 otherwise (editing
+// ends). False when the editor was closed with "Annuler".
+bool EditeLieu(CLieu& lieu, int& nIndex, QWidget* pParent = nullptr);
+
+// Simplified editor on one place: on OK writes back name, legend (depth 0 when
+// ticked, 1 otherwise), distance and altitude, the editor having moved nIndex;
+// on "Annuler" writes nothing and returns false.
+bool EditeLieuSimplifie(CLieu& lieu, int& nIndex, QWidget* pParent = nullptr);
+
+// Command "&Editer": full editor loop from place nIndex; stepping past the last
+// place appends one. False when the user cancelled.
+bool EditeLieux(CSentolyDoc& doc, int nIndex, QWidget* pParent = nullptr);
+
+// Command "Saisie simplifiée" (32784): simplified editor loop from the first place.
+void SaisieSimplifiee(CSentolyDoc& doc, QWidget* pParent = nullptr);
+
+// Mode of the full editor's second time field (0 "Depart", other "Pause"),
+// kept for the whole run of the program and handed to every full editor.
+int GetModeEditeurLieu();
+void SetModeEditeurLieu(int nMode);
