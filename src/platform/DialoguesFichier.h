@@ -1,0 +1,19 @@
+#pragma once
+// The open and save-as file dialogs, replaceable so tests can answer them.
+#include <QString>
+
+class QWidget;
+
+class IDialoguesFichier
+{
+  public:
+    virtual ~IDialoguesFichier() = default;
+    // strFiltre: "Sentoly Files (*.sen);;All Files (*)". Return false on Cancel.
+    virtual bool Ouvrir(QWidget* pParent, const QString& strFiltre, QString& strChemin) = 0;
+    virtual bool EnregistrerSous(QWidget* pParent, const QString& strFiltre, const QString& strDefaut,
+                                 QString& strChemin) = 0;
+};
+
+// nullptr restores the real dialogs. The caller keeps ownership; returns the previous one.
+IDialoguesFichier* SetDialoguesFichier(IDialoguesFichier* p);
+IDialoguesFichier& DialoguesFichier();

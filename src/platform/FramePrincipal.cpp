@@ -1,0 +1,496 @@
+#include "FramePrincipal.h"
+
+#include "Application.h"
+#include "BoiteMessage.h"
+#include "Document.h"
+#include "FrameEnfant.h"
+#include "IdStandard.h"
+#include "ModeleDocument.h"
+#include "TableCommandes.h"
+#include "Vue.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace
+{
+
+CFramePrincipal* s_pFramePrincipal = nullptr;
+
+const char* const PROP_ID = "idCommande";
+
+int IdAction(const QAction* pAction)
+{
+    const QVariant v = pAction->property(PROP_ID);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+} // namespace
+
+CFramePrincipal* AfxGetMainWnd()
+{
+    return s_pFramePrincipal;
+}
+
+CFramePrincipal::CFramePrincipal(CApplication* pApp) : m_pApp(pApp)
+{
+    s_pFramePrincipal = this;
+    m_pZoneMdi = new QMdiArea(this);
+    m_pZoneMdi->setBackground(QColor(128, 128, 128));
+    setCentralWidget(m_pZoneMdi);
+    connect(m_pZoneMdi, &QMdiArea::subWindowActivated, this, &CFramePrincipal::SurActivation);
+
+    m_pBarreOutils = new QToolBar(this);
+    m_pBarreOutils->setObjectName(QStringLiteral("BarreOutils"));
+    m_pBarreOutils->setIconSize(QSize(16, 15));
+    m_pBarreOutils->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_pBarreOutils->setAllowedAreas(Qt::AllToolBarAreas);
+    addToolBar(Qt::TopToolBarArea, m_pBarreOutils);
+
+    m_pMessage = new QLabel(this);
+    statusBar()->addWidget(m_pMessage, 1);
+    for (const char* sz : {"CAP", "NUM", "SCRL"}) {
+        auto* p = new QLabel(QString::fromLatin1(sz), this);
+        p->setObjectName(QString::fromLatin1(sz));
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Sunken);
+        // The lock keys' states cannot be read here: the indicators stay dim.
+        p->setEnabled(false);
+        statusBar()->addPermanentWidget(p);
+    }
+    statusBar()->setSizeGripEnabled(true);
+    m_pMessage->setText(QStringLiteral("Ready"));
+
+    AjouteCommande(
+        ID_VIEW_TOOLBAR, [this] { m_pBarreOutils->setVisible(!m_pBarreOutils->isVisible()); },
+        [this](CCmdUI* p) { p->SetCheck(!m_pBarreOutils->isHidden()); });
+    AjouteCommande(
+        ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+        [this](CCmdUI* p) { p->SetCheck(!statusBar()->isHidden()); });
+    auto fnAvecFenetre = [this](CCmdUI* p) { p->Enable(m_pFrameActif != nullptr); };
+    AjouteCommande(
+        ID_WINDOW_CASCADE, [this] { m_pZoneMdi->cascadeSubWindows(); }, fnAvecFenetre);
+    AjouteCommande(
+        ID_WINDOW_TILE_HORZ, [this] { m_pZoneMdi->tileSubWindows(); }, fnAvecFenetre);
+    AjouteCommande(
+        ID_WINDOW_ARRANGE,
+        [this] {
+            // Minimised windows are laid along the bottom of the area.
+            int x = 0;
+            for (QMdiSubWindow* p : m_pZoneMdi->subWindowList()) {
+                if (p->isMinimized()) {
+                    p->move(x, m_pZoneMdi->viewport()->height() - p->height());
+                    x += p->width();
+                }
+            }
+        },
+        fnAvecFenetre);
+    for (int i = 0; i < 9; ++i) {
+        AjouteCommande(ID_PREMIERE_FENETRE_MDI + i, [this, i] {
+            const QList<CFrameEnfant*> tab = Frames();
+            if (i < tab.size())
+                tab[i]->BringWindowToTop();
+        });
+    }
+
+    m_pInactif = new QTimer(this);
+    m_pInactif->setInterval(200);
+    connect(m_pInactif, &QTimer::timeout, this, &CFramePrincipal::MetAJourBarreOutils);
+    m_pInactif->start();
+}
+
+CFramePrincipal::~CFramePrincipal()
+{
+    for (CFrameEnfant* pFrame : QList<CFrameEnfant*>(m_tabFrames))
+        pFrame->Detruit();
+    if (s_pFramePrincipal == this)
+        s_pFramePrincipal = nullptr;
+}
+
+// ---- Window kinds ----
+
+CVue* CFramePrincipal::GetActiveView() const
+{
+    return m_pFrameActif ? m_pFrameActif->GetActiveView() : nullptr;
+}
+
+CDocument* CFramePrincipal::GetActiveDocument() const
+{
+    return m_pFrameActif ? m_pFrameActif->GetActiveDocument() : nullptr;
+}
+
+void CFramePrincipal::AjouteFrame(CFrameEnfant* pFrame)
+{
+    if (m_tabFrames.contains(pFrame))
+        return;
+    m_tabFrames.append(pFrame);
+    m_pZoneMdi->addSubWindow(pFrame);
+}
+
+void CFramePrincipal::RetireFrame(CFrameEnfant* pFrame)
+{
+    m_tabFrames.removeOne(pFrame);
+    if (m_pFrameActif != pFrame)
+        return;
+    m_pFrameActif = nullptr;
+    // The most recently activated remaining window takes over.
+    CFrameEnfant* pSuivant = nullptr;
+    const QList<QMdiSubWindow*> tab = m_pZoneMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = tab.crbegin(); it != tab.crend() && !pSuivant; ++it) {
+        auto* p = qobject_cast<CFrameEnfant*>(*it);
+        if (p && p != pFrame && m_tabFrames.contains(p) && p->isVisible())
+            pSuivant = p;
+    }
+    if (pSuivant)
+        ActiveFrame(pSuivant);
+    else
+        SurActivation(nullptr);
+}
+
+QList<CFrameEnfant*> CFramePrincipal::Frames() const
+{
+    return m_tabFrames;
+}
+
+void CFramePrincipal::ActiveFrame(CFrameEnfant* pFrame)
+{
+    if (!pFrame)
+        return;
+    m_pZoneMdi->setActiveSubWindow(pFrame);
+    // Offscreen or while the main window is inactive the area may not report
+    // the activation: make sure it is taken.
+    if (m_pFrameActif != pFrame)
+        SurActivation(pFrame);
+}
+
+void CFramePrincipal::SurActivation(QMdiSubWindow* pFenetre)
+{
+    auto* pFrame = qobject_cast<CFrameEnfant*>(pFenetre);
+    if (pFrame && !m_tabFrames.contains(pFrame))
+        pFrame = nullptr;
+    // The area reports no window while the application is inactive (a modal
+    // dialog is open): the active frame stays.
+    if (!pFrame && m_pFrameActif && m_tabFrames.contains(m_pFrameActif))
+        return;
+    if (pFrame == m_pFrameActif && (pFrame || m_nMenuCourant == m_nMenuDefaut))
+        return;
+    CFrameEnfant* pAncien = m_pFrameActif;
+    m_pFrameActif = pFrame;
+    CVue* pVueAncienne = pAncien && m_tabFrames.contains(pAncien) ? pAncien->GetActiveView() : nullptr;
+    CVue* pVueNouvelle = pFrame ? pFrame->GetActiveView() : nullptr;
+    if (pVueAncienne && pVueAncienne != pVueNouvelle)
+        pVueAncienne->OnActivateView(false, pVueNouvelle, pVueAncienne);
+    if (pVueNouvelle)
+        pVueNouvelle->OnActivateView(true, pVueNouvelle, pVueAncienne);
+    ChangeMenu(pFrame && pFrame->GetModele() ? pFrame->GetModele()->GetIdRessource() : m_nMenuDefaut);
+    MetAJourTitre();
+    MetAJourBarreOutils();
+    emit FrameActiveChangee(pFrame);
+}
+
+// ---- Menus ----
+
+void CFramePrincipal::DefinitMenu(int nIdRessource, QList<SElementMenu> tabMenu)
+{
+    m_tabMenus[nIdRessource] = std::move(tabMenu);
+}
+
+QAction* CFramePrincipal::ActionCommande(int nId, const QString& strTexte, QObject* pParent)
+{
+    auto* pAction = new QAction(strTexte, pParent);
+    pAction->setProperty(PROP_ID, nId);
+    pAction->setStatusTip(CTableCommandes::Instance().Statut(nId));
+    connect(pAction, &QAction::triggered, this, [this, nId] { ExecuteCommande(nId); });
+    return pAction;
+}
+
+QMenu* CFramePrincipal::ConstruitPopup(const SElementMenu& element, QWidget* pParent)
+{
+    auto* pMenu = new QMenu(element.m_strTexte, pParent);
+    pMenu->setToolTipsVisible(false);
+    for (const SElementMenu& e : element.m_tabEnfants) {
+        switch (e.m_nGenre) {
+        case SElementMenu::Separateur:
+            pMenu->addSeparator();
+            break;
+        case SElementMenu::Popup:
+            pMenu->addMenu(ConstruitPopup(e, pMenu));
+            break;
+        default:
+            pMenu->addAction(ActionCommande(e.m_nId, e.m_strTexte, pMenu));
+            break;
+        }
+    }
+    if (element.m_bListeFenetres)
+        pMenu->setProperty("listeFenetres", true);
+    connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] {
+        RemplitFichiersRecents(pMenu);
+        RemplitListeFenetres(pMenu);
+        MetAJourMenu(pMenu);
+    });
+    return pMenu;
+}
+
+void CFramePrincipal::ChangeMenu(int nIdRessource)
+{
+    if (!m_tabMenus.contains(nIdRessource))
+        return;
+    m_nMenuCourant = nIdRessource;
+    auto* pBarre = new QMenuBar(this);
+    for (const SElementMenu& e : m_tabMenus[nIdRessource]) {
+        switch (e.m_nGenre) {
+        case SElementMenu::Popup:
+            pBarre->addMenu(ConstruitPopup(e, pBarre));
+            break;
+        case SElementMenu::Grise:
+        case SElementMenu::Inerte: {
+            QAction* pAction = pBarre->addAction(e.m_strTexte);
+            pAction->setEnabled(e.m_nGenre == SElementMenu::Inerte);
+            break;
+        }
+        default:
+            pBarre->addAction(ActionCommande(e.m_nId, e.m_strTexte, pBarre));
+            break;
+        }
+    }
+    setMenuBar(pBarre);
+}
+
+void CFramePrincipal::RemplitFichiersRecents(QMenu* pMenu)
+{
+    // Entries after the placeholder are recent files from a previous round.
+    QList<QAction*> tab = pMenu->actions();
+    QAction* pModele = nullptr;
+    for (QAction* p : tab) {
+        const int nId = IdAction(p);
+        if (nId >= ID_FILE_MRU_FILE1 && nId <= ID_FILE_MRU_FILE4) {
+            if (!pModele) {
+                pModele = p;
+                continue;
+            }
+            pMenu->removeAction(p);
+            p->deleteLater();
+        }
+    }
+    if (!pModele)
+        return;
+    if (!pModele->property("texteModele").isValid())
+        pModele->setProperty("texteModele", pModele->text());
+    const QStringList tabTextes = m_fnRecents ? m_fnRecents() : QStringList();
+    if (tabTextes.isEmpty()) {
+        pModele->setText(pModele->property("texteModele").toString());
+        pModele->setProperty(PROP_ID, ID_FILE_MRU_FILE1);
+        return;
+    }
+    pModele->setText(tabTextes[0]);
+    QAction* pAvant = nullptr;
+    const int nIndex = pMenu->actions().indexOf(pModele);
+    if (nIndex + 1 < pMenu->actions().size())
+        pAvant = pMenu->actions().at(nIndex + 1);
+    for (int i = 1; i < tabTextes.size() && i < 4; ++i) {
+        QAction* p = ActionCommande(ID_FILE_MRU_FILE1 + i, tabTextes[i], pMenu);
+        pMenu->insertAction(pAvant, p);
+    }
+}
+
+void CFramePrincipal::RemplitListeFenetres(QMenu* pMenu)
+{
+    if (!pMenu->property("listeFenetres").toBool())
+        return;
+    for (QAction* p : pMenu->actions()) {
+        if (p->property("fenetre").toBool()) {
+            pMenu->removeAction(p);
+            p->deleteLater();
+        }
+    }
+    const QList<CFrameEnfant*> tab = Frames();
+    if (tab.isEmpty())
+        return;
+    QAction* pSep = pMenu->addSeparator();
+    pSep->setProperty("fenetre", true);
+    for (int i = 0; i < tab.size() && i < 9; ++i) {
+        QAction* p = ActionCommande(ID_PREMIERE_FENETRE_MDI + i,
+                                    QStringLiteral("&%1 %2").arg(i + 1).arg(tab[i]->windowTitle()), pMenu);
+        p->setProperty("fenetre", true);
+        p->setCheckable(true);
+        p->setChecked(tab[i] == m_pFrameActif);
+        pMenu->addAction(p);
+    }
+}
+
+void CFramePrincipal::MetAJourMenu(QMenu* pMenu)
+{
+    for (QAction* pAction : pMenu->actions()) {
+        if (pAction->menu()) {
+            MetAJourMenu(pAction->menu());
+            continue;
+        }
+        const int nId = IdAction(pAction);
+        if (!nId || pAction->isSeparator())
+            continue;
+        if (nId == ID_FILE_MRU_FILE1 && !(m_fnRecents && !m_fnRecents().isEmpty())) {
+            pAction->setEnabled(false);
+            continue;
+        }
+        const SEtatCommande etat = Etat(nId);
+        pAction->setEnabled(etat.m_bActif);
+        if (pAction->property("fenetre").toBool())
+            continue;
+        pAction->setCheckable(etat.m_bCocheFixe);
+        pAction->setChecked(etat.m_bCoche);
+    }
+}
+
+// ---- Toolbars ----
+
+void CFramePrincipal::DefinitBarreOutils(int nIdRessource, QList<int> tabBoutons)
+{
+    m_tabBarres[nIdRessource] = std::move(tabBoutons);
+}
+
+void CFramePrincipal::ChangeBarreOutils(int nIdRessource)
+{
+    if (!m_tabBarres.contains(nIdRessource))
+        return;
+    m_nBarreCourante = nIdRessource;
+    for (QAction* p : m_pBarreOutils->actions()) {
+        m_pBarreOutils->removeAction(p);
+        p->deleteLater();
+    }
+    const CTableCommandes& table = CTableCommandes::Instance();
+    for (int nId : m_tabBarres[nIdRessource]) {
+        if (nId == 0) {
+            m_pBarreOutils->addSeparator();
+            continue;
+        }
+        QAction* pAction = ActionCommande(nId, table.InfoBulle(nId), m_pBarreOutils);
+        pAction->setIconText(table.InfoBulle(nId));
+        pAction->setToolTip(table.InfoBulle(nId));
+        pAction->setIcon(m_fnIcone ? m_fnIcone(nId) : QIcon());
+        m_pBarreOutils->addAction(pAction);
+        if (QWidget* pBouton = m_pBarreOutils->widgetForAction(pAction))
+            pBouton->installEventFilter(this);
+    }
+    MetAJourBarreOutils();
+}
+
+void CFramePrincipal::MetAJourBarreOutils()
+{
+    for (QAction* pAction : m_pBarreOutils->actions()) {
+        const int nId = IdAction(pAction);
+        if (!nId)
+            continue;
+        const SEtatCommande etat = Etat(nId);
+        pAction->setEnabled(etat.m_bActif);
+        pAction->setCheckable(etat.m_bCocheFixe);
+        pAction->setChecked(etat.m_bCoche);
+    }
+}
+
+bool CFramePrincipal::eventFilter(QObject* pObjet, QEvent* pEvent)
+{
+    if (auto* pBouton = qobject_cast<QToolButton*>(pObjet)) {
+        QAction* pAction = pBouton->defaultAction();
+        const int nId = pAction ? IdAction(pAction) : 0;
+        if (nId) {
+            // Buttons without a tool tip show none (Qt would show the text).
+            if (pEvent->type() == QEvent::ToolTip && CTableCommandes::Instance().InfoBulle(nId).isEmpty())
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(pObjet, pEvent);
+}
+
+// ---- Accelerators ----
+
+void CFramePrincipal::DefinitAccelerateurs(const QList<QPair<QKeySequence, int>>& tab)
+{
+    for (const auto& [touches, nId] : tab) {
+        auto* p = new QShortcut(touches, this);
+        p->setContext(Qt::WindowShortcut);
+        p->setProperty(PROP_ID, nId);
+        const int n = nId;
+        connect(p, &QShortcut::activated, this, [this, n] { ExecuteCommande(n); });
+    }
+}
+
+// ---- Commands ----
+
+std::vector<CCibleCommande*> CFramePrincipal::Route() const
+{
+    std::vector<CCibleCommande*> route;
+    if (m_pFrameActif) {
+        if (CVue* pVue = m_pFrameActif->GetActiveView()) {
+            route.push_back(pVue);
+            if (CDocument* pDoc = pVue->GetDocument())
+                route.push_back(pDoc);
+        }
+        route.push_back(m_pFrameActif);
+    }
+    route.push_back(const_cast<CFramePrincipal*>(this));
+    if (m_pApp)
+        route.push_back(m_pApp);
+    return route;
+}
+
+SEtatCommande CFramePrincipal::Etat(int nId) const
+{
+    return EtatCommande(Route(), nId);
+}
+
+bool CFramePrincipal::ExecuteCommande(int nId)
+{
+    const bool bExecute = ::ExecuteCommande(Route(), nId);
+    // The window may be gone (exit): only touch it when it still exists.
+    if (bExecute && AfxGetMainWnd() == this)
+        MetAJourBarreOutils();
+    return bExecute;
+}
+
+void CFramePrincipal::SetMessage(const QString& strTexte)
+{
+    // Prompts (menu items, buttons) show over the idle text.
+    if (strTexte.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(strTexte);
+}
+
+QString CFramePrincipal::Message() const
+{
+    const QString str = statusBar()->currentMessage();
+    return str.isEmpty() ? m_pMessage->text() : str;
+}
+
+void CFramePrincipal::MetAJourTitre()
+{
+    const QString strApp = GetTitreApplication();
+    CFrameEnfant* pFrame = m_pFrameActif;
+    setWindowTitle(pFrame && pFrame->GetActiveDocument()
+                       ? strApp + QStringLiteral(" - ") + pFrame->GetActiveDocument()->GetTitle()
+                       : strApp);
+}
+
+void CFramePrincipal::closeEvent(QCloseEvent* pEvent)
+{
+    if (m_pApp && !m_pApp->SaveAllModified()) {
+        pEvent->ignore();
+        return;
+    }
+    if (m_pApp)
+        m_pApp->CloseAllDocuments();
+    pEvent->accept();
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The main frame (MDI): menu bar and toolbar of the active window kind,
+// status bar, accelerators, and the command route.
+//
+// Route of a command: the active child frame's view, that view's document,
+// the child frame, the main frame, the application (CApplication). With no
+// document window, only the last two. Menus are updated on that route just
+// before they open; toolbar buttons while idle (and on MetAJourBarreOutils).
+#include "CibleCommande.h"
+
+#include <QIcon>
+#include <QKeySequence>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <functional>
+#include <vector>
+
+class CApplication;
+class CDocument;
+class CFrameEnfant;
+class CVue;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QToolBar;
+
+// One item of a menu resource.
+struct SElementMenu {
+    enum EGenre {
+        Commande,   // an item with a command number
+        Separateur, // a separator
+        Popup,      // a submenu
+        Grise,      // a greyed top-level item without submenu
+        Inerte,     // an enabled top-level item without submenu or command
+    };
+    EGenre m_nGenre = Commande;
+    int m_nId = 0;
+    QString m_strTexte;
+    QList<SElementMenu> m_tabEnfants;
+    bool m_bListeFenetres = false; // this popup receives the window list
+
+    static SElementMenu Cmd(int nId, const QString& strTexte) { return {Commande, nId, strTexte, {}, false}; }
+    static SElementMenu Sep() { return {Separateur, 0, {}, {}, false}; }
+    static SElementMenu Sous(const QString& strTexte, QList<SElementMenu> tab, bool bFenetres = false)
+    {
+        return {Popup, 0, strTexte, std::move(tab), bFenetres};
+    }
+};
+
+class CFramePrincipal : public QMainWindow, public CCibleCommande
+{
+    Q_OBJECT
+  public:
+    explicit CFramePrincipal(CApplication* pApp);
+    ~CFramePrincipal() override;
+
+    QMdiArea* ZoneMdi() const { return m_pZoneMdi; }
+    QToolBar* BarreOutils() const { return m_pBarreOutils; }
+
+    // ---- Window kinds ----
+    CFrameEnfant* GetActiveFrame() const { return m_pFrameActif; }
+    CVue* GetActiveView() const;
+    CDocument* GetActiveDocument() const;
+    void AjouteFrame(CFrameEnfant* pFrame);
+    void RetireFrame(CFrameEnfant* pFrame);
+    QList<CFrameEnfant*> Frames() const;
+    // Makes pFrame the active child frame (as a click on it would).
+    void ActiveFrame(CFrameEnfant* pFrame);
+
+    // ---- Menus ----
+    void DefinitMenu(int nIdRessource, QList<SElementMenu> tabMenu);
+    // Replaces the menu bar by the resource's menus.
+    void ChangeMenu(int nIdRessource);
+    int MenuCourant() const { return m_nMenuCourant; }
+    // The menu used while no document window is active.
+    void SetMenuParDefaut(int nIdRessource) { m_nMenuDefaut = nIdRessource; }
+    // Display texts of the recent files ("&1 Haute-Route.sen"), for the
+    // placeholder item ID_FILE_MRU_FILE1.
+    void SetSourceFichiersRecents(std::function<QStringList()> fn) { m_fnRecents = std::move(fn); }
+    // Updates every item of the menu (and its submenus) from the route.
+    void MetAJourMenu(QMenu* pMenu);
+
+    // ---- Toolbars ----
+    // Buttons in order; 0 is a separator.
+    void DefinitBarreOutils(int nIdRessource, QList<int> tabBoutons);
+    void SetSourceIcones(std::function<QIcon(int)> fn) { m_fnIcone = std::move(fn); }
+    // Loads that toolbar's buttons into the main toolbar.
+    void ChangeBarreOutils(int nIdRessource);
+    int BarreOutilsCourante() const { return m_nBarreCourante; }
+    void MetAJourBarreOutils();
+
+    // ---- Accelerators ----
+    void DefinitAccelerateurs(const QList<QPair<QKeySequence, int>>& tab);
+
+    // ---- Commands ----
+    std::vector<CCibleCommande*> Route() const;
+    SEtatCommande Etat(int nId) const;
+    // Runs the command when enabled; true when it ran.
+    bool ExecuteCommande(int nId);
+
+    // The status bar's message pane; empty text shows "Ready".
+    void SetMessage(const QString& strTexte);
+    QString Message() const;
+    // Retitles the main window: "<application> - <active document>".
+    void MetAJourTitre();
+
+  signals:
+    void FrameActiveChangee(CFrameEnfant* pFrame);
+
+  protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pObjet, QEvent* pEvent) override;
+
+  private:
+    void SurActivation(QMdiSubWindow* pFenetre);
+    QMenu* ConstruitPopup(const SElementMenu& element, QWidget* pParent);
+    void RemplitFichiersRecents(QMenu* pMenu);
+    void RemplitListeFenetres(QMenu* pMenu);
+    QAction* ActionCommande(int nId, const QString& strTexte, QObject* pParent);
+
+    CApplication* m_pApp;
+    QMdiArea* m_pZoneMdi;
+    QToolBar* m_pBarreOutils;
+    QLabel* m_pMessage;
+    QTimer* m_pInactif;
+    CFrameEnfant* m_pFrameActif = nullptr;
+    QList<CFrameEnfant*> m_tabFrames;
+    QMap<int, QList<SElementMenu>> m_tabMenus;
+    QMap<int, QList<int>> m_tabBarres;
+    int m_nMenuCourant = 0;
+    int m_nMenuDefaut = 0;
+    int m_nBarreCourante = 0;
+    std::function<QStringList()> m_fnRecents;
+    std::function<QIcon(int)> m_fnIcone;
+};
+
+// The main frame of the running application (nullptr before it exists).
+CFramePrincipal* AfxGetMainWnd();

@@ -1,0 +1,8 @@
+#pragma once
+// The help command: "Sentoly.hlp" (HTML) beside the program, shown in a modal
+// viewer; returns when the viewer is closed. A missing file does nothing.
+class QWidget;
+class QString;
+
+QString CheminAide();
+void AfficheAide(QWidget* pParent);

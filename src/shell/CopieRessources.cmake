@@ -1,0 +1,10 @@
+# Copies the help file and the toolbar images next to the program, when they exist.
+if(EXISTS "${SRC}/help/Sentoly.hlp")
+  file(COPY "${SRC}/help/Sentoly.hlp" DESTINATION "${DST}")
+endif()
+if(EXISTS "${SRC}/toolbar")
+  file(GLOB images "${SRC}/toolbar/*.png")
+  if(images)
+    file(COPY ${images} DESTINATION "${DST}/toolbar")
+  endif()
+endif()

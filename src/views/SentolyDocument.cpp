@@ -1,0 +1,128 @@
+#include "SentolyDocument.h"
+
+#include "IdCommandes.h"
+#include "files/FichierRaid.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Codec.h"
+#include "platform/FrameEnfant.h"
+#include "platform/ModeleDocument.h"
+#include "platform/Vue.h"
+
+#include <QFile>
+
+namespace
+{
+CModeleDocument* s_tabModeles[CSentolyDocument::NB_GENRES] = {};
+
+std::string CheminNatif(const QString& strChemin)
+{
+    return QFile::encodeName(strChemin).toStdString();
+}
+} // namespace
+
+CSentolyDocument::CSentolyDocument()
+{
+    m_doc.AjouteObservateur(this);
+    for (int n = 0; n < NB_GENRES; ++n) {
+        const auto nGenre = static_cast<EGenre>(n);
+        AjouteCommande(
+            IdCommandeVue(nGenre), [this, nGenre] { AfficheVue(nGenre); },
+            [this, nGenre](CCmdUI* p) {
+                p->Enable(GetModele(nGenre) != nullptr);
+                p->SetCheck(Lien(nGenre) != nullptr);
+            });
+    }
+    AjouteCommande(
+        ID_EDITION_FIGER, [this] { m_doc.FigerDonnees(); },
+        [this](CCmdUI* p) { p->SetCheck(m_doc.EstFige()); });
+    AjouteCommande(ID_EDITION_AJOUT_FIN, [this] { m_doc.AjouteLieuNumerote(); });
+    CExtensionsCible<CSentolyDocument>::Applique(*this);
+}
+
+CSentolyDocument::~CSentolyDocument()
+{
+    m_doc.RetireObservateur(this);
+}
+
+bool CSentolyDocument::OnOpenDocument(const QString& strChemin)
+{
+    const SResultatFichier res = CFichierRaid::Charge(CheminNatif(strChemin), m_doc);
+    if (!res.m_bSucces) {
+        AfxMessageBox(DepuisCp1252(res.m_strMessage.empty() ? MSG_ECHEC_OUVERTURE : res.m_strMessage),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CSentolyDocument::OnSaveDocument(const QString& strChemin)
+{
+    const SResultatFichier res = CFichierRaid::Sauve(CheminNatif(strChemin), m_doc);
+    if (!res.m_bSucces) {
+        AfxMessageBox(DepuisCp1252(res.m_strMessage.empty() ? MSG_ECHEC_SAUVEGARDE : res.m_strMessage),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CSentolyDocument::OnUpdate(CDocumentBase*)
+{
+    UpdateAllViews(nullptr, 0);
+}
+
+void*& CSentolyDocument::Lien(EGenre nGenre)
+{
+    switch (nGenre) {
+    case GENRE_ALTIGRAPH:
+        return m_doc.m_pVueAltigraph;
+    case GENRE_RAID:
+        return m_doc.m_pVueRaid;
+    case GENRE_STATS:
+        return m_doc.m_pVueStats;
+    default:
+        return m_doc.m_pVueDonnees;
+    }
+}
+
+void CSentolyDocument::SetModele(EGenre nGenre, CModeleDocument* pModele)
+{
+    s_tabModeles[nGenre] = pModele;
+}
+
+CModeleDocument* CSentolyDocument::GetModele(EGenre nGenre)
+{
+    return s_tabModeles[nGenre];
+}
+
+int CSentolyDocument::IdCommandeVue(EGenre nGenre)
+{
+    switch (nGenre) {
+    case GENRE_ALTIGRAPH:
+        return ID_PRESENTATION_ALTIGRAPH;
+    case GENRE_RAID:
+        return ID_PRESENTATION_RAID;
+    case GENRE_STATS:
+        return ID_PRESENTATION_STATISTIQUES;
+    default:
+        return ID_PRESENTATION_DONNEES;
+    }
+}
+
+void CSentolyDocument::AfficheVue(EGenre nGenre)
+{
+    if (CVue* pVue = GetVue(nGenre)) {
+        if (CFrameEnfant* pFrame = pVue->GetParentFrame())
+            pFrame->BringWindowToTop();
+        return;
+    }
+    CModeleDocument* pModele = GetModele(nGenre);
+    if (!pModele)
+        return;
+    CFrameEnfant* pFrame = pModele->CreateNewFrame(this, nullptr);
+    pFrame->Montre();
+    UpdateAllViews(nullptr, 0);
+    pFrame->BringWindowToTop();
+}

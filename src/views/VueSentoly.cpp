@@ -1,0 +1,78 @@
+#include "VueSentoly.h"
+
+#include "IdCommandes.h"
+#include "platform/FramePrincipal.h"
+#include "platform/ImprTravail.h"
+
+CVueSentoly::CVueSentoly(CSentolyDocument::EGenre nGenre, int nIdBarre, QWidget* pParent)
+    : CVue(pParent), m_nGenre(nGenre), m_nIdBarre(nIdBarre)
+{
+    auto fnImprimable = [this] { return dynamic_cast<CImprimable*>(this); };
+    auto fnTitre = [this] { return GetDocument() ? GetDocument()->GetTitle() : QString(); };
+    AjouteCommande(
+        ID_FILE_PRINT,
+        [this, fnImprimable, fnTitre] {
+            if (CImprimable* p = fnImprimable())
+                ImprimeVue(*p, fnTitre(), true, window());
+        },
+        [fnImprimable](CCmdUI* p) { p->Enable(fnImprimable() != nullptr); });
+    AjouteCommande(
+        ID_FILE_PRINT_PREVIEW,
+        [this, fnImprimable] {
+            if (CImprimable* p = fnImprimable())
+                ApercuVue(*p, window());
+        },
+        [this, fnImprimable](CCmdUI* p) { p->Enable(fnImprimable() != nullptr && ApercuPossible()); });
+}
+
+CVueSentoly::~CVueSentoly()
+{
+    Detache();
+}
+
+CSentolyDocument* CVueSentoly::GetSentolyDocument() const
+{
+    return qobject_cast<CSentolyDocument*>(GetDocument());
+}
+
+CSentolyDoc* CVueSentoly::GetDoc() const
+{
+    CSentolyDocument* p = GetSentolyDocument();
+    return p ? &p->GetDoc() : nullptr;
+}
+
+void CVueSentoly::EnregistreLien()
+{
+    if (CSentolyDocument* p = GetSentolyDocument())
+        p->Lien(m_nGenre) = static_cast<CVue*>(this);
+}
+
+void CVueSentoly::OnUpdate(CVue* pSender, long lHint)
+{
+    EnregistreLien();
+    CVue::OnUpdate(pSender, lHint);
+}
+
+void CVueSentoly::paintEvent(QPaintEvent* pEvent)
+{
+    EnregistreLien();
+    CVue::paintEvent(pEvent);
+}
+
+void CVueSentoly::OnActivateView(bool bActivate, CVue* pActivateView, CVue*)
+{
+    if (bActivate && pActivateView == this && AfxGetMainWnd())
+        AfxGetMainWnd()->ChangeBarreOutils(m_nIdBarre);
+}
+
+void CVueSentoly::OnDestroy()
+{
+    CSentolyDocument* p = GetSentolyDocument();
+    if (p && p->Lien(m_nGenre) == static_cast<CVue*>(this))
+        p->Lien(m_nGenre) = nullptr;
+}
+
+bool CVueSentoly::ApercuPossible() const
+{
+    return GetDoc() && GetDoc()->GetNbLieux() > 0;
+}
