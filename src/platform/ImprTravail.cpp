@@ -103,6 +103,8 @@ bool DialogueImpression(QWidget* pParent, bool bPlageDePages)
 bool TravailImpression(const QString& strDocument, bool bDialogue, QWidget* pParent,
                        const std::function<void(CImprContexte&)>& corps)
 {
+    // Named before the dialog, which proposes an output file after it.
+    ImprimanteCourante().setDocName(strDocument);
     if (bDialogue && !DialogueImpression(pParent))
         return false;
     return TravailImpressionSur(ImprimanteCourante(), strDocument, corps);
@@ -126,9 +128,10 @@ bool ImprimeVue(CImprimable& vue, const QString& strDocument, bool bDialogue, QW
     CInfoImpression info;
     if (!vue.OnPreparePrinting(info))
         return false;
+    QPrinter& imprimante = ImprimanteCourante();
+    imprimante.setDocName(strDocument);
     if (bDialogue && !DialogueImpression(pParent, true))
         return false;
-    QPrinter& imprimante = ImprimanteCourante();
     if (!bDialogue)
         imprimante.setPrintRange(QPrinter::AllPages);
     const bool bFait = TravailImpressionSur(imprimante, strDocument,
