@@ -12,6 +12,7 @@
 #include "AideImpression.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ImprTravail.h"
+#include "platform/Profil.h"
 #include "printing/HardCopie.h"
 #include "printing/ImpressionTexte.h"
 
@@ -159,9 +160,20 @@ TEST(TravailImpression, ApercuAvantImpression)
     EXPECT_GE(vue.m_impression.GetNbPages(), 2);
     EXPECT_EQ(nPagesApercu, vue.m_impression.GetNbPages());
 
+    // Two pages side by side when the per-user store says so; the user's
+    // choice is kept for the next preview.
+    CProfil::WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 2);
     CVueEssai essai(2);
-    QuandModal<QPrintPreviewDialog>([](QPrintPreviewDialog* pDialogue) { pDialogue->reject(); });
+    bool bCoteACote = false;
+    QuandModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* pDialogue) {
+        auto* pApercu = pDialogue->findChild<QPrintPreviewWidget*>();
+        bCoteACote = pApercu->viewMode() == QPrintPreviewWidget::FacingPagesView;
+        pApercu->setSinglePageViewMode();
+        pDialogue->reject();
+    });
     ApercuVue(essai);
+    EXPECT_TRUE(bCoteACote);
+    EXPECT_EQ(CProfil::GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0), 1);
     EXPECT_GE(essai.m_nDebuts, 1);
     EXPECT_EQ(essai.m_nFins, 1);
     ASSERT_GE(essai.m_tabPages.size(), 2u);
