@@ -251,8 +251,9 @@ SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentol
 
     // Only a regular file may be replaced: renaming over a device or a pipe
     // would swap the special file itself for ours.
+    // A read-only file stays protected, as when it is written in place.
     struct stat st;
-    if (::stat(strCible.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (::stat(strCible.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(strCible.c_str(), W_OK) != 0))
         return Echec(MSG_ECHEC_SAUVEGARDE);
 
     std::string strTemp;
