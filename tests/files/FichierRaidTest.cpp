@@ -12,6 +12,8 @@
 #include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -475,4 +477,32 @@ TEST_F(FichierRaidDisque, FailedSaveLeavesThePreviousFileAndNoTemporary)
     EXPECT_TRUE(fs::is_directory(m_dossier / "dossier.sen" / "dedans"));
     EXPECT_TRUE(fs::is_fifo(m_dossier / "tube.sen"));
     EXPECT_EQ(NbEntrees(), 3u);
+}
+
+TEST_F(FichierRaidDisque, ReadOnlyFileIsNotReplaced)
+{
+    CSentolyDoc ancien;
+    Ajoute(ancien, "ancien");
+    const fs::path p = m_dossier / "raid.sen";
+    ASSERT_TRUE(CFichierRaid::Sauve(p.string(), ancien).m_bSucces);
+    const Octets avant = Lit(p);
+    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(m_dossier, fs::perms::all);
+
+    // The save runs in a child that is not root, which would write anyway.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        CSentolyDoc nouveau;
+        const SResultatFichier res = CFichierRaid::Sauve(p.string(), nouveau);
+        ::_exit(res.m_bSucces ? 0 : (res.m_strMessage == "Failed to save document." ? 1 : 2));
+    }
+    int nStatut = 0;
+    ASSERT_EQ(::waitpid(pid, &nStatut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(nStatut));
+    EXPECT_EQ(WEXITSTATUS(nStatut), 1);
+    EXPECT_EQ(Lit(p), avant);
+    EXPECT_EQ(NbEntrees(), 1u);
 }
