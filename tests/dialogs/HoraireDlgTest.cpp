@@ -44,7 +44,6 @@ TEST(HoraireDlg, DefaultsShowAtEveryOpening)
         if (auto* pEdit = qobject_cast<QLineEdit*>(p))
             tabOrdre.push_back(dlg.GetDlgCtrlID(pEdit));
     EXPECT_EQ(tabOrdre, (std::vector<int>{152, 151, 153, 154, 155}));
-    dlg.grab().save(QStringLiteral(SENTOLY_BINARY_DIR "/horaire-vitesses.png"));
 }
 
 // Each row: the texts of the fields in reading order, the message, the field
