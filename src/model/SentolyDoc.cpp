@@ -8,8 +8,8 @@
 
 namespace
 {
-// Truncation toward zero of a finite speed; out of 32-bit range saturates.
-int32_t TronqueVitesse(double f)
+// Truncation toward zero; NaN gives 0, out of 32-bit range saturates.
+int32_t TronqueEntier(double f)
 {
     if (std::isnan(f))
         return 0;
@@ -700,13 +700,13 @@ int32_t CSentolyDoc::VitesseDenivele(int b, int nArret, bool bMontee)
 {
     const int32_t nDenivele = SommeDenivele(b, nArret, bMontee);
     const CTimeSpan ts = SommeTemps(b, nArret, bMontee ? TEMPS_MONTEE : TEMPS_DESCENTE);
-    return TronqueVitesse(VitesseHoraire(nDenivele, ts));
+    return TronqueEntier(VitesseHoraire(nDenivele, ts));
 }
 
 int32_t CSentolyDoc::VitesseDeniveleTroncon(int b)
 {
     const int32_t nDenivele = GetDenivele(b - 1);
-    return TronqueVitesse(VitesseHoraire(nDenivele, SommeTemps(b, ARRET_TRONCON, TEMPS_TOUS)));
+    return TronqueEntier(VitesseHoraire(nDenivele, SommeTemps(b, ARRET_TRONCON, TEMPS_TOUS)));
 }
 
 float CSentolyDoc::VitesseLineaire(int b, int nArret)
@@ -727,7 +727,7 @@ int32_t CSentolyDoc::PenteDegres(int i) const
         return 0;
     const double fDegres =
         std::atan2(double(GetDenivele(i)), double(fDistance) * 1000) * 180 * 0.3183098865475127;
-    return static_cast<int32_t>(fDegres);
+    return TronqueEntier(fDegres);
 }
 
 std::string CSentolyDoc::PenteTexte(int i) const

@@ -1,6 +1,7 @@
 #include "RaidExemple.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -216,4 +217,20 @@ TEST(Derivees, JourArreteSurLEtapePrecedente)
     EXPECT_EQ(doc.SommeDenivele(3, ARRET_JOUR, true), 100);
     EXPECT_EQ(doc.SommeDenivele(3, ARRET_DEPART, true), 400);
     EXPECT_EQ(doc.SommeDistance(3, 1, false), 2.0f);
+}
+
+// A file may carry any float as a distance: slopes and speeds of a NaN or
+// infinite distance stay defined.
+TEST(Derivees, DistanceNonFinie)
+{
+    for (float fDistance : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        CSentolyDoc doc;
+        RemplitRaid(doc, {{"bas", 1000, fDistance, "Ski", "9:00", "9:00", false},
+                          {"haut", 1500, 1.0f, "Ski", "10:00", "10:00", false}});
+        EXPECT_EQ(doc.PenteDegres(0), 0);
+        EXPECT_EQ(doc.VitesseDeniveleTroncon(1), 500);
+        for (int nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode)
+            for (int i = 0; i < 2; ++i)
+                doc.GetChampTexte(nCode, i, true);
+    }
 }
