@@ -15,7 +15,12 @@ QString CheminAide()
 
 void AfficheAide(QWidget* pParent)
 {
-    QFile fichier(CheminAide());
+    AfficheFichierAide(pParent, CheminAide());
+}
+
+void AfficheFichierAide(QWidget* pParent, const QString& strChemin)
+{
+    QFile fichier(strChemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return;
     const QString strHtml = QString::fromUtf8(fichier.readAll());

@@ -6,3 +6,5 @@ class QString;
 
 QString CheminAide();
 void AfficheAide(QWidget* pParent);
+// The same viewer on a given file.
+void AfficheFichierAide(QWidget* pParent, const QString& strChemin);

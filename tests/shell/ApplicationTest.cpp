@@ -1,5 +1,7 @@
 // The application driven as a user would: commands through the main frame's
 // route, real windows (offscreen), message boxes and file dialogs answered.
+#include "shell/AboutDlg.h"
+#include "shell/Aide.h"
 #include "shell/Menus.h"
 #include "shell/SentolyApp.h"
 
@@ -11,18 +13,22 @@
 #include "platform/ModeleDocument.h"
 #include "platform/Profil.h"
 #include "platform/TableCommandes.h"
+#include "platform/Vue.h"
 #include "views/IdCommandes.h"
 #include "views/SentolyDocument.h"
-#include "views/SentolyViewGrid.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -535,9 +541,19 @@ TEST_F(Application, DeuxRaidsOntChacunLeursFenetres)
 
 // ---- Document commands, modified flag, save question ----
 
+// A view that counts its updates.
+class CVueSonde : public CVue
+{
+  public:
+    void OnUpdate(CVue*, long) override { ++m_nMisesAJour; }
+    int m_nMisesAJour = 0;
+};
+
 TEST_F(Application, FigerEtLieuNumerote)
 {
     CSentolyDocument* pDoc = DocActif();
+    CVueSonde sonde;
+    pDoc->AddView(&sonde);
     Commande(ID_EDITION_FIGER);
     EXPECT_TRUE(pDoc->GetDoc().EstFige());
     EXPECT_TRUE(Frame()->Etat(ID_EDITION_FIGER).m_bCoche);
@@ -550,10 +566,9 @@ TEST_F(Application, FigerEtLieuNumerote)
     ASSERT_EQ(pDoc->GetDoc().GetNbLieux(), 2);
     EXPECT_EQ(pDoc->GetDoc().GetLieu(1)->m_strNom, "Lieu n\xB0"
                                                    "2 ");
-    // The data view redrew from the document.
-    auto* pVue = qobject_cast<CSentolyViewGrid*>(pDoc->GetVue(CSentolyDocument::GENRE_DONNEES));
-    ASSERT_NE(pVue, nullptr);
-    EXPECT_TRUE(pVue->Texte().contains(QStringLiteral(u"Lieu n\u00b02")));
+    // Every view of the raid redrew: freezing twice and the two new places.
+    EXPECT_EQ(sonde.m_nMisesAJour, 4);
+    pDoc->RemoveView(&sonde);
 }
 
 TEST_F(Application, QuestionDeSauvegardeALaFermeture)
@@ -622,6 +637,62 @@ TEST_F(Application, QuitterDemandePourChaqueRaidModifie)
     EXPECT_EQ(m_boites.m_tabMessages[3].m_strTexte, QStringLiteral("Save changes to Sentol3?"));
     EXPECT_EQ(NbFenetres(), 0);
     EXPECT_FALSE(Frame()->isVisible());
+}
+
+// ---- About, help, window list ----
+
+TEST_F(Application, AProposEtAide)
+{
+    QString strVersion, strTitre;
+    QTimer::singleShot(0, [&] {
+        auto* pDlg = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDlg, nullptr);
+        strTitre = pDlg->windowTitle();
+        strVersion = pDlg->Controle<QLabel>(IDC_VERSION)->text();
+        pDlg->Controle<QPushButton>(IDOK)->click();
+    });
+    EXPECT_TRUE(Commande(ID_APP_ABOUT));
+    EXPECT_EQ(strTitre, QStringLiteral("About SENTOLY"));
+    EXPECT_EQ(strVersion, QStringLiteral("SENTOLY  Version 1.8"));
+
+    // A missing help file does nothing; an existing one blocks in a modal viewer.
+    AfficheFichierAide(Frame(), m_rep.filePath(QStringLiteral("absent.hlp")));
+    QFile f(m_rep.filePath(QStringLiteral("Sentoly.hlp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        QStringLiteral(u"<html><body><h1>Aide de Sentoly</h1><p>Le raid étape par étape.</p></body></html>")
+            .toUtf8());
+    f.close();
+    QString strTexte;
+    QTimer::singleShot(0, [&] {
+        QWidget* pAide = QApplication::activeModalWidget();
+        ASSERT_NE(pAide, nullptr);
+        strTexte = pAide->findChild<QTextBrowser*>()->toPlainText();
+        pAide->close();
+    });
+    AfficheFichierAide(Frame(), f.fileName());
+    EXPECT_TRUE(strTexte.contains(QStringLiteral(u"Le raid étape par étape.")));
+}
+
+TEST_F(Application, ListeDesFenetres)
+{
+    Commande(ID_PRESENTATION_ALTIGRAPH);
+    QMenu* pFenetre = nullptr;
+    for (QAction* p : Frame()->menuBar()->actions()) {
+        if (p->text() == QStringLiteral(u"&Fenêtre"))
+            pFenetre = p->menu();
+    }
+    ASSERT_NE(pFenetre, nullptr);
+    emit pFenetre->aboutToShow();
+    QStringList tab;
+    for (QAction* p : pFenetre->actions()) {
+        if (p->property("fenetre").toBool() && !p->isSeparator())
+            tab << p->text() + (p->isChecked() ? QStringLiteral(" *") : QString());
+    }
+    EXPECT_EQ(tab, QStringList({QStringLiteral("&1 Sentol1:1"), QStringLiteral("&2 Sentol1:2 *")}));
+    // Choosing an entry activates its window.
+    Commande(ID_PREMIERE_FENETRE_MDI);
+    EXPECT_EQ(Frame()->MenuCourant(), int(IDR_SENTOLTYPE));
 }
 
 // ---- Files ----
