@@ -1,0 +1,192 @@
+// The schedule commands chosen from the data window's menus of a running
+// application, on a raid opened from a file.
+#include "shell/SentolyApp.h"
+
+#include "../schedule/HoraireFixture.h"
+#include "dialogs/HoraireLineaireDlg.h"
+#include "files/FichierRaid.h"
+#include "platform/BoiteMessage.h"
+#include "platform/FrameEnfant.h"
+#include "platform/FramePrincipal.h"
+#include "views/IdCommandes.h"
+#include "views/SentolyDocument.h"
+#include "views/SentolyViewGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+using namespace horaire_test;
+
+class HoraireMenu : public ::testing::Test
+{
+  protected:
+    void Demarre(const std::vector<SLieuTest>& tabLieux)
+    {
+        ASSERT_TRUE(m_rep.isValid());
+        CSentolyDoc doc;
+        Construit(doc, tabLieux);
+        const QString strChemin = m_rep.filePath(QStringLiteral("raid.sen"));
+        ASSERT_TRUE(CFichierRaid::Sauve(QFile::encodeName(strChemin).toStdString(), doc).m_bSucces);
+        m_pApp = std::make_unique<CSentolyApp>(QStringList{strChemin});
+        ASSERT_TRUE(m_pApp->InitInstance());
+        ASSERT_NE(Document(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (!m_pApp)
+            return;
+        m_pApp->CloseAllDocuments();
+        m_pApp->ExitInstance();
+        m_pApp.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
+    CSentolyDocument* Document() const
+    {
+        return qobject_cast<CSentolyDocument*>(Frame()->GetActiveDocument());
+    }
+    QString Grille() const
+    {
+        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CSentolyDocument::GENRE_DONNEES));
+        return pGrille ? pGrille->Texte() : QString();
+    }
+
+    // The menu item of a command, its menu opened first as a user would,
+    // so that the update rules have run.
+    QAction* Item(int nId, QList<QAction*> tab = {}) const
+    {
+        if (tab.isEmpty())
+            tab = Frame()->menuBar()->actions();
+        for (QAction* p : tab) {
+            if (QMenu* pMenu = p->menu()) {
+                emit pMenu->aboutToShow();
+                if (QAction* pTrouve = Item(nId, pMenu->actions()))
+                    return pTrouve;
+            } else if (p->property("idCommande").toInt() == nId) {
+                return p;
+            }
+        }
+        return nullptr;
+    }
+    // Chooses the item; false when it is greyed.
+    bool Choisit(int nId)
+    {
+        QAction* p = Item(nId);
+        EXPECT_NE(p, nullptr) << nId;
+        if (!p || !p->isEnabled())
+            return false;
+        p->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+
+    QTemporaryDir m_rep;
+    std::unique_ptr<CSentolyApp> m_pApp;
+    CPresentateurTest m_boites;
+};
+
+TEST_F(HoraireMenu, EnabledFromTwoPlacesAndTheShiftNever)
+{
+    Demarre({{"Seul", 1000, 1.0f}});
+    for (int nId : {ID_CALCUL_LINEAIRE, ID_CALCUL_ASCENSIONNELLE, ID_HORAIRE_RESET, ID_EDITION_INVERSER,
+                    ID_EXTRAPOLER_DISTANCE, ID_EXTRAPOLER_DENIVELEES, ID_HORAIRE_DECALER})
+        EXPECT_FALSE(Choisit(nId)) << nId;
+    Document()->GetDoc().AjouteLieu();
+    for (int nId : {ID_CALCUL_LINEAIRE, ID_CALCUL_ASCENSIONNELLE, ID_HORAIRE_RESET, ID_EDITION_INVERSER,
+                    ID_EXTRAPOLER_DISTANCE, ID_EXTRAPOLER_DENIVELEES})
+        EXPECT_TRUE(Item(nId)->isEnabled()) << nId;
+    EXPECT_FALSE(Item(ID_HORAIRE_DECALER)->isEnabled());
+    EXPECT_EQ(Item(ID_HORAIRE_DECALER)->text(), QStringLiteral(u"&D\u00e9caler l'heure de d\u00e9part"));
+}
+
+TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridWithoutMarkingModified)
+{
+    Demarre({{"P1", 1000, 5.0f}, {"P2", 1000, 3.5f, "", "", true}, {"P3", 1000, 2.0f}, {"P4", 1000, 1.0f}});
+    const QString strAvant = Grille();
+    bool bDialogue = false;
+    QTimer::singleShot(0, [&] {
+        auto* pDlg = qobject_cast<CHoraireLineaireDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDlg, nullptr);
+        bDialogue = true;
+        // A refused pause first: the dialog stays open.
+        pDlg->Controle<QLineEdit>(CHoraireLineaireDlg::IDC_PAUSE)->setText(QStringLiteral("60"));
+        pDlg->Controle<QPushButton>(IDOK)->click();
+        EXPECT_TRUE(pDlg->isVisible());
+        pDlg->Controle<QLineEdit>(CHoraireLineaireDlg::IDC_PAUSE)->setText(QStringLiteral("5"));
+        pDlg->Controle<QPushButton>(IDOK)->click();
+    });
+    ASSERT_TRUE(Choisit(ID_CALCUL_LINEAIRE));
+    EXPECT_TRUE(bDialogue);
+    ASSERT_EQ(m_boites.m_tabMessages.size(), 1);
+    EXPECT_EQ(m_boites.m_tabMessages[0].m_strTexte,
+              QStringLiteral("Please enter an integer between 0 and 59."));
+    EXPECT_EQ(Horaires(Document()->GetDoc()), (std::vector<std::string>{" 8:00", " 8:00", " 9:25", " 8:00",
+                                                                        " 9:00", " 9:05", " 9:39", " 9:41"}));
+    EXPECT_NE(Grille(), strAvant);
+    EXPECT_TRUE(Grille().contains(QStringLiteral("P4\t\t\t1000\t\t0\t0\t0\t\t 9:39")))
+        << Grille().toStdString();
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_FALSE(Frame()->GetActiveFrame()->isWindowModified());
+
+    // Cancel leaves the raid as it is.
+    QTimer::singleShot(0, [] {
+        if (auto* pDlg = qobject_cast<CDialogue*>(QApplication::activeModalWidget()))
+            pDlg->Controle<QPushButton>(IDCANCEL)->click();
+    });
+    const QString strCalcule = Grille();
+    ASSERT_TRUE(Choisit(ID_CALCUL_ASCENSIONNELLE));
+    EXPECT_EQ(Grille(), strCalcule);
+}
+
+TEST_F(HoraireMenu, ResetInversionAndExtrapolationAskThroughTheApplicationBox)
+{
+    Demarre({{"P1", 0, 4.0f, "", "8:00"},
+             {"P2", 0, 2.0f},
+             {"P3", 0, 2.0f, "10:30", "10:45"},
+             {"P4", 0, 6.0f},
+             {"P5", 0, 1.0f, "12:45", "", true}});
+    const CSentolyDoc& doc = Document()->GetDoc();
+
+    m_boites.m_tabReponses = {IDOK};
+    ASSERT_TRUE(Choisit(ID_EXTRAPOLER_DISTANCE));
+    ASSERT_EQ(m_boites.m_tabMessages.size(), 1);
+    const SMessage& message = m_boites.m_tabMessages[0];
+    EXPECT_EQ(message.m_strTexte,
+              QStringLiteral("Il est possible d'extrapoler 1 jours sur les 1 jours du raid.\n\n"
+                             " Confirmer l'extrapolation ?\n"));
+    EXPECT_EQ(message.m_strTitre, GetTitreApplication());
+    EXPECT_EQ(message.m_nType, unsigned(MB_OKCANCEL | MB_ICONEXCLAMATION));
+    EXPECT_EQ(Horaires(doc)[2], " 9:39");
+    EXPECT_TRUE(Grille().contains(QStringLiteral("9:39")));
+
+    // Cancelled inversion: nothing moves.
+    m_boites.m_tabReponses = {IDCANCEL};
+    const QString strAvant = Grille();
+    ASSERT_TRUE(Choisit(ID_EDITION_INVERSER));
+    EXPECT_EQ(m_boites.m_tabMessages.last().m_strTexte,
+              QStringLiteral("Inversion du raid ?\n(avec reset des temps)\n"));
+    EXPECT_EQ(Grille(), strAvant);
+
+    m_boites.m_tabReponses = {IDOK};
+    ASSERT_TRUE(Choisit(ID_EDITION_INVERSER));
+    EXPECT_EQ(doc.GetLieu(0)->m_strNom, "P5");
+    EXPECT_FALSE(Grille().contains(QStringLiteral("9:39")));
+
+    m_boites.m_tabReponses = {IDOK};
+    ASSERT_TRUE(Choisit(ID_HORAIRE_RESET));
+    EXPECT_EQ(m_boites.m_tabMessages.last().m_strTexte, QStringLiteral("Reset des temps\n"));
+    EXPECT_EQ(Horaires(doc), (std::vector<std::string>(10, "0:00")));
+    EXPECT_FALSE(Document()->IsModified());
+}
+} // namespace
