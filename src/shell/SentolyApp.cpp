@@ -17,6 +17,8 @@
 #include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
 
+#include <QApplication>
+
 namespace
 {
 const QString TITRE_APPLICATION = QStringLiteral("SENTOLY Windows Application");
@@ -71,6 +73,8 @@ bool CSentolyApp::InitInstance()
     CSentolyDocument::SetModele(CSentolyDocument::GENRE_RAID, m_pTemplateRaid);
     CSentolyDocument::SetModele(CSentolyDocument::GENRE_STATS, m_pTemplateStats);
 
+    // Windows without an icon of their own (altigraph, raid, statistics) show the program's.
+    QApplication::setWindowIcon(IconeApplication());
     auto* pFrame = new CFramePrincipal(this);
     pFrame->setWindowIcon(IconeApplication());
     for (int nId : RessourcesMenus()) {
