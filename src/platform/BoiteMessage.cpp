@@ -1,6 +1,7 @@
 #include "BoiteMessage.h"
 
 #include "Codec.h"
+#include "FramePrincipal.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,13 +21,14 @@ QString& TitreApplication()
     return s_str;
 }
 
+// The open modal dialog, else the main window.
 QWidget* Proprietaire()
 {
     if (QWidget* p = QApplication::activeModalWidget())
         return p;
-    if (QWidget* p = QApplication::activeWindow())
+    if (QWidget* p = AfxGetMainWnd())
         return p;
-    return nullptr;
+    return QApplication::activeWindow();
 }
 
 int PremierBouton(unsigned nType)

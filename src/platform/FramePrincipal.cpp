@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -22,8 +21,6 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
-#include <QToolTip>
 
 namespace
 {
@@ -380,9 +377,8 @@ void CFramePrincipal::ChangeBarreOutils(int nIdRessource)
         pAction->setIconText(table.InfoBulle(nId));
         pAction->setToolTip(table.InfoBulle(nId));
         pAction->setIcon(m_fnIcone ? m_fnIcone(nId) : QIcon());
+        // A command without a tool tip has no text either, so its button shows none.
         m_pBarreOutils->addAction(pAction);
-        if (QWidget* pBouton = m_pBarreOutils->widgetForAction(pAction))
-            pBouton->installEventFilter(this);
     }
     MetAJourBarreOutils();
 }
@@ -398,20 +394,6 @@ void CFramePrincipal::MetAJourBarreOutils()
         pAction->setCheckable(etat.m_bCocheFixe);
         pAction->setChecked(etat.m_bCoche);
     }
-}
-
-bool CFramePrincipal::eventFilter(QObject* pObjet, QEvent* pEvent)
-{
-    if (auto* pBouton = qobject_cast<QToolButton*>(pObjet)) {
-        QAction* pAction = pBouton->defaultAction();
-        const int nId = pAction ? IdAction(pAction) : 0;
-        if (nId) {
-            // Buttons without a tool tip show none (Qt would show the text).
-            if (pEvent->type() == QEvent::ToolTip && CTableCommandes::Instance().InfoBulle(nId).isEmpty())
-                return true;
-        }
-    }
-    return QMainWindow::eventFilter(pObjet, pEvent);
 }
 
 // ---- Accelerators ----

@@ -113,7 +113,6 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
 
   protected:
     void closeEvent(QCloseEvent* pEvent) override;
-    bool eventFilter(QObject* pObjet, QEvent* pEvent) override;
 
   private:
     void SurActivation(QMdiSubWindow* pFenetre);

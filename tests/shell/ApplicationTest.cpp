@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -435,6 +437,37 @@ TEST_F(Application, BarreOutilsSuitLaFenetreActiveEtResteApresLaDerniere)
             EXPECT_EQ(p->isEnabled(), nId == ID_FILE_NEW || nId == ID_FILE_OPEN) << nId;
         }
     }
+}
+
+TEST_F(Application, TextesDEtatEtInfoBulles)
+{
+    // A highlighted menu item shows its prompt; back to "Ready" when the menu closes.
+    QMenuBar* pBarre = Frame()->menuBar();
+    QAction* pFichier = pBarre->actions().front();
+    pBarre->setActiveAction(pFichier);
+    QAction* pOuvrir = pFichier->menu()->actions().at(1);
+    pFichier->menu()->setActiveAction(pOuvrir);
+    EXPECT_EQ(Frame()->Message(), QStringLiteral("Ouvrir un document existant"));
+    pFichier->menu()->close();
+    pBarre->setActiveAction(nullptr);
+    EXPECT_EQ(Frame()->Message(), QStringLiteral("Ready"));
+    // Buttons: the tool tip after the "\n", none for the raid graphic.
+    auto fnBulle = [this](int nId) {
+        QToolTip::hideText();
+        for (QAction* p : Frame()->BarreOutils()->actions()) {
+            if (p->property("idCommande").toInt() != nId)
+                continue;
+            QWidget* pBouton = Frame()->BarreOutils()->widgetForAction(p);
+            QHelpEvent aide(QEvent::ToolTip, QPoint(2, 2), pBouton->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(pBouton, &aide);
+        }
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // (a hidden tip fades out late: ask the button without one first)
+    EXPECT_EQ(fnBulle(ID_PRESENTATION_RAID), QString());
+    EXPECT_EQ(fnBulle(ID_PRESENTATION_ALTIGRAPH), QStringLiteral("Altigraph"));
+    EXPECT_EQ(fnBulle(ID_FILE_NEW), QStringLiteral("Nouveau document"));
+    QToolTip::hideText();
 }
 
 // ---- Routing ----
