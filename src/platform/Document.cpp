@@ -111,7 +111,8 @@ bool CDocument::SaveModified()
 {
     if (!IsModified())
         return true;
-    const QString strNom = m_strChemin.isEmpty() ? m_strTitre : m_strChemin;
+    // The file's name when there is one, else the title (Sentol1).
+    const QString strNom = m_strChemin.isEmpty() ? m_strTitre : QFileInfo(m_strChemin).fileName();
     switch (AfxMessageBox(QStringLiteral("Save changes to %1?").arg(strNom),
                           MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDCANCEL:

@@ -650,6 +650,14 @@ TEST_F(Application, FigerApresSauvegardeNeDemandeRien)
     Commande(ID_FILE_CLOSE);
     EXPECT_EQ(NbFenetres(), 0);
     EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+    // A saved raid is asked about by its file name.
+    fichiers.m_strReponse.clear();
+    Commande(ID_FILE_MRU_FILE1);
+    Commande(ID_EDITION_AJOUT_FIN);
+    m_boites.m_tabReponses = {IDNO};
+    Commande(ID_FILE_CLOSE);
+    ASSERT_EQ(m_boites.m_tabMessages.size(), 1);
+    EXPECT_EQ(m_boites.m_tabMessages[0].m_strTexte, QStringLiteral("Save changes to fige.sen?"));
 }
 
 TEST_F(Application, QuitterDemandePourChaqueRaidModifie)
