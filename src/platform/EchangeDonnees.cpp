@@ -145,7 +145,12 @@ void Refuse(CDataExchange* pDX, const QString& strMessage)
 
 } // namespace
 
-bool LitEntier(const QString& strTexte, int& nValeur)
+namespace
+{
+
+// Parses the whole text (blanks and tabs around allowed) with fnLit, which
+// reads a number at p and sets its end; false for anything else.
+template <class T, class FnLit> bool LitTexte(const QString& strTexte, T& valeur, FnLit fnLit)
 {
     std::string str;
     if (!VersAscii(strTexte, str))
@@ -155,29 +160,30 @@ bool LitEntier(const QString& strTexte, int& nValeur)
         return false;
     char* pFin = nullptr;
     errno = 0;
-    const long l = std::strtol(p, &pFin, 10);
-    if (pFin == p || errno == ERANGE || l < INT_MIN || l > INT_MAX)
+    T v{};
+    if (!fnLit(p, &pFin, v) || pFin == p || *SauteBlancs(pFin))
         return false;
-    if (*SauteBlancs(pFin))
-        return false;
-    nValeur = static_cast<int>(l);
+    valeur = v;
     return true;
+}
+
+} // namespace
+
+bool LitEntier(const QString& strTexte, int& nValeur)
+{
+    return LitTexte(strTexte, nValeur, [](const char* p, char** ppFin, int& n) {
+        const long l = std::strtol(p, ppFin, 10);
+        n = static_cast<int>(l);
+        return errno != ERANGE && l >= INT_MIN && l <= INT_MAX;
+    });
 }
 
 bool LitNombre(const QString& strTexte, double& fValeur)
 {
-    std::string str;
-    if (!VersAscii(strTexte, str))
-        return false;
-    const char* p = SauteBlancs(str.c_str());
-    if (!*p)
-        return false;
-    char* pFin = nullptr;
-    const double f = std::strtod(p, &pFin);
-    if (pFin == p || *SauteBlancs(pFin))
-        return false;
-    fValeur = f;
-    return true;
+    return LitTexte(strTexte, fValeur, [](const char* p, char** ppFin, double& f) {
+        f = std::strtod(p, ppFin);
+        return true;
+    });
 }
 
 QString FormateFloat(float fValeur)

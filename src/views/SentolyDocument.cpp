@@ -44,26 +44,34 @@ CSentolyDocument::~CSentolyDocument()
     m_doc.RetireObservateur(this);
 }
 
+namespace
+{
+
+// Reports a failed load or save with the file layer's message (or the
+// framework's default one); true on success.
+bool Rapporte(const SResultatFichier& res, const char* szDefaut)
+{
+    if (res.m_bSucces)
+        return true;
+    AfxMessageBox(DepuisCp1252(res.m_strMessage.empty() ? szDefaut : res.m_strMessage),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+} // namespace
+
 bool CSentolyDocument::OnOpenDocument(const QString& strChemin)
 {
-    const SResultatFichier res = CFichierRaid::Charge(CheminNatif(strChemin), m_doc);
-    if (!res.m_bSucces) {
-        AfxMessageBox(DepuisCp1252(res.m_strMessage.empty() ? MSG_ECHEC_OUVERTURE : res.m_strMessage),
-                      MB_OK | MB_ICONEXCLAMATION);
+    if (!Rapporte(CFichierRaid::Charge(CheminNatif(strChemin), m_doc), MSG_ECHEC_OUVERTURE))
         return false;
-    }
     SetModifiedFlag(false);
     return true;
 }
 
 bool CSentolyDocument::OnSaveDocument(const QString& strChemin)
 {
-    const SResultatFichier res = CFichierRaid::Sauve(CheminNatif(strChemin), m_doc);
-    if (!res.m_bSucces) {
-        AfxMessageBox(DepuisCp1252(res.m_strMessage.empty() ? MSG_ECHEC_SAUVEGARDE : res.m_strMessage),
-                      MB_OK | MB_ICONEXCLAMATION);
+    if (!Rapporte(CFichierRaid::Sauve(CheminNatif(strChemin), m_doc), MSG_ECHEC_SAUVEGARDE))
         return false;
-    }
     SetModifiedFlag(false);
     return true;
 }
