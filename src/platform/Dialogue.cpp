@@ -1,6 +1,7 @@
 #include "Dialogue.h"
 
 #include "EchangeDonnees.h"
+#include "Plateforme.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,6 +36,8 @@ SUnitesDialogue UnitesDialogue(const QFont& police)
 
 CDialogue::CDialogue(QWidget* pParent) : QDialog(pParent)
 {
+    // The dialog font's substitute must be known before the units are measured.
+    InitPlateforme();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     AppliqueCouleursDialogue(this);
     SetPolice(QStringLiteral("MS Sans Serif"), 8);

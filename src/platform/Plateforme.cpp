@@ -5,6 +5,10 @@
 
 void InitPlateforme()
 {
+    static bool s_bFait = false;
+    if (s_bFait)
+        return;
+    s_bFait = true;
     QFont::insertSubstitutions(QStringLiteral("Courrier"),
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
                                 QStringLiteral("Courier New"), QStringLiteral("Monospace")});

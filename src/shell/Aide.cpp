@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -33,6 +34,7 @@ void AfficheFichierAide(QWidget* pParent, const QString& strChemin)
     pTexte->setOpenExternalLinks(false);
     pTexte->setHtml(strHtml);
     auto* pBoutons = new QDialogButtonBox(QDialogButtonBox::Close, &viewer);
+    pBoutons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
     QObject::connect(pBoutons, &QDialogButtonBox::rejected, &viewer, &QDialog::reject);
     auto* pDisposition = new QVBoxLayout(&viewer);
     pDisposition->addWidget(pTexte);
