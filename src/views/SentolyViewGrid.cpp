@@ -1,29 +1,531 @@
 #include "SentolyViewGrid.h"
 
 #include "IdCommandes.h"
+#include "dialogs/EditionLieux.h"
+#include "dialogs/FormatDlg.h"
+#include "dialogs/InsertionChampDlg.h"
+#include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
+#include "platform/FramePrincipal.h"
+#include "platform/GridWidget.h"
+#include "printing/ImpressionTexte.h"
+#include "printing/MiseEnPageDlg.h"
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <vector>
 
-CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
-    : CVueProvisoire(CSentolyDocument::GENRE_DONNEES, IDR_SENTOLTYPE, pParent)
+namespace
 {
+constexpr int LARGEUR_COLONNE_NUMEROS = 24; // pixels
+constexpr int PIXELS_PAR_CARACTERE = 8;     // column widths on screen
+constexpr int PIXELS_PAR_CARACTERE_IMPRIME = 9;
+constexpr int IMAGE_TIRET = 0;     // secondary place followed by another secondary place
+constexpr int IMAGE_TIRET_FIN = 1; // secondary place followed by a main place (same picture)
+
+QString EnQString(const std::string& str)
+{
+    return DepuisCp1252(str);
 }
 
-QString CSentolyViewGrid::ConstruitTexte(CSentolyDoc& doc) const
+// The document command "Saisie simplifiée", always enabled (also on a frozen raid).
+const CEnregistrementExtension<CSentolyDocument> s_saisieSimplifiee([](CSentolyDocument& doc) {
+    doc.AjouteCommande(ID_EDITION_SAISIE_SIMPLIFIEE, [&doc] {
+        CFramePrincipal* pPrincipal = AfxGetMainWnd();
+        SaisieSimplifiee(doc.GetDoc(), pPrincipal ? static_cast<QWidget*>(pPrincipal) : nullptr);
+    });
+});
+} // namespace
+
+QImage CSentolyViewGrid::BitmapImages()
 {
-    QString str = QStringLiteral("%1  %2  %3  %4\n")
-                      .arg(QStringLiteral("N°"), -4)
-                      .arg(QStringLiteral("Lieu"), -30)
-                      .arg(QStringLiteral("Alti"), 6)
-                      .arg(QStringLiteral("Dist"), 6);
-    for (int i = 0; i < doc.GetNbLieux(); ++i) {
-        const CLieu* p = doc.GetLieu(i);
-        str += QStringLiteral("%1  %2  %3  %4\n")
-                   .arg(i + 1, -4)
-                   .arg(DepuisCp1252(p->m_strNom), -30)
-                   .arg(p->m_nAltitude, 6)
-                   .arg(double(p->m_fDistance), 6, 'f', 1);
+    QImage image(60, 18, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // Images 0 and 1: a black dash 15 pixels long on the ninth row; image 2 empty.
+    for (int nImage = 0; nImage < 2; ++nImage)
+        for (int x = 1; x <= 15; ++x)
+            image.setPixel(nImage * 17 + x, 8, qRgb(0, 0, 0));
+    return image;
+}
+
+CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
+    : CVueSentoly(CSentolyDocument::GENRE_DONNEES, IDR_SENTOLTYPE, pParent), m_grid(new CGridWidget(this))
+{
+    m_grid->setObjectName(QStringLiteral("grid"));
+    auto* pDisposition = new QVBoxLayout(this);
+    pDisposition->setContentsMargins(0, 0, 0, 0);
+    pDisposition->addWidget(m_grid);
+    setFocusProxy(m_grid);
+
+    connect(m_grid, &CGridWidget::Clic, this, &CSentolyViewGrid::OnGridClick);
+    connect(m_grid, &CGridWidget::ClicDroit, this, &CSentolyViewGrid::OnGridRClick);
+    connect(m_grid, &CGridWidget::FinEdition, this, &CSentolyViewGrid::OnGridEndEdit);
+
+    auto fnPresentation = [this](int nPresentation) {
+        return [this, nPresentation](CCmdUI* p) {
+            p->Enable(true);
+            p->SetCheck(m_pDoc && m_pDoc->m_nPresentation == nPresentation);
+        };
+    };
+    AjouteCommande(
+        ID_DONNEES_RANDONNEE, [this] { OnPresentation(0); }, fnPresentation(0));
+    AjouteCommande(
+        ID_DONNEES_FOND, [this] { OnPresentation(1); }, fnPresentation(1));
+    AjouteCommande(
+        ID_DONNEES_MIXTE, [this] { OnPresentation(2); }, fnPresentation(2));
+    AjouteCommande(
+        ID_DONNEES_VELO, [this] { OnPresentation(3); }, fnPresentation(3));
+    AjouteCommande(
+        ID_DONNEES_PERSONALISEE, [this] { OnPersonalise(); }, fnPresentation(4));
+    AjouteCommande(
+        ID_DONNEES_ETAPES, [this] { OnQueEtapes(); },
+        [this](CCmdUI* p) {
+            p->Enable(true);
+            p->SetCheck(m_bQueEtapes);
+        });
+    AjouteCommande(
+        ID_DONNEES_LEGENDE, [this] { OnLegende(); },
+        [this](CCmdUI* p) {
+            p->Enable(LieuCourant());
+            const CLieu* pLieu = m_pDoc ? m_pDoc->GetLieu(m_nLieuCourant) : nullptr;
+            p->SetCheck(pLieu && pLieu->m_nProfondeur == 0);
+        });
+
+    auto fnLieuCourant = [this](CCmdUI* p) { p->Enable(LieuCourant()); };
+    auto fnPressePapier = [this](CCmdUI* p) { p->Enable(LieuCourant() && m_pDoc->m_bPressePapierPlein); };
+    AjouteCommande(
+        ID_EDITION_EDITER, [this] { EditeLieux(*m_pDoc, m_nLieuCourant, this); }, fnLieuCourant);
+    AjouteCommande(
+        ID_EDIT_COPY, [this] { m_pDoc->CopieLieu(m_nLieuCourant); }, fnLieuCourant);
+    AjouteCommande(
+        ID_EDIT_PASTE, [this] { m_pDoc->CollerLieu(m_nLieuCourant); }, fnPressePapier);
+    AjouteCommande(
+        ID_EDITION_SUPPRIMER, [this] { m_pDoc->SupprimeLieu(m_nLieuCourant); }, fnLieuCourant);
+    AjouteCommande(
+        ID_EDITION_INSERER, [this] { m_pDoc->InsereLieu(m_nLieuCourant); }, fnLieuCourant);
+    AjouteCommande(
+        ID_EDITION_INSERER_COLLER, [this] { m_pDoc->InsereEtColleLieu(m_nLieuCourant); }, fnPressePapier);
+    for (int nId : {ID_EDIT_CUT, ID_EDIT_UNDO})
+        AjouteCommande(nId, {}, [](CCmdUI* p) { p->Enable(false); });
+
+    auto fnColonne = [this](CCmdUI* p) { p->Enable(m_nColonneCourante > 0); };
+    AjouteCommande(
+        ID_COLONNE_SUPPRIMER, [this] { OnSupprimeColonne(); }, fnColonne);
+    AjouteCommande(
+        ID_COLONNE_INSERER, [this] { OnInsereColonne(); }, fnColonne);
+
+    AjouteCommande(
+        ID_FILE_PRINT, [this] { OnImprime(); }, [](CCmdUI* p) { p->Enable(true); });
+    AjouteCommande(
+        ID_FILE_PRINT_PREVIEW, [this] { OnApercu(); }, [this](CCmdUI* p) { p->Enable(ApercuPossible()); });
+    AjouteCommande(
+        ID_FILE_PAGE_SETUP, [this] { OnMiseEnPage(); }, [](CCmdUI* p) { p->Enable(true); });
+}
+
+CSentolyViewGrid::~CSentolyViewGrid() = default;
+
+bool CSentolyViewGrid::LieuCourant() const
+{
+    return m_pDoc && m_nLieuCourant != -1;
+}
+
+bool CSentolyViewGrid::ApercuPossible() const
+{
+    return m_pDoc && m_pDoc->GetNbLieux() > 0;
+}
+
+void CSentolyViewGrid::Initialise()
+{
+    m_bInitialise = true;
+    m_grid->SetNbLignesFixes(1);
+    m_grid->SetNbColonnesFixes(1);
+    m_grid->SetLignesRedimensionnables(false);
+    m_grid->SetColonnesRedimensionnables(true);
+    m_grid->SetSelectionLigneUnique(true);
+    m_grid->SetSelectionColonneUnique(true);
+    m_images.Cree(BitmapImages(), 17, qRgb(255, 255, 255));
+    m_grid->SetListeImages(m_images);
+}
+
+void CSentolyViewGrid::OnInitialUpdate()
+{
+    if (!m_bInitialise)
+        Initialise();
+    CVueSentoly::OnInitialUpdate();
+}
+
+void CSentolyViewGrid::OnUpdate(CVue* pSender, long lHint)
+{
+    if (!m_bInitialise)
+        Initialise();
+    if (!m_pDoc)
+        m_pDoc = GetDoc();
+    CVueSentoly::OnUpdate(pSender, lHint);
+    Rafraichit();
+}
+
+bool CSentolyViewGrid::Passe(const CLieu& lieu) const
+{
+    return (!m_bQueEtapes || lieu.m_bEtape) && lieu.m_nProfondeur <= m_nProfondeurMax;
+}
+
+int CSentolyViewGrid::LieuDeLigne(int nLigne) const
+{
+    return static_cast<int>(m_grid->GetDonnee(nLigne, 0));
+}
+
+void CSentolyViewGrid::Rafraichit()
+{
+    if (!m_pDoc)
+        return;
+    CSentolyDoc& doc = *m_pDoc;
+    const int n = doc.GetNbChamps();
+    if (m_grid->GetNbColonnes() != n + 1) {
+        m_grid->SetNbColonnes(n + 1);
+        m_grid->SetLargeurColonne(0, LARGEUR_COLONNE_NUMEROS);
     }
-    if (doc.EstFige())
-        str += QStringLiteral(" ---  Données figées\n");
+    int nLignes = 0;
+    for (int i = 0; i < doc.GetNbLieux(); ++i)
+        if (Passe(*doc.GetLieu(i)))
+            ++nLignes;
+    if (m_grid->GetNbLignes() != nLignes + 1)
+        m_grid->SetNbLignes(nLignes + 1);
+
+    // The descriptors (with entry kind and choices from the catalogue) do not
+    // change during a refresh: fetch each once.
+    std::vector<const CChamp*> tabChamps(static_cast<size_t>(n));
+    std::vector<QStringList> tabChoix(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        const CChamp* pChamp = doc.GetChamp(j);
+        tabChamps[j] = pChamp;
+        if (!pChamp)
+            continue;
+        m_grid->SetTexte(0, j + 1, EnQString(pChamp->m_strTitre));
+        m_grid->SetLargeurColonne(j + 1, pChamp->m_nLargeur * PIXELS_PAR_CARACTERE);
+        for (const std::string& strChoix : pChamp->m_tabChoix)
+            tabChoix[j].append(EnQString(strChoix));
+    }
+
+    const bool bFige = doc.EstFige();
+    int r = 1;
+    for (int i = 0; i < doc.GetNbLieux(); ++i) {
+        const CLieu& lieu = *doc.GetLieu(i);
+        if (!Passe(lieu))
+            continue;
+        char szNumero[16];
+        std::snprintf(szNumero, sizeof szNumero, "%d", i + 1);
+        m_grid->SetTexte(r, 0, QString::fromLatin1(szNumero));
+        m_grid->SetDonnee(r, 0, i);
+        for (int j = 0; j < n; ++j) {
+            const CChamp* pChamp = tabChamps[j];
+            if (!pChamp)
+                continue;
+            const QString strTexte = EnQString(doc.GetChampTexte(pChamp->m_nCode, i, false));
+            int nImage = -1;
+            if (j == 0 && lieu.m_nProfondeur > 0) {
+                // The last place has no next one: it gets the plain dash.
+                const CLieu* pSuivant = doc.GetLieu(i + 1);
+                nImage = pSuivant && pSuivant->m_nProfondeur == 0 ? IMAGE_TIRET_FIN : IMAGE_TIRET;
+            }
+            unsigned nEtat = CGridCell::EtatLectureSeule;
+            QRgb clrFond = COULEUR_SAISIE;
+            bool bCombo = false;
+            if (bFige || pChamp->m_nSaisie == SAISIE_CALCULEE) {
+                clrFond = COULEUR_CALCULEE;
+            } else if (pChamp->m_nSaisie == SAISIE_TAPEE) {
+                nEtat = CGridCell::EtatNormal;
+            } else if (pChamp->m_nSaisie == SAISIE_CHOIX && !strTexte.isEmpty()) {
+                nEtat = CGridCell::EtatNormal;
+                bCombo = true;
+            }
+            m_grid->SetClasseCellule<CGridCell>(r, j + 1);
+            m_grid->SetCellule(r, j + 1, strTexte, nImage, nEtat, clrFond);
+            if (bCombo) {
+                m_grid->SetClasseCellule<CGridCellCombo>(r, j + 1);
+                m_grid->SetOptions(r, j + 1, tabChoix[j]);
+            }
+        }
+        ++r;
+    }
+    m_grid->Redessine();
+}
+
+QString CSentolyViewGrid::Texte() const
+{
+    QString str;
+    for (int r = 0; r < m_grid->GetNbLignes(); ++r) {
+        for (int k = 0; k < m_grid->GetNbColonnes(); ++k) {
+            if (k > 0)
+                str += QLatin1Char('\t');
+            str += m_grid->GetTexte(r, k);
+        }
+        str += QLatin1Char('\n');
+    }
     return str;
+}
+
+QString CSentolyViewGrid::TexteStatut(int nLigne, int nColonne) const
+{
+    if (nLigne < 0 || nColonne < 0)
+        return {};
+    if (nColonne == 0)
+        return QStringLiteral("Sélection de ligne (clic droit pour un menu contextuel)");
+    const CChamp* pChamp = m_pDoc ? m_pDoc->GetChamp(nColonne - 1) : nullptr;
+    if (!pChamp)
+        return {};
+    QString str =
+        QStringLiteral(" <%1> : %2").arg(EnQString(pChamp->m_strTitre), EnQString(pChamp->m_strDescription));
+    if (m_pDoc->EstFige())
+        str += QStringLiteral(" ---  Données figées");
+    else if (nLigne == 0)
+        ;
+    else if (pChamp->m_nSaisie == SAISIE_TAPEE)
+        str += QStringLiteral(" ---  Taper la valeur");
+    else if (pChamp->m_nSaisie == SAISIE_CHOIX)
+        str += QStringLiteral(" ---  Sélectionner la valeur souhaitée");
+    else if (pChamp->m_nSaisie == SAISIE_BASCULE)
+        str += QStringLiteral(" ---  Taper RETURN pour inverser le champ");
+    else
+        str += QStringLiteral(" ---  Champ calculé");
+    return str;
+}
+
+void CSentolyViewGrid::MontreStatut(const QString& strTexte)
+{
+    m_strStatut = strTexte;
+    if (CFramePrincipal* p = AfxGetMainWnd())
+        p->SetMessage(strTexte);
+}
+
+void CSentolyViewGrid::OnGridClick(int nLigne, int nColonne)
+{
+    if (nLigne < 0 || !m_pDoc)
+        return;
+    m_nLieuCourant = -1;
+    MontreStatut(TexteStatut(nLigne, nColonne));
+    if (nColonne == 0 && nLigne >= 1)
+        m_nLieuCourant = LieuDeLigne(nLigne);
+    if (nColonne >= 1 && nLigne >= 1 && !m_pDoc->EstFige()) {
+        const int i = LieuDeLigne(nLigne);
+        const CChamp* pChamp = m_pDoc->GetChamp(nColonne - 1);
+        if (pChamp && pChamp->m_nSaisie == SAISIE_BASCULE)
+            m_pDoc->SetChampTexte(i, nColonne - 1, std::string());
+    }
+}
+
+void CSentolyViewGrid::OnGridRClick(int nLigne, int nColonne)
+{
+    if (nLigne < 0 || !m_pDoc)
+        return;
+    m_nLieuCourant = -1;
+    MontreStatut(TexteStatut(nLigne, nColonne));
+    if (nColonne == 0 && nLigne >= 1) {
+        m_nLieuCourant = LieuDeLigne(nLigne);
+        MenuLigne();
+    } else if (nColonne >= 1 && nLigne == 0) {
+        m_nColonneCourante = nColonne - 1;
+        MenuColonne();
+    }
+}
+
+void CSentolyViewGrid::MontreMenu(QMenu& menu)
+{
+    // The enabling rule is evaluated again when the chosen command is routed.
+    if (QAction* pChoix = menu.exec(QCursor::pos()))
+        ExecuteDepuisMenu(pChoix->data().toInt());
+}
+
+void CSentolyViewGrid::ExecuteDepuisMenu(int nId)
+{
+    CFramePrincipal* pPrincipal = AfxGetMainWnd();
+    if (pPrincipal && pPrincipal->GetActiveView() == this)
+        pPrincipal->ExecuteCommande(nId);
+    else
+        ::ExecuteCommande({this, GetDocument()}, nId);
+}
+
+void CSentolyViewGrid::MenuLigne()
+{
+    QMenu menu(this);
+    for (auto [nId, szTexte] : {std::pair<int, const char*>{ID_EDITION_EDITER, "&Editer"},
+                                {ID_EDITION_SUPPRIMER, "&Supprimer"},
+                                {ID_EDIT_COPY, "&Copier"},
+                                {ID_EDIT_PASTE, "&Coller"},
+                                {ID_EDITION_INSERER, "&Ins\xC3\xA9rer"},
+                                {ID_EDITION_INSERER_COLLER, "&Ins\xC3\xA9rer et Coller"}})
+        menu.addAction(QString::fromUtf8(szTexte))->setData(nId);
+    MontreMenu(menu);
+}
+
+void CSentolyViewGrid::MenuColonne()
+{
+    const CChamp* pChamp = m_pDoc->GetChamp(m_nColonneCourante);
+    if (m_pDoc->EstFige() || !pChamp)
+        return;
+    MontreStatut(
+        QStringLiteral("<%1> : %2").arg(EnQString(pChamp->m_strTitre), EnQString(pChamp->m_strDescription)));
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("&Insérer"))->setData(int(ID_COLONNE_INSERER));
+    menu.addAction(QStringLiteral("&Supprimer"))->setData(int(ID_COLONNE_SUPPRIMER));
+    MontreMenu(menu);
+}
+
+void CSentolyViewGrid::OnGridEndEdit(int nLigne, int nColonne)
+{
+    if (nLigne < 0 || !m_pDoc)
+        return;
+    m_nLieuCourant = -1;
+    if (nColonne < 1 || nLigne < 1)
+        return;
+    const CChamp* pChamp = m_pDoc->GetChamp(nColonne - 1);
+    const int i = LieuDeLigne(nLigne);
+    if (m_pDoc->EstFige() || !pChamp)
+        return;
+    std::string strNouveau;
+    if (!VersCp1252(m_grid->GetTexte(nLigne, nColonne), strNouveau)) {
+        // Text the raid file cannot hold is refused; the cell shows the stored value again.
+        AfxMessageBox(QStringLiteral("Please enter only characters of the Western European set."),
+                      MB_OK | MB_ICONEXCLAMATION);
+        Rafraichit();
+        return;
+    }
+    const std::string strAncien = m_pDoc->GetChampTexte(pChamp->m_nCode, i, false);
+    if (strNouveau != strAncien && (pChamp->m_nSaisie == SAISIE_TAPEE || pChamp->m_nSaisie == SAISIE_CHOIX))
+        m_pDoc->SetChampTexte(i, nColonne - 1, strNouveau);
+}
+
+void CSentolyViewGrid::OnPresentation(int nPresentation)
+{
+    if (!m_pDoc || m_pDoc->m_nPresentation == nPresentation)
+        return;
+    m_pDoc->SetPresentation(nPresentation);
+    OnUpdate(nullptr, 0);
+}
+
+void CSentolyViewGrid::OnPersonalise()
+{
+    if (m_pDoc && PersonaliseChamps(*m_pDoc, this))
+        OnUpdate(nullptr, 0);
+}
+
+void CSentolyViewGrid::OnQueEtapes()
+{
+    m_bQueEtapes = !m_bQueEtapes;
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews();
+}
+
+void CSentolyViewGrid::OnLegende()
+{
+    CLieu* pLieu = m_pDoc ? m_pDoc->GetLieu(m_nLieuCourant) : nullptr;
+    if (!pLieu || pLieu->m_bEtape)
+        return;
+    pLieu->m_nProfondeur = pLieu->m_nProfondeur == 0 ? 1 : 0;
+    m_pDoc->UpdateAllViews();
+    m_pDoc->SetModifiedFlag(true);
+}
+
+void CSentolyViewGrid::OnSupprimeColonne()
+{
+    if (!m_pDoc || !m_pDoc->m_tabChamps.GetChamp(m_nColonneCourante))
+        return;
+    m_pDoc->m_tabChamps.Supprime(m_nColonneCourante);
+    m_pDoc->SetModifiedFlag(true);
+    OnUpdate(nullptr, 0);
+}
+
+void CSentolyViewGrid::OnInsereColonne()
+{
+    if (!m_pDoc)
+        return;
+    CInsertionChampDlg dlg(this);
+    dlg.m_pDoc = m_pDoc;
+    if (dlg.DoModal() != IDOK || !dlg.m_pChampSelectionne)
+        return;
+    const CChamp& champ = *dlg.m_pChampSelectionne;
+    m_pDoc->m_tabChamps.InsereChamp(m_nColonneCourante, champ.m_nCode, champ.m_strTitre, champ.m_nLargeur,
+                                    champ.m_strDescription);
+    m_pDoc->SetModifiedFlag(true);
+    OnUpdate(nullptr, 0);
+}
+
+void CSentolyViewGrid::RemplitImpression(CImpressionTexte& impression) const
+{
+    impression.SetEntete(QStringLiteral("Données du raid"),
+                         GetDocument() ? GetDocument()->GetTitle() : QString(), m_nMarge, m_nTailleCaractere,
+                         m_bGras);
+    auto fnLigne = [this](int nLigne) {
+        std::string strLigne;
+        for (int k = 0; k < m_grid->GetNbColonnes(); ++k) {
+            const int W = m_grid->GetLargeurColonne(k) / PIXELS_PAR_CARACTERE_IMPRIME;
+            char szFormat[32];
+            std::snprintf(szFormat, sizeof szFormat, "%%-%d.%ds ", W, W);
+            const std::string strCellule = VersCp1252Remplace(m_grid->GetTexte(nLigne, k));
+            std::vector<char> tampon(static_cast<size_t>(W) + strCellule.size() + 2);
+            std::snprintf(tampon.data(), tampon.size(), szFormat, strCellule.c_str());
+            strLigne += tampon.data();
+        }
+        return strLigne;
+    };
+    impression.AjouteLigne(fnLigne(0), 0, 0);
+    impression.AjouteLigneVide();
+    for (int r = 1; r < m_grid->GetNbLignes(); ++r)
+        impression.AjouteLigne(fnLigne(r), 0, 0);
+}
+
+void CSentolyViewGrid::OnImprime()
+{
+    m_pImpression = std::make_unique<CImpressionTexte>();
+    RemplitImpression(*m_pImpression);
+    m_pImpression->Imprime(true, this);
+    m_pImpression.reset();
+}
+
+void CSentolyViewGrid::OnApercu()
+{
+    if (!m_pImpression)
+        m_pImpression = std::make_unique<CImpressionTexte>();
+    RemplitImpression(*m_pImpression);
+    ApercuVue(*this, window());
+    m_pImpression.reset();
+}
+
+bool CSentolyViewGrid::OnPreparePrinting(CInfoImpression& info)
+{
+    return CImprimable::OnPreparePrinting(info);
+}
+
+void CSentolyViewGrid::OnBeginPrinting(CImprContexte& dc, CInfoImpression& info)
+{
+    if (!m_pImpression) {
+        m_pImpression = std::make_unique<CImpressionTexte>();
+        RemplitImpression(*m_pImpression);
+    }
+    m_pImpression->OnBeginPrinting(dc, info);
+}
+
+void CSentolyViewGrid::OnPrint(CImprContexte& dc, CInfoImpression& info)
+{
+    if (m_pImpression)
+        m_pImpression->OnPrint(dc, info);
+}
+
+void CSentolyViewGrid::OnEndPrinting(CInfoImpression&)
+{
+    m_pImpression.reset();
+}
+
+void CSentolyViewGrid::OnMiseEnPage()
+{
+    CMiseEnPageDlg dlg(this);
+    dlg.m_nMarge = m_nMarge;
+    dlg.m_nTailleCaractere = m_nTailleCaractere;
+    dlg.m_bGras = m_bGras;
+    if (dlg.DoModal() == IDOK) {
+        m_nMarge = dlg.m_nMarge;
+        m_nTailleCaractere = dlg.m_nTailleCaractere;
+        m_bGras = dlg.m_bGras;
+    }
 }

@@ -1,13 +1,96 @@
 #pragma once
-// The data window's view: for now the raid's places as plain read-only text.
-#include "VueProvisoire.h"
+// The data window's view: one row per place (those passing the only-stages and
+// depth filters), one column per field of the raid's column layout, edited in
+// place. The view keeps no raid data: every document update rebuilds every
+// cell, and every change goes to the raid document. Rows reach their place
+// through the item data of their number cell, so filtered rows act on the
+// right place.
+#include "VueSentoly.h"
+#include "platform/GridImageList.h"
+#include "platform/ImprTravail.h"
+#include <QString>
+#include <memory>
 
-class CSentolyViewGrid : public CVueProvisoire
+class CGridWidget;
+class CImpressionTexte;
+class QMenu;
+
+class CSentolyViewGrid : public CVueSentoly, public CImprimable
 {
     Q_OBJECT
   public:
+    enum { IDD = 139, IDC_GRID = 183, IDB_IMAGES = 118 };
+    // Cell backgrounds.
+    static constexpr QRgb COULEUR_CALCULEE = qRgb(242, 242, 242);
+    static constexpr QRgb COULEUR_SAISIE = qRgb(255, 255, 255);
+
     explicit CSentolyViewGrid(QWidget* pParent = nullptr);
+    ~CSentolyViewGrid() override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CVue* pSender, long lHint) override;
+
+    // Print and print preview (the preview drives these hooks).
+    bool OnPreparePrinting(CInfoImpression& info) override;
+    void OnBeginPrinting(CImprContexte& dc, CInfoImpression& info) override;
+    void OnPrint(CImprContexte& dc, CInfoImpression& info) override;
+    void OnEndPrinting(CInfoImpression& info) override;
+    // Header and lines of the printout, from the grid as it is shown.
+    void RemplitImpression(CImpressionTexte& impression) const;
+
+    CGridWidget* GetGrid() const { return m_grid; }
+    // What the grid shows: one line per row, the title row first, cells
+    // separated by tabs.
+    QString Texte() const;
+    // Last status text shown for a click (also sent to the status bar).
+    const QString& GetTexteStatut() const { return m_strStatut; }
+    // Status text of a cell.
+    QString TexteStatut(int nLigne, int nColonne) const;
+    // The bitmap of the cell images: 60 x 18 pixels, three 17-pixel pictures.
+    static QImage BitmapImages();
+
+    CGridWidget* m_grid;
+    CGridImageList m_images;
+    CSentolyDoc* m_pDoc = nullptr;
+    int m_nColonneCourante = -1;
+    int m_nLieuCourant = -1;
+    bool m_bQueEtapes = false;
+    int m_nProfondeurMax = 5;
+    std::unique_ptr<CImpressionTexte> m_pImpression;
+    int m_nMarge = 10;
+    int m_nTailleCaractere = 55;
+    bool m_bGras = false;
 
   protected:
-    QString ConstruitTexte(CSentolyDoc& doc) const override;
+    bool ApercuPossible() const override;
+    // Context menus run here; tests may answer them like a user.
+    void MontreMenu(QMenu& menu);
+
+  private:
+    void Initialise();
+    void Rafraichit();
+    bool Passe(const CLieu& lieu) const;
+    int LieuDeLigne(int nLigne) const;
+    void MontreStatut(const QString& strTexte);
+    bool LieuCourant() const;
+    void ExecuteDepuisMenu(int nId);
+
+    void OnGridClick(int nLigne, int nColonne);
+    void OnGridRClick(int nLigne, int nColonne);
+    void OnGridEndEdit(int nLigne, int nColonne);
+    void MenuLigne();
+    void MenuColonne();
+
+    void OnPresentation(int nPresentation);
+    void OnPersonalise();
+    void OnQueEtapes();
+    void OnLegende();
+    void OnSupprimeColonne();
+    void OnInsereColonne();
+    void OnImprime();
+    void OnApercu();
+    void OnMiseEnPage();
+
+    bool m_bInitialise = false;
+    QString m_strStatut;
 };

@@ -4,10 +4,12 @@
 // (CPresentateurTest), so they never block.
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 
 class CAutomateDialogues
 {
@@ -28,8 +30,14 @@ class CAutomateDialogues
     void Verifie()
     {
         auto* pDlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (pDlg && pDlg == m_pDernier && m_depuis.elapsed() > 5000) {
+            ADD_FAILURE() << "a dialog was left open";
+            pDlg->reject(); // an action that failed must not hang the tests
+            return;
+        }
         if (!pDlg || pDlg == m_pDernier || !pDlg->isVisible())
             return;
+        m_depuis.start();
         m_pDernier = pDlg;
         ++m_nTraites;
         if (m_actions.empty()) {
@@ -46,5 +54,6 @@ class CAutomateDialogues
     QTimer m_minuterie;
     std::deque<FnAction> m_actions;
     QPointer<QDialog> m_pDernier;
+    QElapsedTimer m_depuis;
     int m_nTraites = 0;
 };

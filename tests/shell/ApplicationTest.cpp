@@ -477,15 +477,15 @@ TEST_F(Application, LaVuePasseAvantLeDocumentEtSansGestionnaireCestGrise)
     CSentolyDocument* pDoc = DocActif();
     CVue* pVue = Frame()->GetActiveView();
     QStringList tabAppels;
-    pDoc->AjouteCommande(ID_EDIT_PASTE, [&] { tabAppels << QStringLiteral("doc"); });
-    EXPECT_TRUE(Commande(ID_EDIT_PASTE));
-    pVue->AjouteCommande(ID_EDIT_PASTE, [&] { tabAppels << QStringLiteral("vue"); });
-    EXPECT_TRUE(Commande(ID_EDIT_PASTE));
+    pDoc->AjouteCommande(ID_PREV_PANE, [&] { tabAppels << QStringLiteral("doc"); });
+    EXPECT_TRUE(Commande(ID_PREV_PANE));
+    pVue->AjouteCommande(ID_PREV_PANE, [&] { tabAppels << QStringLiteral("vue"); });
+    EXPECT_TRUE(Commande(ID_PREV_PANE));
     EXPECT_EQ(tabAppels, QStringList({QStringLiteral("doc"), QStringLiteral("vue")}));
     // The view's rule decides even for the document's handler.
-    pVue->AjouteCommande(ID_EDIT_PASTE, {}, [](CCmdUI* p) { p->Enable(false); });
-    EXPECT_FALSE(Frame()->Etat(ID_EDIT_PASTE).m_bActif);
-    EXPECT_FALSE(Commande(ID_EDIT_PASTE));
+    pVue->AjouteCommande(ID_PREV_PANE, {}, [](CCmdUI* p) { p->Enable(false); });
+    EXPECT_FALSE(Frame()->Etat(ID_PREV_PANE).m_bActif);
+    EXPECT_FALSE(Commande(ID_PREV_PANE));
     // No handler anywhere: disabled, and the accelerator does nothing.
     EXPECT_FALSE(Frame()->Etat(ID_NEXT_PANE).m_bActif);
     EXPECT_FALSE(Commande(ID_NEXT_PANE));
