@@ -346,7 +346,7 @@ void CFramePrincipal::MetAJourMenu(QMenu* pMenu)
         pAction->setEnabled(etat.m_bActif);
         if (pAction->property("fenetre").toBool())
             continue;
-        pAction->setCheckable(etat.m_bCocheFixe);
+        pAction->setCheckable(etat.m_bCoche); // an unticked item shows no box
         pAction->setChecked(etat.m_bCoche);
     }
 }
@@ -391,7 +391,7 @@ void CFramePrincipal::MetAJourBarreOutils()
             continue;
         const SEtatCommande etat = Etat(nId);
         pAction->setEnabled(etat.m_bActif);
-        pAction->setCheckable(etat.m_bCocheFixe);
+        pAction->setCheckable(etat.m_bCoche); // an unticked item shows no box
         pAction->setChecked(etat.m_bCoche);
     }
 }
