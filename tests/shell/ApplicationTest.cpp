@@ -139,6 +139,7 @@ TEST_F(Application, DemarreSurUnRaidVideMaximise)
     ASSERT_NE(pFrame, nullptr);
     EXPECT_EQ(pFrame->windowTitle(), QStringLiteral("Sentol1"));
     EXPECT_TRUE(pFrame->isMaximized());
+    EXPECT_TRUE(Frame()->isMaximized());
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("SENTOLY Windows Application - Sentol1"));
     EXPECT_EQ(Frame()->MenuCourant(), int(IDR_SENTOLTYPE));
     EXPECT_EQ(Frame()->BarreOutilsCourante(), int(IDR_SENTOLTYPE));
