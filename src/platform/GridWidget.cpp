@@ -483,8 +483,10 @@ void CGridWidget::keyPressEvent(QKeyEvent* pEvenement)
 
 bool CGridWidget::edit(const QModelIndex& index, EditTrigger declencheur, QEvent* pEvenement)
 {
-    m_pDelegue->SetOuvrirListe(declencheur == QAbstractItemView::SelectedClicked ||
-                               declencheur == QAbstractItemView::DoubleClicked);
+    // Begun with the mouse (a click on the current cell comes back later through
+    // edit(index), with every trigger): a combo opens its list at once.
+    m_pDelegue->SetOuvrirListe(declencheur != QAbstractItemView::AnyKeyPressed &&
+                               declencheur != QAbstractItemView::EditKeyPressed);
     const bool bOuvert = QTableView::edit(index, declencheur, pEvenement);
     m_pDelegue->SetOuvrirListe(false);
     return bOuvert;
