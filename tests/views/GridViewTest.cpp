@@ -2,9 +2,11 @@
 // its context menus and the modal dialogs it opens.
 #include "../dialogs/AutomateDialogues.h"
 #include "dialogs/InsertionChampDlg.h"
+#include "dialogs/LieuDlg.h"
 #include "platform/BoiteMessage.h"
 #include "platform/GridWidget.h"
 #include "printing/ImpressionTexte.h"
+#include "printing/MiseEnPageDlg.h"
 #include "views/IdCommandes.h"
 #include "views/SentolyDocument.h"
 #include "views/SentolyViewGrid.h"
@@ -337,7 +339,7 @@ TEST_F(GridViewTest, LineCommandsFromTheLineMenu)
     // "&Editer" runs the full editor loop from that place.
     CAutomateDialogues automate;
     automate.Ajoute([](QDialog* p) {
-        static_cast<CDialogue*>(p)->Controle<QLineEdit>(110)->setText(QStringLiteral("Refuge"));
+        static_cast<CDialogue*>(p)->Controle<QLineEdit>(CLieuDlg::IDC_NOM)->setText(QStringLiteral("Refuge"));
         p->accept();
     });
     ChoisitDansMenu(QStringLiteral("&Editer"));
@@ -463,5 +465,53 @@ TEST_F(GridViewTest, PrintoutReadBackFromPdf)
     EXPECT_FALSE(strTexte.contains(QStringLiteral("Col du Grand Saint")));
     EXPECT_FALSE(strTexte.contains(QStringLiteral("120")));
     EXPECT_TRUE(strTexte.contains(QRegularExpression(QStringLiteral("\\n\\s*1\\s+Lieu 1\\s+X\\s"))));
+}
+} // namespace
+
+namespace
+{
+TEST_F(GridViewTest, PreviewPageSetupAndEmptyRaid)
+{
+    // Page setup: OK stores the three values, Cancel leaves them.
+    CAutomateDialogues automate;
+    automate.Ajoute([](QDialog* p) {
+        auto* pDlg = static_cast<CDialogue*>(p);
+        pDlg->Controle<QLineEdit>(CMiseEnPageDlg::IDC_MARGE)->setText(QStringLiteral("15"));
+        pDlg->Controle<QLineEdit>(CMiseEnPageDlg::IDC_TAILLE_CARACTERE)->setText(QStringLiteral("80"));
+        p->accept();
+    });
+    automate.Ajoute([](QDialog* p) {
+        static_cast<CDialogue*>(p)
+            ->Controle<QLineEdit>(CMiseEnPageDlg::IDC_MARGE)
+            ->setText(QStringLiteral("3"));
+        p->reject();
+    });
+    Commande(ID_FILE_PAGE_SETUP);
+    Commande(ID_FILE_PAGE_SETUP);
+    EXPECT_EQ(pVue->m_nMarge, 15);
+    EXPECT_EQ(pVue->m_nTailleCaractere, 80);
+
+    // The preview pages the job with the view's settings and destroys it at the end.
+    automate.Ajoute([this](QDialog* p) {
+        EXPECT_NE(pVue->m_pImpression, nullptr);
+        if (pVue->m_pImpression) {
+            EXPECT_EQ(pVue->m_pImpression->m_nMarge, 15);
+            EXPECT_EQ(pVue->m_pImpression->m_tabLignes.size(), 14u); // title, blank, 12 places
+            EXPECT_GE(pVue->m_pImpression->GetNbPages(), 1);
+        }
+        p->reject();
+    });
+    ASSERT_TRUE(Commande(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(pVue->m_pImpression, nullptr);
+
+    // No place: preview disabled, print enabled; the printout is the title line alone.
+    while (doc->GetNbLieux() > 0)
+        doc->SupprimeLieu(0);
+    EXPECT_FALSE(Etat(ID_FILE_PRINT_PREVIEW).m_bActif);
+    EXPECT_TRUE(Etat(ID_FILE_PRINT).m_bActif);
+    CImpressionTexte impression;
+    pVue->RemplitImpression(impression);
+    ASSERT_EQ(impression.m_tabLignes.size(), 2u);
+    EXPECT_EQ(impression.m_strTitre, QStringLiteral("Données du raid"));
 }
 } // namespace
