@@ -141,6 +141,15 @@ TEST_F(GridWidgetTest, RowHeightsAreFixedColumnWidthsDraggable)
     grille.SetLargeurColonne(0, 24);
     EXPECT_EQ(grille.GetLargeurColonne(0), 24);
     EXPECT_EQ(grille.verticalHeader()->width(), 24);
+    // The number column is dragged by its right edge too.
+    QWidget* pNumeros = grille.verticalHeader()->viewport();
+    QTest::mousePress(pNumeros, Qt::LeftButton, {}, QPoint(23, 30));
+    QMouseEvent glisse(QEvent::MouseMove, QPointF(40, 30), pNumeros->mapToGlobal(QPointF(40, 30)),
+                       Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(pNumeros, &glisse);
+    QTest::mouseRelease(pNumeros, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(grille.GetLargeurColonne(0), 40);
+    EXPECT_TRUE(clics.empty());
 }
 
 TEST_F(GridWidgetTest, TypingEditsEnterCommitsAndMovesDown)

@@ -238,6 +238,10 @@ TEST_F(GridViewTest, FrozenRaidRefusesEditsAndToggles)
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(pVue->GetTexteStatut(),
               QStringLiteral(" <E> : Ce lieu est une Etape ou non ---  Données figées"));
+    // Line commands and the simplified entry stay available.
+    Clique(3, 0);
+    EXPECT_TRUE(Etat(ID_EDITION_SUPPRIMER).m_bActif);
+    EXPECT_TRUE(Etat(ID_EDITION_SAISIE_SIMPLIFIEE).m_bActif);
     // No column menu on a frozen raid.
     QTimer::singleShot(0, [] { EXPECT_EQ(QApplication::activePopupWidget(), nullptr); });
     Clique(0, 2, Qt::RightButton);
