@@ -219,6 +219,14 @@ TEST_F(GridViewTest, EditingAltitudeComparesTheExactText)
     grille->setCurrentIndex(grille->model()->index(1, 0));
     Touche(Qt::Key_Delete);
     EXPECT_EQ(doc->GetLieu(1)->m_strNom, "");
+    // Text a raid file cannot hold is refused and the stored value shows again.
+    grille->SetTexte(3, 1, QStringLiteral("Ω col"));
+    emit grille->FinEdition(3, 1);
+    EXPECT_EQ(doc->GetLieu(2)->m_strNom, "Lieu 3");
+    EXPECT_EQ(grille->GetTexte(3, 1), QStringLiteral("Lieu 3"));
+    ASSERT_EQ(messages.m_tabMessages.size(), 1);
+    EXPECT_EQ(messages.m_tabMessages[0].m_strTexte,
+              QStringLiteral("Please enter only characters of the Western European set."));
 }
 
 TEST_F(GridViewTest, FrozenRaidRefusesEditsAndToggles)
