@@ -322,7 +322,8 @@ void CFramePrincipal::RemplitListeFenetres(QMenu* pMenu)
         QAction* p = ActionCommande(ID_PREMIERE_FENETRE_MDI + i,
                                     QStringLiteral("&%1 %2").arg(i + 1).arg(tab[i]->windowTitle()), pMenu);
         p->setProperty("fenetre", true);
-        p->setCheckable(true);
+        // Only the active window is ticked; the others show no box.
+        p->setCheckable(tab[i] == m_pFrameActif);
         p->setChecked(tab[i] == m_pFrameActif);
         pMenu->addAction(p);
     }
