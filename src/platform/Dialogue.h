@@ -105,6 +105,8 @@ class CDialogue : public QDialog
     QList<QRadioButton*> GroupeRadio(int nIdPremier) const;
 
     // Runs the dialog modally; returns IDOK or IDCANCEL (or EndDialog's value).
+    // OnInitDialog runs before the first showing only: make a new dialog
+    // object for each showing, as the controls keep their state.
     int DoModal();
     // false: members -> controls; true: controls -> members with validation.
     // Returns false when a value was refused.
