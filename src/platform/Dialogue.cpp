@@ -19,9 +19,12 @@ void AppliqueCouleursDialogue(QWidget* pWidget)
     QPalette palette = pWidget->palette();
     const QColor fond(254, 243, 216);
     palette.setColor(QPalette::Window, fond);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    // Black text while enabled; disabled controls keep their greyed text.
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(groupe, QPalette::WindowText, Qt::black);
+        palette.setColor(groupe, QPalette::Text, Qt::black);
+        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
+    }
     pWidget->setPalette(palette);
     pWidget->setAutoFillBackground(true);
 }
