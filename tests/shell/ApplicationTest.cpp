@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -469,6 +470,31 @@ TEST_F(Application, TextesDEtatEtInfoBulles)
     EXPECT_EQ(fnBulle(ID_PRESENTATION_ALTIGRAPH), QStringLiteral("Altigraph"));
     EXPECT_EQ(fnBulle(ID_FILE_NEW), QStringLiteral("Nouveau document"));
     QToolTip::hideText();
+}
+
+// Keys of the accelerator table run their commands; shortcuts written in
+// menu texts only (Ctrl+I, Alt+G) do nothing.
+TEST_F(Application, Accelerateurs)
+{
+    QApplication::setActiveWindow(Frame());
+    CSentolyDocument* pDoc = DocActif();
+    auto fnTouche = [this](Qt::Key touche, Qt::KeyboardModifiers mod) {
+        QTest::keyClick(Frame()->ZoneMdi(), touche, mod);
+        Purge();
+    };
+    fnTouche(Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CSentolyDocument::GENRE_ALTIGRAPH));
+    fnTouche(Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CSentolyDocument::GENRE_STATS));
+    fnTouche(Qt::Key_F1, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CSentolyDocument::GENRE_DONNEES));
+    const int nFenetres = NbFenetres();
+    fnTouche(Qt::Key_G, Qt::AltModifier);
+    fnTouche(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(NbFenetres(), nFenetres);
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+    fnTouche(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(DocActif()->GetTitle(), QStringLiteral("Sentol2"));
 }
 
 // ---- Routing ----
