@@ -127,7 +127,7 @@ bool LitNombre(const std::string& str, double& fValeur)
         return false;
     char* pFin = nullptr;
     const double f = std::strtod(p, &pFin);
-    if (pFin == p || *SauteBlancs(pFin))
+    if (pFin == p || *SauteBlancs(pFin) || !std::isfinite(f))
         return false;
     fValeur = f;
     return true;

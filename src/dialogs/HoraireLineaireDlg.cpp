@@ -1,6 +1,6 @@
 #include "dialogs/HoraireLineaireDlg.h"
 
-#include "dialogs/HoraireDlg.h"
+#include "platform/EchangeDonnees.h"
 
 CHoraireLineaireDlg::CHoraireLineaireDlg(QWidget* pParent) : CDialogue(pParent)
 {
@@ -24,7 +24,7 @@ void CHoraireLineaireDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_PAUSE, m_nPause);
     DDV_MinMaxInt(pDX, m_nPause, PAUSE_MIN, PAUSE_MAX);
     DDX_Text(pDX, IDC_VITESSE_LINEAIRE, m_fVitesseLineaire);
-    DDV_VitesseHoraire(pDX, m_fVitesseLineaire, VITESSE_LINEAIRE_MIN, VITESSE_LINEAIRE_MAX_LINEAIRE);
+    DDV_MinMaxFloat(pDX, m_fVitesseLineaire, VITESSE_LINEAIRE_MIN, VITESSE_LINEAIRE_MAX_LINEAIRE);
     DDX_Text(pDX, IDC_DEPART, m_strDepart);
     DDV_MaxChars(pDX, m_strDepart, DEPART_MAX_CARACTERES);
 }

@@ -1,6 +1,6 @@
 #include "dialogs/HoraireVitessesDlg.h"
 
-#include "dialogs/HoraireDlg.h"
+#include "platform/EchangeDonnees.h"
 
 CHoraireVitessesDlg::CHoraireVitessesDlg(QWidget* pParent) : CDialogue(pParent)
 {
@@ -31,11 +31,11 @@ void CHoraireVitessesDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_PAUSE, m_nPause);
     DDV_MinMaxInt(pDX, m_nPause, PAUSE_MIN, PAUSE_MAX);
     DDX_Text(pDX, IDC_VITESSE_DESCENTE, m_fVitesseDescente);
-    DDV_VitesseHoraire(pDX, m_fVitesseDescente, VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
+    DDV_MinMaxFloat(pDX, m_fVitesseDescente, VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
     DDX_Text(pDX, IDC_VITESSE_LINEAIRE, m_fVitesseLineaire);
-    DDV_VitesseHoraire(pDX, m_fVitesseLineaire, VITESSE_LINEAIRE_MIN, VITESSE_LINEAIRE_MAX_VITESSES);
+    DDV_MinMaxFloat(pDX, m_fVitesseLineaire, VITESSE_LINEAIRE_MIN, VITESSE_LINEAIRE_MAX_VITESSES);
     DDX_Text(pDX, IDC_VITESSE_MONTEE, m_fVitesseMontee);
-    DDV_VitesseHoraire(pDX, m_fVitesseMontee, VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
+    DDV_MinMaxFloat(pDX, m_fVitesseMontee, VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
     DDX_Text(pDX, IDC_DEPART, m_strDepart);
     DDV_MaxChars(pDX, m_strDepart, DEPART_MAX_CARACTERES);
 }

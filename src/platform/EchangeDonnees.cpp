@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -182,7 +184,8 @@ bool LitNombre(const QString& strTexte, double& fValeur)
 {
     return LitTexte(strTexte, fValeur, [](const char* p, char** ppFin, double& f) {
         f = std::strtod(p, ppFin);
-        return true;
+        // "nan", "inf" and out-of-range values are no numbers a dialog can use.
+        return std::isfinite(f);
     });
 }
 
@@ -474,7 +477,7 @@ void DDV_MinMaxFloat(CDataExchange* pDX, float fValeur, float fMin, float fMax)
 {
     if (pDX->Echoue() || !pDX->m_bSaveAndValidate)
         return;
-    if (fValeur < fMin || fValeur > fMax)
+    if (!(fValeur >= fMin && fValeur <= fMax)) // NaN is out of every range
         Refuse(pDX, MessageNombreEntre(FormateFloat(fMin), FormateFloat(fMax)));
 }
 
@@ -482,7 +485,7 @@ void DDV_MinMaxDouble(CDataExchange* pDX, double fValeur, double fMin, double fM
 {
     if (pDX->Echoue() || !pDX->m_bSaveAndValidate)
         return;
-    if (fValeur < fMin || fValeur > fMax)
+    if (!(fValeur >= fMin && fValeur <= fMax))
         Refuse(pDX, MessageNombreEntre(FormateDouble(fMin), FormateDouble(fMax)));
 }
 
@@ -491,8 +494,10 @@ void DDV_MaxChars(CDataExchange* pDX, const QString& strValeur, int nMax)
     if (pDX->Echoue())
         return;
     if (!pDX->m_bSaveAndValidate) {
+        // Limits typing only: a longer value already shown is kept whole (and
+        // refused on saving) rather than silently cut.
         if (auto* p = qobject_cast<QLineEdit*>(pDX->DernierControle()))
-            p->setMaxLength(nMax);
+            p->setMaxLength(std::max<int>(nMax, int(p->text().size())));
         return;
     }
     if (strValeur.size() > nMax)

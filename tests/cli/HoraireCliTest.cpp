@@ -71,7 +71,7 @@ TEST_F(HoraireCli, ValuesTheDialogRefusesExitWithItsMessage)
         {{"5.5", "3.5", "08:00"}, "Please enter an integer."},
         {{"5", "0.05", "08:00"}, "Please enter a number between 0.1 and 200."},
         {{"5", "250", "08:00"}, "Please enter a number between 0.1 and 200."},
-        {{"5", "nan", "08:00"}, "Please enter a number between 0.1 and 200."},
+        {{"5", "nan", "08:00"}, "Please enter a number."},
         {{"5", "3,5", "08:00"}, "Please enter a number."},
         {{"5", "3.5", "08:00 "}, "Please enter no more than 5 characters."},
         {{"x", "0", "123456"}, "Please enter an integer."}, // the first refused value wins

@@ -60,7 +60,7 @@ TEST(HoraireDlg, FirstRefusedValueInReadingOrderKeepsTheDialogOpen)
         {{"a", "3.5", "8:00"}, "Please enter an integer.", 154},
         {{"5", "0.09", "8:00"}, "Please enter a number between 0.1 and 200.", 152},
         {{"5", "200.5", "8:00"}, "Please enter a number between 0.1 and 200.", 152},
-        {{"5", "nan", "8:00"}, "Please enter a number between 0.1 and 200.", 152},
+        {{"5", "nan", "8:00"}, "Please enter a number.", 152},
         {{"5", "3,5", "8:00"}, "Please enter a number.", 152},
         {{"5", "3.5", "08:000"}, "Please enter no more than 5 characters.", 155},
     };
@@ -82,7 +82,7 @@ TEST(HoraireDlg, FirstRefusedValueInReadingOrderKeepsTheDialogOpen)
         {{"5", "0.5", "0", "0", "8:00"}, "Please enter a number between 1 and 50000.", 153},
         {{"5", "900", "250.5", "0", "8:00"}, "Please enter a number between 0.1 and 250.", 152},
         {{"5", "900", "250", "50001", "8:00"}, "Please enter a number between 1 and 50000.", 151},
-        {{"5", "900", "250", "nan", "8:00"}, "Please enter a number between 1 and 50000.", 151},
+        {{"5", "900", "250", "nan", "8:00"}, "Please enter a number.", 151},
         {{"5", "900", "250", "1", "123456"}, "Please enter no more than 5 characters.", 155},
     };
     for (const Cas& cas : tabVitesses) {

@@ -103,6 +103,8 @@ TEST(Dialogue, LaPremiereValeurRefuseeArreteLaLecture)
         {"21", "xyz", u"a", "Please enter an integer between 0 and 20.", 10},
         {"", "1", u"a", "Please enter an integer.", 10},
         {" 7 ", "1,5", u"a", "Please enter a number.", 11},
+        {"7", "nan", u"a", "Please enter a number.", 11},
+        {"7", "inf", u"a", "Please enter a number.", 11},
         {"7", "11", u"a", "Please enter a number between 0.5 and 10.", 11},
         {"7", "2", u"123456789", "Please enter no more than 8 characters.", 12},
         {"7", "2", u"\u0100", "Please enter only characters of the Western European set.", 12},
@@ -174,6 +176,21 @@ TEST(Dialogue, LectureDesNombres)
     EXPECT_TRUE(LitNombre(QStringLiteral("1e2"), f));
     EXPECT_EQ(f, 100);
     EXPECT_FALSE(LitNombre(QStringLiteral("   "), f));
+    EXPECT_FALSE(LitNombre(QStringLiteral("1e999"), f));
+}
+
+// A value longer than the limit is shown whole and refused on OK, never cut.
+TEST(Dialogue, ValeurTropLongueGardeeEntiere)
+{
+    CEssaiDlg dlg;
+    dlg.m_strNom = "Aiguille du Tour";
+    dlg.show();
+    EXPECT_EQ(Edit(dlg, 12)->text(), QStringLiteral("Aiguille du Tour"));
+    CPresentateurTest boites;
+    EXPECT_FALSE(dlg.UpdateData(true));
+    ASSERT_EQ(boites.m_tabMessages.size(), 1);
+    EXPECT_EQ(boites.m_tabMessages[0].m_strTexte, QStringLiteral("Please enter no more than 8 characters."));
+    EXPECT_EQ(dlg.m_strNom, "Aiguille du Tour");
 }
 
 TEST(BoiteMessage, AfficheErreurCoupeLeTexteLong)
