@@ -179,11 +179,20 @@ TEST_F(Cli, ConvertWritesVersionThree)
         ar.EcritString(sz);
     const std::string strAncien = Ecrit("ancien.sen", ar.GetOctets());
 
+    const int32_t tAvant = CTime::GetCurrentTime().GetTime();
     const SResultatProgramme res = Lance({"convert", strAncien, Chemin("neuf.sen")});
+    const int32_t tApres = CTime::GetCurrentTime().GetTime();
     ASSERT_EQ(res.nCode, 0) << res.strErreurs;
     EXPECT_EQ(res.strSortie + res.strErreurs, "");
+    // A version-1 file has no recording start: the converted one carries the
+    // time its document was made, which the comparison takes as it is.
+    CSentolyDoc neuf;
+    ASSERT_TRUE(CFichierRaid::Charge(Chemin("neuf.sen"), neuf).m_bSucces);
+    EXPECT_GE(neuf.m_tDebut.GetTime(), tAvant);
+    EXPECT_LE(neuf.m_tDebut.GetTime(), tApres);
     CSentolyDoc doc;
     ASSERT_TRUE(CFichierRaid::Charge(strAncien, doc).m_bSucces);
+    doc.m_tDebut = neuf.m_tDebut;
     const auto attendu = CFichierRaid::SauveOctets(doc);
     EXPECT_EQ(LitFichierBinaire(Chemin("neuf.sen")), std::string(attendu.begin(), attendu.end()));
     EXPECT_EQ(LitFichierBinaire(Chemin("neuf.sen")).substr(0, 4), std::string("\xFF\xFF\x03\x00", 4));
