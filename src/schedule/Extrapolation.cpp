@@ -37,9 +37,20 @@ std::string Formate(const char* szFormat, int n1, int n2)
 
 const char* const szTousRenseignes = "Tous vos horaires sont renseign\xE9s.\n Extrapolation inutile.\n";
 
+// Height arithmetic wraps like the 32-bit values it works on, as in the model.
+int32_t Ecart(int32_t nAltitude, int32_t nDepuis)
+{
+    return EnrouleSur32Bits(int64_t(nAltitude) - nDepuis);
+}
+
+int32_t Somme(int32_t n1, int32_t n2)
+{
+    return EnrouleSur32Bits(int64_t(n1) + n2);
+}
+
 int32_t Denivele(const CSentolyDoc& doc, int i)
 {
-    return i > 0 ? doc.GetLieu(i)->m_nAltitude - doc.GetLieu(i - 1)->m_nAltitude : 0;
+    return i > 0 ? Ecart(doc.GetLieu(i)->m_nAltitude, doc.GetLieu(i - 1)->m_nAltitude) : 0;
 }
 
 void PremierePasseDenivele(CSentolyDoc& doc)
@@ -58,7 +69,7 @@ void PremierePasseDenivele(CSentolyDoc& doc)
             bChange = h < 0;
         else
             bChange = h > 0;
-        nSomme += h;
+        nSomme = Somme(nSomme, h);
 
         if (!AUnHoraire(lieu)) {
             if (bChange || lieu.m_bEtape)
@@ -71,7 +82,7 @@ void PremierePasseDenivele(CSentolyDoc& doc)
             int32_t nAltitude = doc.GetLieu(nAncre)->m_nAltitude;
             for (int j = nAncre + 1; j < i; ++j) {
                 CLieu& entre = *doc.GetLieu(j);
-                tsAncre += DureePour(entre.m_nAltitude - nAltitude, fVitesse);
+                tsAncre += DureePour(Ecart(entre.m_nAltitude, nAltitude), fVitesse);
                 entre.m_tsArrivee = entre.m_tsDepart = tsAncre;
                 nAltitude = entre.m_nAltitude;
             }
@@ -92,9 +103,9 @@ void SecondePasseDenivele(CSentolyDoc& doc, float fDescenteMoyenne)
         CLieu& lieu = *doc.GetLieu(i);
         const int32_t h = Denivele(doc, i);
         if (h > 0)
-            nMontee += h;
+            nMontee = Somme(nMontee, h);
         else
-            nDescente += h;
+            nDescente = Somme(nDescente, h);
 
         if (!AUnHoraire(lieu)) {
             if (lieu.m_bEtape)
@@ -108,7 +119,7 @@ void SecondePasseDenivele(CSentolyDoc& doc, float fDescenteMoyenne)
             int32_t nAltitude = doc.GetLieu(nAncre)->m_nAltitude;
             for (int j = nAncre + 1; j < i; ++j) {
                 CLieu& entre = *doc.GetLieu(j);
-                const int32_t g = entre.m_nAltitude - nAltitude;
+                const int32_t g = Ecart(entre.m_nAltitude, nAltitude);
                 tsAncre += g < 0 ? DureePour(g, fDescenteMoyenne) : DureePour(g, fMontee);
                 entre.m_tsArrivee = entre.m_tsDepart = tsAncre;
                 nAltitude = entre.m_nAltitude;
@@ -229,7 +240,7 @@ CVitessesMoyennes CalculeVitessesMoyennes(const CSentolyDoc& doc)
         if (i == 0)
             continue;
         const CLieu& precedent = *doc.GetLieu(i - 1);
-        const int32_t h = lieu.m_nAltitude - precedent.m_nAltitude;
+        const int32_t h = Ecart(lieu.m_nAltitude, precedent.m_nAltitude);
         if (h == 0 || precedent.m_tsDepart == 0 || lieu.m_tsArrivee == 0)
             continue;
         const float fVitesse = static_cast<float>(VitesseHoraire(h, lieu.m_tsArrivee - precedent.m_tsDepart));

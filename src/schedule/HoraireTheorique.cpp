@@ -42,9 +42,11 @@ void CalculeHoraireVitesses(CSentolyDoc& doc, const std::string& strDepart, floa
         CTimeSpan tsTroncon = 0;
         if (i > 0) {
             const CLieu* pPrecedent = doc.GetLieu(i - 1);
-            const int32_t nDenivele = pLieu->m_nAltitude - pPrecedent->m_nAltitude;
-            const CTimeSpan tsVertical = nDenivele > 0 ? DureePour(nDenivele, fVitesseMontee)
-                                                       : DureePour(-nDenivele, fVitesseDescente);
+            // Wraps like the model's 32-bit height differences.
+            const int32_t nDenivele = EnrouleSur32Bits(int64_t(pLieu->m_nAltitude) - pPrecedent->m_nAltitude);
+            const CTimeSpan tsVertical =
+                nDenivele > 0 ? DureePour(nDenivele, fVitesseMontee)
+                              : DureePour(EnrouleSur32Bits(-int64_t(nDenivele)), fVitesseDescente);
             const CTimeSpan tsHorizontal = DureePour(pPrecedent->m_fDistance, fVitesseLineaire);
             tsTroncon = tsVertical < tsHorizontal ? tsHorizontal : tsVertical;
             ts += tsTroncon;

@@ -215,4 +215,25 @@ TEST(ExtrapoleDenivele, NoDescendingSampleMakesDescentsTakeNoTime)
     EXPECT_EQ(Horaires(doc), (std::vector<std::string>{" 8:00", " 8:00", " 9:00", " 9:00", "10:00", "10:00",
                                                        "10:00", "10:00", "11:00", "0:00"}));
 }
+
+TEST(ExtrapoleDenivele, HeightDifferencesWrapLike32BitValues)
+{
+    // Altitudes at the ends of the 32-bit range: every difference and sum
+    // wraps, so the raid behaves as the one with the wrapped differences.
+    const int32_t nEnroule = 294967296; // -4e9 wrapped
+    auto raid = [](int32_t a, int32_t b, int32_t c) {
+        return std::vector<SLieuTest>{
+            {"A", a, 1, "", "8:00"},       {"B", b, 1}, {"C", c, 1, "9:00", "9:00"}, {"D", b, 1}, {"E", c, 1},
+            {"F", b, 1, "11:00", "", true}};
+    };
+    CSentolyDoc doc, equivalent;
+    Construit(doc, raid(2000000000, -2000000000, 2000000000));
+    Construit(equivalent, raid(0, nEnroule, 0));
+    CInviteScriptee invite, inviteEquivalent;
+    EXPECT_TRUE(ExtrapoleDenivele(doc, invite));
+    EXPECT_TRUE(ExtrapoleDenivele(equivalent, inviteEquivalent));
+    EXPECT_EQ(invite.m_tabTextes, inviteEquivalent.m_tabTextes);
+    EXPECT_EQ(Horaires(doc), Horaires(equivalent));
+    EXPECT_EQ(invite.m_tabTextes.size(), 2u); // the second pass ran
+}
 } // namespace

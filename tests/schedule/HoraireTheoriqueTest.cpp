@@ -92,6 +92,32 @@ TEST(HoraireVitesses, PauseFollowsTheLegTime)
               (std::vector<std::string>{" 7:00", " 7:00", " 8:00", " 8:10", " 8:25", " 8:27"}));
 }
 
+TEST(HoraireVitesses, HeightDifferencesWrapLike32BitValues)
+{
+    // Typed altitudes can reach the ends of the 32-bit range; their difference
+    // then wraps (-4e9 becomes +294967296) instead of overflowing.
+    const int32_t nEnroule = 294967296;
+    struct Cas {
+        std::vector<int32_t> tabAltitudes;
+        std::vector<int32_t> tabEquivalentes;
+    };
+    const Cas tabCas[] = {
+        {{2000000000, -2000000000}, {0, nEnroule}},
+        // -INT32_MIN wraps to itself: a negative descent time, so the horizontal time wins.
+        {{0, INT32_MIN, 0}, {0, 0, 0}},
+    };
+    for (const Cas& cas : tabCas) {
+        CSentolyDoc doc, equivalent;
+        for (size_t i = 0; i < cas.tabAltitudes.size(); ++i) {
+            Construit(doc, {{"X", cas.tabAltitudes[i], 1.0f}});
+            Construit(equivalent, {{"X", cas.tabEquivalentes[i], 1.0f}});
+        }
+        CalculeHoraireVitesses(doc, "08:00", 3.5f, 50000.0f, 50000.0f, 5);
+        CalculeHoraireVitesses(equivalent, "08:00", 3.5f, 50000.0f, 50000.0f, 5);
+        EXPECT_EQ(Horaires(doc), Horaires(equivalent)) << cas.tabAltitudes[1];
+    }
+}
+
 TEST(ResetEtInversion, ClearTimesOnOkOnlyAndNeverMarkModified)
 {
     for (bool bInversion : {false, true})
