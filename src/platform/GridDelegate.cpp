@@ -86,6 +86,9 @@ void CGridDelegate::setEditorData(QWidget* pEditeur, const QModelIndex& index) c
         const QSignalBlocker bloque(pCombo);
         pCombo->setCurrentIndex(pCombo->findText(strTexte, Qt::MatchExactly | Qt::MatchCaseSensitive));
         pCombo->setEditText(strTexte);
+        // As in a plain cell, the first key typed replaces the whole text.
+        if (pCombo->lineEdit())
+            pCombo->lineEdit()->selectAll();
     } else if (auto* pEdit = qobject_cast<QLineEdit*>(pEditeur)) {
         pEdit->setText(strTexte);
     }

@@ -460,7 +460,8 @@ void CGridWidget::keyPressEvent(QKeyEvent* pEvenement)
         const int nColonne = m_pModele->ColonneGrille(courant);
         const bool bModifiable = courant.isValid() && (m_pModele->flags(courant) & Qt::ItemIsEditable);
         if (courant.isValid() && pEvenement->key() == Qt::Key_Delete) {
-            if (bModifiable) {
+            // A whole line or column chosen by its number or title is not a cell to clear.
+            if (bModifiable && selectionModel()->selectedIndexes().size() <= 1) {
                 SetTexte(nLigne, nColonne, QString());
                 update(courant);
                 emit FinEdition(nLigne, nColonne);

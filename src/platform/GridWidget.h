@@ -18,10 +18,11 @@
 //               new text (it is sent even when the text did not change), or
 //               the Delete key cleared an editable cell. Escape cancels an edit
 //               and sends nothing.
-// Keyboard: typing on an editable cell starts editing with the typed key; F2 or
-// a double click edits the current text; Enter commits and moves down, Tab
-// commits and moves right (Shift+Tab left). Enter on a read-only cell acts as a
-// left click on it.
+// Keyboard: typing on an editable cell (combo cells too) replaces its text with
+// the typed key; F2 or a double click edits the current text; Enter commits and
+// moves down, Tab commits and moves right (Shift+Tab left). Enter on a read-only
+// cell acts as a left click on it. Delete clears the current cell, but not when
+// a whole line or column was chosen by its number or title.
 #include "GridCell.h"
 #include "GridImageList.h"
 #include <QTableView>

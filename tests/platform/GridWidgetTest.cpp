@@ -195,6 +195,38 @@ TEST_F(GridWidgetTest, DeleteClearsEditableCellsOnly)
     EXPECT_EQ(clics.back(), (Evenement{4, 3}));
 }
 
+TEST_F(GridWidgetTest, TypingReplacesTheTextOfPlainAndComboCells)
+{
+    struct Cas {
+        int nLigne, nColonne;
+        const char* szTape;
+        const char* szAttendu;
+    };
+    for (const Cas& cas : {Cas{1, 1, "77", "77"}, Cas{2, 2, "Velo", "Velo"},
+                           Cas{2, 2, "Ma", "Marche"}}) { // a combo completes from its options
+        Selectionne(cas.nLigne, cas.nColonne);
+        Tape(QString::fromLatin1(cas.szTape));
+        Touche(Qt::Key_Return);
+        EXPECT_EQ(grille.GetTexte(cas.nLigne, cas.nColonne), QString::fromLatin1(cas.szAttendu))
+            << cas.szTape;
+    }
+    EXPECT_EQ(fins.size(), 3u);
+}
+
+TEST_F(GridWidgetTest, DeleteAfterChoosingAWholeLineOrColumnClearsNothing)
+{
+    grille.SetSelectionLigneUnique(true);
+    grille.SetSelectionColonneUnique(true);
+    for (auto [nLigne, nColonne] : {std::pair{3, 0}, std::pair{0, 1}}) {
+        Clique(nLigne, nColonne);
+        ASSERT_TRUE(grille.currentIndex().isValid());
+        Touche(Qt::Key_Delete);
+    }
+    EXPECT_EQ(grille.GetTexte(3, 1), QStringLiteral("3.1"));
+    EXPECT_EQ(grille.GetTexte(1, 1), QStringLiteral("1.1"));
+    EXPECT_TRUE(fins.empty());
+}
+
 TEST_F(GridWidgetTest, ComboOffersOptionsAndAcceptsTypedValue)
 {
     Selectionne(2, 2);
