@@ -194,8 +194,15 @@ void CLieuDlg::OnCancel()
 
 void CLieuDlg::OnMode()
 {
-    UpdateData(true);
+    const bool bLu = UpdateData(true);
     m_nMode = m_nMode == 0 ? 1 : 0;
     m_strLibelleMode = LibelleMode(m_nMode);
-    Montre();
+    if (bLu) {
+        Montre();
+        return;
+    }
+    // The reading stopped at a refused value: the controls after it were not
+    // read, so writing the members back would undo what was typed there. Only
+    // the caption changes; the refused value stays on screen to be corrected.
+    Controle<QLabel>(IDC_LIBELLE_MODE)->setText(m_strLibelleMode);
 }

@@ -241,6 +241,16 @@ TEST_F(EditionLieuxTest, ModeButtonTogglesCaptionForLaterEditors)
         Clique(p, CLieuDlg::IDC_MODE);
         EXPECT_EQ(pLibelle->text(), QStringLiteral("Pause"));
         EXPECT_EQ(Texte(p, CLieuDlg::IDC_NOM), QStringLiteral("gardé"));
+        // A refused altitude stops the reading before the name: what is typed stays on screen.
+        Tape(p, CLieuDlg::IDC_ALTITUDE, QStringLiteral("haut"));
+        Tape(p, CLieuDlg::IDC_NOM, QStringLiteral("Col"));
+        Clique(p, CLieuDlg::IDC_MODE);
+        EXPECT_EQ(pLibelle->text(), QStringLiteral("Depart"));
+        EXPECT_EQ(Texte(p, CLieuDlg::IDC_NOM), QStringLiteral("Col"));
+        EXPECT_EQ(Texte(p, CLieuDlg::IDC_ALTITUDE), QStringLiteral("haut"));
+        Tape(p, CLieuDlg::IDC_ALTITUDE, QStringLiteral("10"));
+        Clique(p, CLieuDlg::IDC_MODE);
+        EXPECT_EQ(pLibelle->text(), QStringLiteral("Pause"));
         Clique(p, IDOK);
     });
     automate.Ajoute([](QDialog* p) {
@@ -248,6 +258,9 @@ TEST_F(EditionLieuxTest, ModeButtonTogglesCaptionForLaterEditors)
         Clique(p, IDOK);
     });
     EditeLieu(lieu, nIndex);
+    EXPECT_EQ(lieu.m_strNom, "Col");
+    ASSERT_EQ(messages.m_tabMessages.size(), 1);
+    EXPECT_EQ(messages.m_tabMessages[0].m_strTexte, QStringLiteral("Please enter an integer."));
     EditeLieu(lieu, nIndex);
     EXPECT_EQ(GetModeEditeurLieu(), 1);
     EXPECT_EQ(automate.NbTraites(), 2);
