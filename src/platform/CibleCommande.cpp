@@ -47,6 +47,18 @@ bool CCibleCommande::Execute(int nId) const
     return true;
 }
 
+namespace
+{
+bool AUnGestionnaireSurLaRoute(const std::vector<CCibleCommande*>& route, int nId)
+{
+    for (CCibleCommande* pCible : route) {
+        if (pCible && pCible->AUnGestionnaire(nId))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 SEtatCommande EtatCommande(const std::vector<CCibleCommande*>& route, int nId)
 {
     SEtatCommande etat;
@@ -55,18 +67,15 @@ SEtatCommande EtatCommande(const std::vector<CCibleCommande*>& route, int nId)
             continue;
         CCmdUI ui(nId);
         if (pCible->MetAJour(&ui)) {
-            etat.m_bActif = ui.m_bActif;
+            // A rule that leaves the enabled state alone (it only ticks)
+            // still needs a handler somewhere on the route.
+            etat.m_bActif = ui.m_bActifFixe ? ui.m_bActif : AUnGestionnaireSurLaRoute(route, nId);
             etat.m_bCoche = ui.m_nCoche != 0;
             etat.m_bCocheFixe = ui.m_bCocheFixe;
             return etat;
         }
     }
-    for (CCibleCommande* pCible : route) {
-        if (pCible && pCible->AUnGestionnaire(nId)) {
-            etat.m_bActif = true;
-            return etat;
-        }
-    }
+    etat.m_bActif = AUnGestionnaireSurLaRoute(route, nId);
     return etat;
 }
 

@@ -40,6 +40,11 @@ TEST(Routage, RegleDeMiseAJour)
     // A rule that ticks.
     app.AjouteCommande(
         3, [] {}, [](CCmdUI* p) { p->SetCheck(true); });
+    // A rule that only ticks, in the view: enabled by the handler further on,
+    // disabled where there is none.
+    vue.AjouteCommande(6, {}, [](CCmdUI* p) { p->SetCheck(true); });
+    doc.AjouteCommande(6, [] {});
+    vue.AjouteCommande(8, {}, [](CCmdUI* p) { p->SetCheck(true); });
     const std::vector<CCibleCommande*> route{&vue, &doc, &app};
     EXPECT_FALSE(EtatCommande(route, 1).m_bActif);
     EXPECT_FALSE(ExecuteCommande(route, 1));
@@ -50,6 +55,11 @@ TEST(Routage, RegleDeMiseAJour)
     EXPECT_TRUE(EtatCommande(route, 3).m_bCoche);
     EXPECT_FALSE(EtatCommande(route, 4).m_bActif);
     EXPECT_FALSE(EtatCommande({&vue}, 1).m_bActif);
+    EXPECT_TRUE(EtatCommande(route, 6).m_bActif);
+    EXPECT_TRUE(EtatCommande(route, 6).m_bCoche);
+    EXPECT_FALSE(EtatCommande(route, 8).m_bActif);
+    EXPECT_TRUE(EtatCommande(route, 8).m_bCoche);
+    EXPECT_FALSE(ExecuteCommande(route, 8));
 }
 
 namespace
