@@ -159,6 +159,11 @@ bool CDocument::DoSave(const QString& strChemin)
 
 bool CDocument::DoFileSave()
 {
+    // A read-only file is not overwritten: Save asks for another name, as Save As.
+    const QFileInfo info(m_strChemin);
+    if (!m_strChemin.isEmpty() && info.exists() &&
+        (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner)))
+        return DoSave(QString());
     return DoSave(m_strChemin);
 }
 

@@ -687,6 +687,37 @@ TEST_F(Application, FigerApresSauvegardeNeDemandeRien)
     EXPECT_EQ(m_boites.m_tabMessages[0].m_strTexte, QStringLiteral("Save changes to fige.sen?"));
 }
 
+// Save on a read-only file asks for another name instead of failing; the
+// file stays as it was.
+TEST_F(Application, EnregistrerUnFichierEnLectureSeuleDemandeUnNom)
+{
+    const QString strChemin = Ecrit(QStringLiteral("protege.sen"), 2);
+    CDialoguesEssai fichiers;
+    fichiers.m_strReponse = strChemin;
+    Commande(ID_FILE_OPEN);
+    QFile::setPermissions(strChemin, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile f(strChemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray avant = f.readAll();
+    f.close();
+    Commande(ID_EDITION_AJOUT_FIN);
+    // Cancelled: nothing written, still modified, no message.
+    fichiers.m_strReponse.clear();
+    Commande(ID_FILE_SAVE);
+    EXPECT_EQ(fichiers.m_strDefaut, strChemin);
+    EXPECT_TRUE(DocActif()->IsModified());
+    fichiers.m_strReponse = m_rep.filePath(QStringLiteral("copie.sen"));
+    Commande(ID_FILE_SAVE);
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+    EXPECT_EQ(DocActif()->GetTitle(), QStringLiteral("copie.sen"));
+    EXPECT_FALSE(DocActif()->IsModified());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), avant);
+    CSentolyDoc relu;
+    EXPECT_TRUE(CFichierRaid::Charge(QFile::encodeName(fichiers.m_strReponse).toStdString(), relu).m_bSucces);
+    EXPECT_EQ(relu.GetNbLieux(), 3);
+}
+
 TEST_F(Application, QuitterDemandePourChaqueRaidModifie)
 {
     Commande(ID_EDITION_AJOUT_FIN);
