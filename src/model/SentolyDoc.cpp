@@ -20,10 +20,12 @@ int32_t TronqueEntier(double f)
     return static_cast<int32_t>(f);
 }
 
-// Narrows to float; a value beyond the float range becomes an infinity.
+// Narrows to float with round to nearest: a value from halfway between the
+// largest float and the next power of two on becomes an infinity, anything
+// below rounds to a float.
 float EnFloat(double f)
 {
-    if (std::fabs(f) > double(std::numeric_limits<float>::max()))
+    if (std::fabs(f) >= 0x1.ffffffp127)
         return f < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     return static_cast<float>(f);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -267,6 +268,9 @@ TEST(SetChampTexte, EffetsParCode)
         {4, false, "0.1", [](const CLieu& l) { EXPECT_EQ(l.m_fDistance, 0.1f); }},
         {4, false, "inf", [](const CLieu& l) { EXPECT_EQ(l.m_fDistance, 0.0f); }},
         {4, false, "1e39", [](const CLieu& l) { EXPECT_TRUE(std::isinf(l.m_fDistance)); }},
+        {4, false, "-3.40282356e38",
+         [](const CLieu& l) { EXPECT_EQ(l.m_fDistance, -std::numeric_limits<float>::max()); }},
+        {4, false, "3.4028236e38", [](const CLieu& l) { EXPECT_TRUE(std::isinf(l.m_fDistance)); }},
         {3, false, " -12 m", [](const CLieu& l) { EXPECT_EQ(l.m_nAltitude, -12); }},
         {3, false, "x1", [](const CLieu& l) { EXPECT_EQ(l.m_nAltitude, 0); }},
         {2, false, "Col de l'\xC9pine", [](const CLieu& l) { EXPECT_EQ(l.m_strNom, "Col de l'\xC9pine"); }},
