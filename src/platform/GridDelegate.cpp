@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace
 {
@@ -110,4 +111,16 @@ void CGridDelegate::updateEditorGeometry(QWidget* pEditeur, const QStyleOptionVi
     if (qobject_cast<QComboBox*>(pEditeur))
         r.setWidth(std::max(r.width(), pEditeur->minimumSizeHint().width()));
     pEditeur->setGeometry(r);
+}
+
+bool CGridDelegate::eventFilter(QObject* pObjet, QEvent* pEvenement)
+{
+    // A combo would take the wheel to pick another option (and end the edit with
+    // it) when the user only meant to scroll: the wheel goes to the grid instead.
+    if (pEvenement->type() == QEvent::Wheel)
+        if (auto* pCombo = qobject_cast<QComboBox*>(pObjet); pCombo && pCombo->parentWidget()) {
+            QCoreApplication::sendEvent(pCombo->parentWidget(), pEvenement);
+            return true;
+        }
+    return QStyledItemDelegate::eventFilter(pObjet, pEvenement);
 }

@@ -25,6 +25,9 @@ class CGridDelegate : public QStyledItemDelegate
     void updateEditorGeometry(QWidget* pEditeur, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
+  protected:
+    bool eventFilter(QObject* pObjet, QEvent* pEvenement) override;
+
   private:
     CGridModel* m_pModele;
     mutable bool m_bOuvrirListe = false;

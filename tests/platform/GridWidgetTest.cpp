@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace
@@ -251,5 +252,21 @@ TEST_F(GridWidgetTest, ComboOffersOptionsAndAcceptsTypedValue)
     EXPECT_EQ(grille.GetTexte(2, 2), QStringLiteral("Marche"));
     EXPECT_EQ(fins.size(), 2u);
     EXPECT_FALSE(grille.EstCombo(2, 1));
+
+    // The mouse wheel over an open combo scrolls the grid, it does not pick another option.
+    Selectionne(2, 2);
+    Touche(Qt::Key_F2);
+    pCombo = ComboOuvert();
+    ASSERT_NE(pCombo, nullptr);
+    for (int nSens : {120, -120}) {
+        const QPointF centre = QRectF(pCombo->rect()).center();
+        QWheelEvent roulette(centre, pCombo->mapToGlobal(centre), {}, QPoint(0, nSens), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pCombo, &roulette);
+    }
+    EXPECT_EQ(pCombo->currentText(), QStringLiteral("Marche"));
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(grille.GetTexte(2, 2), QStringLiteral("Marche"));
+    EXPECT_EQ(fins.size(), 2u);
 }
 } // namespace
