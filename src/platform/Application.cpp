@@ -136,12 +136,16 @@ void CApplication::LoadStdProfileSettings(int nMaxRecents)
     m_recents = CListeFichiersRecents(nMaxRecents);
     m_recents.Lit();
     m_nPreviewPages = CProfil::GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0);
+    m_nPreviewPagesLues = m_nPreviewPages;
 }
 
 void CApplication::SaveStdProfileSettings()
 {
     m_recents.Ecrit();
-    CProfil::WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), m_nPreviewPages);
+    // The print preview stores its own page count as the user changes it:
+    // the value read at start-up must not overwrite it on exit.
+    if (m_nPreviewPages != 0 && m_nPreviewPages != m_nPreviewPagesLues)
+        CProfil::WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), m_nPreviewPages);
 }
 
 CDocument* CApplication::OpenDocumentFile(const QString& strChemin)

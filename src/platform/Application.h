@@ -81,4 +81,5 @@ class CApplication : public QObject, public CCibleCommande
     static CApplication* s_pInstance;
     QList<CModeleDocument*> m_tabModeles;
     CListeFichiersRecents m_recents;
+    int m_nPreviewPagesLues = 0;
 };

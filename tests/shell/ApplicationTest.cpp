@@ -840,6 +840,20 @@ TEST_F(Application, FichiersRecentsSurviventAuRedemarrage)
     EXPECT_EQ(DocActif()->GetDoc().GetNbLieux(), 4);
 }
 
+// The preview keeps its page count in the store while the program runs;
+// leaving the program keeps it too.
+TEST_F(Application, PagesDApercuGardeesALaSortie)
+{
+    const QString strSection = QStringLiteral("Settings"), strEntree = QStringLiteral("PreviewPages");
+    for (int nPages : {2, 1}) {
+        CProfil::WriteProfileInt(strSection, strEntree, nPages);
+        Arrete();
+        EXPECT_EQ(CProfil::GetProfileInt(strSection, strEntree, 0), nPages);
+        Demarre();
+        EXPECT_EQ(m_pApp->m_nPreviewPages, nPages);
+    }
+}
+
 TEST_F(Application, FichierAbimeSignaleEtRienNeChange)
 {
     const QString strBon = Ecrit(QStringLiteral("bon.sen"), 2);
