@@ -110,6 +110,8 @@ class CGridWidget : public QTableView
     void keyPressEvent(QKeyEvent* pEvenement) override;
     bool edit(const QModelIndex& index, EditTrigger declencheur, QEvent* pEvenement) override;
     void closeEditor(QWidget* pEditeur, QAbstractItemDelegate::EndEditHint indice) override;
+    // Typing on a read-only cell does nothing: no jump to a cell beginning with the key.
+    void keyboardSearch(const QString&) override {}
 
   private:
     void SetCombo(int nLigne, int nColonne, bool bCombo);

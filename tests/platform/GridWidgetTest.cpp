@@ -185,11 +185,13 @@ TEST_F(GridWidgetTest, DeleteClearsEditableCellsOnly)
     EXPECT_EQ(grille.GetTexte(4, 1), QString());
     EXPECT_EQ(fins, (std::vector<Evenement>{{4, 1}}));
 
-    Selectionne(4, 3); // read-only: neither Delete nor typing changes it
+    Selectionne(4, 3); // read-only: neither Delete nor typing changes it, nor moves away
     Touche(Qt::Key_Delete);
+    Tape(QStringLiteral("1")); // (1, 3) begins with it: no search either
     Tape(QStringLiteral("9"));
     EXPECT_FALSE(grille.EnEdition());
     EXPECT_EQ(grille.GetTexte(4, 3), QStringLiteral("4.3"));
+    EXPECT_EQ(grille.currentIndex(), grille.model()->index(3, 2));
     EXPECT_EQ(fins.size(), 1u);
     // Enter on a read-only cell acts as a click on it.
     Touche(Qt::Key_Return);
