@@ -6,8 +6,9 @@ class CSentolyDoc;
 class QWidget;
 
 // Full editor on one place. The editor writes the place itself (also on
-// "Annuler"). nIndex: -1 after "<<", +1 after ">>", -1 otherwise (editing
-// ends). False when the editor was closed with "Annuler".
+// "Annuler"). nIndex goes down by one after "<<", up by one after ">>", and
+// becomes -1 otherwise (editing ends). False when the editor was closed with
+// "Annuler".
 bool EditeLieu(CLieu& lieu, int& nIndex, QWidget* pParent = nullptr);
 
 // Simplified editor on one place: on OK writes back name, legend (depth 0 when

@@ -212,6 +212,7 @@ TEST_F(GridWidgetTest, TypingReplacesTheTextOfPlainAndComboCells)
         Touche(Qt::Key_Return);
         EXPECT_EQ(grille.GetTexte(cas.nLigne, cas.nColonne), QString::fromLatin1(cas.szAttendu))
             << cas.szTape;
+        EXPECT_EQ(grille.currentIndex().row(), cas.nLigne) << cas.szTape; // Enter moved down
     }
     EXPECT_EQ(fins.size(), 3u);
 }
