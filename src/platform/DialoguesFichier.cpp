@@ -1,6 +1,7 @@
 #include "DialoguesFichier.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace
 {
@@ -16,7 +17,16 @@ class CDialoguesQt : public IDialoguesFichier
     bool EnregistrerSous(QWidget* pParent, const QString& strFiltre, const QString& strDefaut,
                          QString& strChemin) override
     {
-        strChemin = QFileDialog::getSaveFileName(pParent, QStringLiteral("Save As"), strDefaut, strFiltre);
+        QFileDialog dlg(pParent, QStringLiteral("Save As"), QString(), strFiltre);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without extension gets it before the dialog checks
+        // whether that file exists, so replacing it is always asked.
+        dlg.setDefaultSuffix(SuffixeParDefaut(strFiltre));
+        if (!strDefaut.isEmpty())
+            dlg.selectFile(strDefaut);
+        strChemin.clear();
+        if (dlg.exec() == QDialog::Accepted)
+            strChemin = dlg.selectedFiles().value(0);
         return !strChemin.isEmpty();
     }
 };
@@ -25,6 +35,13 @@ CDialoguesQt s_dialoguesQt;
 IDialoguesFichier* s_pDialogues = nullptr;
 
 } // namespace
+
+QString SuffixeParDefaut(const QString& strFiltre)
+{
+    static const QRegularExpression s_motif(QStringLiteral("\\(\\*\\.(\\w+)"));
+    const QRegularExpressionMatch m = s_motif.match(strFiltre);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
 
 IDialoguesFichier* SetDialoguesFichier(IDialoguesFichier* p)
 {

@@ -14,6 +14,9 @@ class IDialoguesFichier
                                  QString& strChemin) = 0;
 };
 
+// Extension of the first pattern of a filter ("sen" for "Sentoly Files (*.sen);;..."), or empty.
+QString SuffixeParDefaut(const QString& strFiltre);
+
 // nullptr restores the real dialogs. The caller keeps ownership; returns the previous one.
 IDialoguesFichier* SetDialoguesFichier(IDialoguesFichier* p);
 IDialoguesFichier& DialoguesFichier();

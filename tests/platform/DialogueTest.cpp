@@ -1,14 +1,18 @@
 #include "platform/Dialogue.h"
 #include "platform/BoiteMessage.h"
+#include "platform/DialoguesFichier.h"
 #include "platform/EchangeDonnees.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -218,4 +222,61 @@ TEST(BoiteMessage, UneVraieBoiteSeRepondParLaFenetreModale)
         pBoite->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(AfxMessageBox(QStringLiteral("Save changes?"), MB_YESNOCANCEL), IDNO);
+}
+
+// The real Save As dialog: a name typed without extension gets the filter's,
+// and an existing file of that name is not replaced without asking.
+TEST(DialoguesFichier, EnregistrerSousAjouteLExtensionAvantDeDemanderSiRemplacer)
+{
+    EXPECT_EQ(SuffixeParDefaut(QStringLiteral("Sentoly Files (*.sen);;All Files (*)")),
+              QStringLiteral("sen"));
+    EXPECT_EQ(SuffixeParDefaut(QStringLiteral("All Files (*)")), QString());
+
+    QTemporaryDir rep;
+    ASSERT_TRUE(rep.isValid());
+    QFile existant(rep.filePath(QStringLiteral("raid.sen")));
+    ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+    existant.close();
+    const QString strFiltre = QStringLiteral("Sentoly Files (*.sen);;All Files (*)");
+
+    struct SCas {
+        const char* szTape;
+        QString strAttendu; // empty: the replace question is answered No, then Cancel
+    } tabCas[] = {
+        {"raid", QString()},
+        {"nouveau", rep.filePath(QStringLiteral("nouveau.sen"))},
+    };
+    for (const SCas& cas : tabCas) {
+        QString strQuestion;
+        QTimer minuterie;
+        int nEtape = 0;
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            QWidget* pModal = QApplication::activeModalWidget();
+            if (auto* pDlg = qobject_cast<QFileDialog*>(pModal)) {
+                if (nEtape++ == 0) {
+                    pDlg->setDirectory(rep.path());
+                    pDlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                        ->setText(QString::fromLatin1(cas.szTape));
+                    QMetaObject::invokeMethod(pDlg, "accept", Qt::QueuedConnection);
+                } else {
+                    pDlg->reject();
+                }
+            } else if (auto* pBoite = qobject_cast<QMessageBox*>(pModal)) {
+                strQuestion = pBoite->text();
+                pBoite->button(QMessageBox::No)->click();
+            }
+        });
+        minuterie.start(20);
+        QString strChemin;
+        const bool bOk = DialoguesFichier().EnregistrerSous(nullptr, strFiltre, QString(), strChemin);
+        minuterie.stop();
+        if (cas.strAttendu.isEmpty()) {
+            EXPECT_FALSE(bOk);
+            EXPECT_TRUE(strQuestion.contains(QStringLiteral("raid.sen"))) << strQuestion.toStdString();
+        } else {
+            EXPECT_TRUE(bOk);
+            EXPECT_EQ(strChemin.toStdString(), cas.strAttendu.toStdString());
+            EXPECT_TRUE(strQuestion.isEmpty());
+        }
+    }
 }
