@@ -142,7 +142,9 @@ SResultatFichier CFichierRaid::ChargeMemoire(const unsigned char* pDonnees, size
 
 SResultatFichier CFichierRaid::Charge(const std::string& strChemin, CSentolyDoc& doc)
 {
-    const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a pipe must not wait for a writer; only regular
+    // files are read, and those ignore the flag.
+    const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Echec(MSG_ECHEC_OUVERTURE);
     std::vector<unsigned char> tabOctets;

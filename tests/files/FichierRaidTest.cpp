@@ -431,11 +431,20 @@ TEST_F(FichierRaidDisque, SavesAndLoads)
 TEST_F(FichierRaidDisque, FailuresToOpen)
 {
     fs::create_directories(m_dossier / "dossier.sen");
-    for (const fs::path& p : {m_dossier / "absent.sen", m_dossier / "dossier.sen"}) {
-        CSentolyDoc doc;
-        const SResultatFichier res = CFichierRaid::Charge(p.string(), doc);
-        EXPECT_FALSE(res.m_bSucces);
-        EXPECT_EQ(res.m_strMessage, "Failed to open document.");
+    ASSERT_EQ(::mkfifo((m_dossier / "tube.sen").c_str(), 0600), 0);
+    for (const fs::path& p : {m_dossier / "absent.sen", m_dossier / "dossier.sen", m_dossier / "tube.sen"}) {
+        // In a child with an alarm: a pipe with no writer must not block the load.
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(5);
+            CSentolyDoc doc;
+            const SResultatFichier res = CFichierRaid::Charge(p.string(), doc);
+            ::_exit(!res.m_bSucces && res.m_strMessage == "Failed to open document." ? 0 : 1);
+        }
+        int nStatut = 0;
+        ASSERT_EQ(::waitpid(pid, &nStatut, 0), pid);
+        EXPECT_TRUE(WIFEXITED(nStatut) && WEXITSTATUS(nStatut) == 0) << p;
     }
 }
 
