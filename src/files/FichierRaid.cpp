@@ -4,6 +4,7 @@
 #include "files/ArchiveLecture.h"
 #include "model/SentolyDoc.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -224,8 +225,14 @@ int CreeTemporaire(const std::string& strCible, std::string& strTemp)
 {
     struct stat st;
     const bool bExiste = ::stat(strCible.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // The temporary name is the target's, cut short enough that the suffix
+    // never takes it past the longest name a directory entry can have.
+    const size_t nBarre = strCible.rfind('/');
+    const size_t nDebutNom = nBarre == std::string::npos ? 0 : nBarre + 1;
+    const std::string strBase =
+        strCible.substr(0, nDebutNom + std::min<size_t>(strCible.size() - nDebutNom, 200));
     for (int k = 0; k < 100; ++k) {
-        strTemp = strCible + "." + std::to_string(::getpid()) + "." + std::to_string(k) + ".tmp";
+        strTemp = strBase + "." + std::to_string(::getpid()) + "." + std::to_string(k) + ".tmp";
         const int fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (bExiste)

@@ -419,6 +419,14 @@ TEST_F(FichierRaidDisque, SavesAndLoads)
     ASSERT_TRUE(res.m_bSucces);
     EXPECT_EQ(lu.GetNbLieux(), 2);
 
+    // A name as long as a directory entry allows: the temporary name must fit too.
+    const fs::path nomLong = m_dossier / (std::string(251, 'x') + ".sen");
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(CFichierRaid::Sauve(nomLong.string(), doc).m_bSucces) << k;
+        EXPECT_EQ(Lit(nomLong), CFichierRaid::SauveOctets(doc));
+    }
+    fs::remove(nomLong);
+
     // Overwriting through a symbolic link replaces the file it points to.
     const fs::path lien = m_dossier / "lien.sen";
     fs::create_symlink(p.filename(), lien);
