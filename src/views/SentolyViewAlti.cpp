@@ -15,7 +15,7 @@ QString CSentolyViewAlti::ConstruitTexte(CSentolyDoc& doc) const
     float fDistance = 0;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
         const CLieu* p = doc.GetLieu(i);
-        const int nBarre = qMax(0, p->m_nAltitude) * 40 / nMax;
+        const int nBarre = int(qint64(qMax(0, p->m_nAltitude)) * 40 / nMax);
         str += QStringLiteral("%1 km %2 m %3 %4\n")
                    .arg(double(fDistance), 6, 'f', 1)
                    .arg(p->m_nAltitude, 5)
