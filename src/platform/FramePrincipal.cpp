@@ -209,7 +209,11 @@ QAction* CFramePrincipal::ActionCommande(int nId, const QString& strTexte, QObje
 {
     auto* pAction = new QAction(strTexte, pParent);
     pAction->setProperty(PROP_ID, nId);
-    pAction->setStatusTip(CTableCommandes::Instance().Statut(nId));
+    // A command without a prompt blanks the pane while highlighted; "Ready"
+    // comes back only when nothing is.
+    const QString strStatut = nId >= ID_PREMIERE_FENETRE_MDI ? QStringLiteral("Activate this window")
+                                                             : CTableCommandes::Instance().Statut(nId);
+    pAction->setStatusTip(strStatut.isEmpty() ? QStringLiteral(" ") : strStatut);
     connect(pAction, &QAction::triggered, this, [this, nId] { ExecuteCommande(nId); });
     return pAction;
 }

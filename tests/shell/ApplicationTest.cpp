@@ -372,7 +372,9 @@ void VerifieTable(const QList<QAction*>& tab)
         const int nId = p->property("idCommande").toInt();
         const SCommande* pCmd = CTableCommandes::Instance().Cherche(nId);
         ASSERT_NE(pCmd, nullptr) << nId;
-        EXPECT_EQ(p->statusTip(), pCmd->m_strStatut) << nId;
+        // (a blank stands for no prompt)
+        EXPECT_EQ(p->statusTip(), pCmd->m_strStatut.isEmpty() ? QStringLiteral(" ") : pCmd->m_strStatut)
+            << nId;
     }
 }
 
@@ -453,6 +455,29 @@ TEST_F(Application, TextesDEtatEtInfoBulles)
     pFichier->menu()->close();
     pBarre->setActiveAction(nullptr);
     EXPECT_EQ(Frame()->Message(), QStringLiteral("Ready"));
+    // An item without a prompt blanks the pane; a window of the window list
+    // has the framework's prompt.
+    Commande(ID_PRESENTATION_ALTIGRAPH);
+    Frame()->GetActiveView()->AjouteCommande(ID_ALTI_DISTANCE, [] {}); // (disabled items never highlight)
+    pBarre = Frame()->menuBar();
+    for (QAction* pPopup : pBarre->actions()) {
+        QMenu* pMenu = pPopup->menu();
+        if (!pMenu)
+            continue;
+        emit pMenu->aboutToShow();
+        for (QAction* p : pMenu->actions()) {
+            const int nId = p->property("idCommande").toInt();
+            if (nId != ID_ALTI_DISTANCE && nId != ID_PREMIERE_FENETRE_MDI)
+                continue;
+            pBarre->setActiveAction(pPopup);
+            pMenu->setActiveAction(p);
+            EXPECT_EQ(Frame()->Message().trimmed(),
+                      nId == ID_ALTI_DISTANCE ? QString() : QStringLiteral("Activate this window"));
+            pMenu->close();
+            pBarre->setActiveAction(nullptr);
+            EXPECT_EQ(Frame()->Message(), QStringLiteral("Ready"));
+        }
+    }
     // Buttons: the tool tip after the "\n", none for the raid graphic.
     auto fnBulle = [this](int nId) {
         QToolTip::hideText();
