@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QStringList>
+#include <clocale>
 
 void InitPlateforme()
 {
+    std::setlocale(LC_NUMERIC, "C");
     static bool s_bFait = false;
     if (s_bFait)
         return;
