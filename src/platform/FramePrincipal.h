@@ -107,6 +107,8 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
     QString Message() const;
     // Retitles the main window: "<application> - <active document>".
     void MetAJourTitre();
+    // The bars have no context menu: "&Fenêtre" shows and hides them.
+    QMenu* createPopupMenu() override { return nullptr; }
 
   signals:
     void FrameActiveChangee(CFrameEnfant* pFrame);

@@ -18,6 +18,7 @@
 #include "views/SentolyDocument.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -445,6 +446,14 @@ TEST_F(Application, BarreOutilsSuitLaFenetreActiveEtResteApresLaDerniere)
 
 TEST_F(Application, TextesDEtatEtInfoBulles)
 {
+    // A right click on the toolbar opens nothing.
+    QContextMenuEvent clicDroit(QContextMenuEvent::Mouse, QPoint(300, 5),
+                                Frame()->BarreOutils()->mapToGlobal(QPoint(300, 5)));
+    QCoreApplication::sendEvent(Frame()->BarreOutils(), &clicDroit);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* p = QApplication::activePopupWidget())
+        p->close();
+
     // A highlighted menu item shows its prompt; back to "Ready" when the menu closes.
     QMenuBar* pBarre = Frame()->menuBar();
     QAction* pFichier = pBarre->actions().front();
