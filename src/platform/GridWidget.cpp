@@ -5,18 +5,57 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <algorithm>
 
 namespace
 {
 constexpr int MARGE_POIGNEE = 4;    // pixels either side of the fixed column's edge that grab it
 constexpr int LARGEUR_MINIMALE = 4; // narrowest column the mouse can make
+
+// The fixed column: the row numbers use its whole width, and a number still too
+// wide for it is drawn narrower rather than cut (three digits in 24 pixels).
+class CColonneNumeros : public QHeaderView
+{
+  public:
+    explicit CColonneNumeros(QWidget* pParent) : QHeaderView(Qt::Vertical, pParent) {}
+
+  protected:
+    void paintSection(QPainter* pPainter, const QRect& rect, int nSection) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader opt;
+        initStyleOptionForIndex(&opt, nSection);
+        opt.rect = rect;
+        const QString strTexte = opt.text;
+        opt.text.clear();
+        opt.icon = QIcon();
+        // The style leaves the painter clipped to nothing: draw the text apart.
+        pPainter->save();
+        style()->drawControl(QStyle::CE_Header, &opt, pPainter, this);
+        pPainter->restore();
+        const QRect zone = rect.adjusted(1, 0, -1, 0);
+        QFont police = font();
+        pPainter->save();
+        for (int nEtirement = 95; nEtirement >= 50 && zone.width() > 0 &&
+                                  QFontMetrics(police).horizontalAdvance(strTexte) > zone.width();
+             nEtirement -= 5)
+            police.setStretch(nEtirement);
+        pPainter->setFont(police);
+        pPainter->setPen(opt.palette.color(QPalette::ButtonText));
+        pPainter->drawText(zone, Qt::AlignCenter, strTexte);
+        pPainter->restore();
+    }
+};
 } // namespace
 
 CGridWidget::CGridWidget(QWidget* pParent)
     : QTableView(pParent), m_pModele(new CGridModel(this)), m_pDelegue(new CGridDelegate(m_pModele, this))
 {
+    setVerticalHeader(new CColonneNumeros(this));
     setModel(m_pModele);
     setItemDelegate(m_pDelegue);
     setSelectionMode(QAbstractItemView::SingleSelection);

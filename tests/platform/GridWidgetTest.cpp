@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -151,6 +152,30 @@ TEST_F(GridWidgetTest, RowHeightsAreFixedColumnWidthsDraggable)
     QTest::mouseRelease(pNumeros, Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_EQ(grille.GetLargeurColonne(0), 40);
     EXPECT_TRUE(clics.empty());
+}
+
+TEST_F(GridWidgetTest, RowNumbersFitTheFixedColumn)
+{
+    // Every digit of a long number shows in the 24-pixel column: count the
+    // strokes of "1"s across the middle of each number cell.
+    const char* tabNumeros[] = {"1", "111", "11111"};
+    for (int r = 1; r <= 3; ++r)
+        grille.SetTexte(r, 0, QString::fromLatin1(tabNumeros[r - 1]));
+    grille.Redessine();
+    QWidget* pNumeros = grille.verticalHeader()->viewport();
+    const QImage image = pNumeros->grab().toImage();
+    ASSERT_EQ(image.width(), 24);
+    for (int r = 1; r <= 3; ++r) {
+        const int y = pNumeros->mapFrom(&grille, grille.RectangleCellule(r, 0).center()).y();
+        int nTraits = 0;
+        bool bEncre = false;
+        for (int x = 0; x < image.width() - 1; ++x) { // the last column is the cell's border
+            const bool b = qGray(image.pixel(x, y)) < 200;
+            nTraits += b && !bEncre;
+            bEncre = b;
+        }
+        EXPECT_EQ(nTraits, static_cast<int>(std::strlen(tabNumeros[r - 1]))) << tabNumeros[r - 1];
+    }
 }
 
 TEST_F(GridWidgetTest, TypingEditsEnterCommitsAndMovesDown)
