@@ -151,8 +151,8 @@ std::string TexteBorne(float f)
     return sz;
 }
 
-// A 32-bit float within the bounds. Not-a-number and values beyond the float
-// range are refused with the range message.
+// A 32-bit float within the bounds, refused as the dialog refuses it: "nan" and
+// "inf" are no number; finite values beyond the float range are out of range.
 float Vitesse(const std::string& strTexte, float fMin, float fMax)
 {
     double d = 0;
