@@ -18,3 +18,11 @@ std::vector<CCommandeCli>& GetCommandesCli();
 struct CEnregistrementCommande {
     explicit CEnregistrementCommande(const CCommandeCli& cmd) { GetCommandesCli().push_back(cmd); }
 };
+
+class CSentolyDoc;
+
+// Loads a raid into doc; on failure prints the message to standard error.
+bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion = nullptr);
+// Saves doc as version 3; returns the exit code (1 with the message on
+// standard error when the save fails).
+int SauveRaid(const std::string& strChemin, const CSentolyDoc& doc);

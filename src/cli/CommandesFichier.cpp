@@ -15,18 +15,6 @@
 namespace
 {
 
-bool Charge(const std::string& strChemin, CSentolyDoc& doc, int* pVersion = nullptr)
-{
-    const SResultatFichier res = CFichierRaid::Charge(strChemin, doc);
-    if (!res.m_bSucces) {
-        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
-        return false;
-    }
-    if (pVersion)
-        *pVersion = res.m_nVersion;
-    return true;
-}
-
 void Ecrit(const std::string& str)
 {
     std::fwrite(str.data(), 1, str.size(), stdout);
@@ -47,7 +35,7 @@ int Fields(const std::vector<std::string>& args)
     if (!pFichier)
         return 2;
     CSentolyDoc doc;
-    if (!Charge(*pFichier, doc))
+    if (!ChargeRaid(*pFichier, doc))
         return 1;
     std::string strLigne;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
@@ -84,7 +72,7 @@ int Dump(const std::vector<std::string>& args)
         return 2;
     CSentolyDoc doc;
     int nVersion = 0;
-    if (!Charge(args[0], doc, &nVersion))
+    if (!ChargeRaid(args[0], doc, &nVersion))
         return 1;
 
     using json = nlohmann::ordered_json;
@@ -143,14 +131,9 @@ int Convert(const std::vector<std::string>& args)
     if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--"))
         return 2;
     CSentolyDoc doc;
-    if (!Charge(args[0], doc))
+    if (!ChargeRaid(args[0], doc))
         return 1;
-    const SResultatFichier res = CFichierRaid::Sauve(args[1], doc);
-    if (!res.m_bSucces) {
-        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
-        return 1;
-    }
-    return 0;
+    return SauveRaid(args[1], doc);
 }
 
 const CEnregistrementCommande s_fields({"fields", "fields FILE [--units]", Fields});

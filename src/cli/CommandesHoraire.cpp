@@ -69,24 +69,6 @@ bool LitArguments(const std::vector<std::string>& args, const std::vector<std::s
     return true;
 }
 
-bool Charge(const std::string& strChemin, CSentolyDoc& doc)
-{
-    const SResultatFichier res = CFichierRaid::Charge(strChemin, doc);
-    if (!res.m_bSucces)
-        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
-    return res.m_bSucces;
-}
-
-int Sauve(const std::string& strChemin, const CSentolyDoc& doc)
-{
-    const SResultatFichier res = CFichierRaid::Sauve(strChemin, doc);
-    if (!res.m_bSucces) {
-        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
-        return 1;
-    }
-    return 0;
-}
-
 // ---- The dialogs' conversions ----
 
 // The dialog keeps itself open on a refused value; here the program ends with
@@ -184,14 +166,14 @@ int HoraireLineaire(const std::vector<std::string>& args)
     if (!LitArguments(args, {"--start", "--speed", "--pause"}, {}, a))
         return 2;
     CSentolyDoc doc;
-    if (!Charge(a.m_strFichier, doc))
+    if (!ChargeRaid(a.m_strFichier, doc))
         return 1;
     // In the order the dialog reads them.
     const int32_t nPause = Pause(a.Valeur("--pause"));
     const float fLineaire = Vitesse(a.Valeur("--speed"), VITESSE_LINEAIRE_MIN, VITESSE_LINEAIRE_MAX_LINEAIRE);
     const std::string strDepart = Depart(a.Valeur("--start"));
     CalculeHoraireLineaire(doc, strDepart, fLineaire, nPause);
-    return Sauve(a.Valeur("-o"), doc);
+    return SauveRaid(a.Valeur("-o"), doc);
 }
 
 int HoraireVitesses(const std::vector<std::string>& args)
@@ -200,7 +182,7 @@ int HoraireVitesses(const std::vector<std::string>& args)
     if (!LitArguments(args, {"--start", "--speed", "--climb", "--descent", "--pause"}, {}, a))
         return 2;
     CSentolyDoc doc;
-    if (!Charge(a.m_strFichier, doc))
+    if (!ChargeRaid(a.m_strFichier, doc))
         return 1;
     const int32_t nPause = Pause(a.Valeur("--pause"));
     const float fDescente = Vitesse(a.Valeur("--descent"), VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
@@ -208,7 +190,7 @@ int HoraireVitesses(const std::vector<std::string>& args)
     const float fMontee = Vitesse(a.Valeur("--climb"), VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
     const std::string strDepart = Depart(a.Valeur("--start"));
     CalculeHoraireVitesses(doc, strDepart, fLineaire, fMontee, fDescente, nPause);
-    return Sauve(a.Valeur("-o"), doc);
+    return SauveRaid(a.Valeur("-o"), doc);
 }
 
 // Reset and inversion, their confirmation answered OK.
@@ -219,11 +201,11 @@ int ConfirmeEtExecute(const std::vector<std::string>& args)
     if (!LitArguments(args, {}, {}, a))
         return 2;
     CSentolyDoc doc;
-    if (!Charge(a.m_strFichier, doc))
+    if (!ChargeRaid(a.m_strFichier, doc))
         return 1;
     CInviteScriptee invite;
     pfnCommande(doc, invite);
-    return Sauve(a.Valeur("-o"), doc);
+    return SauveRaid(a.Valeur("-o"), doc);
 }
 
 // Prints every box as "MSG text" on one line, newlines written as \n.
@@ -279,7 +261,7 @@ int Extrapole(const std::vector<std::string>& args)
     if (a.Present("--answers") && !LitReponses(a.Valeur("--answers"), tabReponses))
         return 2;
     CSentolyDoc doc;
-    if (!Charge(a.m_strFichier, doc))
+    if (!ChargeRaid(a.m_strFichier, doc))
         return 1;
     CInviteSortie invite(std::move(tabReponses));
     if (strPar == "distance")
@@ -287,7 +269,7 @@ int Extrapole(const std::vector<std::string>& args)
     else
         ExtrapoleDenivele(doc, invite);
     // Whatever the answers, the raid is written: the check's own changes stay.
-    return Sauve(a.Valeur("-o"), doc);
+    return SauveRaid(a.Valeur("-o"), doc);
 }
 
 const CEnregistrementCommande s_lineaire({"schedule-linear",
