@@ -1,6 +1,6 @@
 #pragma once
-// Registry of the sentoly-cli commands. Each command lives in its own source
-// file and registers itself with a static CEnregistrementCommande.
+// The sentoly-cli commands. Each source file of commands has one function
+// adding its commands to the table; GetCommandesCli calls them all.
 #include <string>
 #include <vector>
 
@@ -13,11 +13,11 @@ struct CCommandeCli {
     int (*m_pfnExecute)(const std::vector<std::string>& args);
 };
 
-std::vector<CCommandeCli>& GetCommandesCli();
+// Every command, built once.
+const std::vector<CCommandeCli>& GetCommandesCli();
 
-struct CEnregistrementCommande {
-    explicit CEnregistrementCommande(const CCommandeCli& cmd) { GetCommandesCli().push_back(cmd); }
-};
+void AjouteCommandesFichier(std::vector<CCommandeCli>& tab); // CommandesFichier.cpp
+void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab); // CommandesHoraire.cpp
 
 class CSentolyDoc;
 

@@ -272,16 +272,17 @@ int Extrapole(const std::vector<std::string>& args)
     return SauveRaid(a.Valeur("-o"), doc);
 }
 
-const CEnregistrementCommande s_lineaire({"schedule-linear",
-                                          "schedule-linear FILE -o OUT --start TEXT --speed F --pause N",
-                                          HoraireLineaire});
-const CEnregistrementCommande s_vitesses(
-    {"schedule-climb", "schedule-climb FILE -o OUT --start TEXT --speed F --climb F --descent F --pause N",
-     HoraireVitesses});
-const CEnregistrementCommande s_reset({"reset", "reset FILE -o OUT", ConfirmeEtExecute<CommandeResetHeures>});
-const CEnregistrementCommande s_inverse({"invert", "invert FILE -o OUT",
-                                         ConfirmeEtExecute<CommandeInverseRaid>});
-const CEnregistrementCommande s_extrapole(
-    {"extrapolate", "extrapolate FILE -o OUT --by distance|heights [--answers ok,cancel,...]", Extrapole});
-
 } // namespace
+
+void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab)
+{
+    tab.push_back(
+        {"schedule-linear", "schedule-linear FILE -o OUT --start TEXT --speed F --pause N", HoraireLineaire});
+    tab.push_back({"schedule-climb",
+                   "schedule-climb FILE -o OUT --start TEXT --speed F --climb F --descent F --pause N",
+                   HoraireVitesses});
+    tab.push_back({"reset", "reset FILE -o OUT", ConfirmeEtExecute<CommandeResetHeures>});
+    tab.push_back({"invert", "invert FILE -o OUT", ConfirmeEtExecute<CommandeInverseRaid>});
+    tab.push_back({"extrapolate", "extrapolate FILE -o OUT --by distance|heights [--answers ok,cancel,...]",
+                   Extrapole});
+}

@@ -1,0 +1,7 @@
+#include "CommandesDocument.h"
+
+void AjouteCommandesDocument(CSentolyDocument& document)
+{
+    AjouteCommandesHoraire(document);
+    AjouteCommandeSaisieSimplifiee(document);
+}
