@@ -1,0 +1,261 @@
+#include "files/GpxLecture.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <pugixml.hpp>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+// Element names are compared without their namespace prefix.
+std::string_view NomLocal(const pugi::xml_node& noeud)
+{
+    const std::string_view str = noeud.name();
+    const size_t n = str.rfind(':');
+    return n == std::string_view::npos ? str : str.substr(n + 1);
+}
+
+std::string_view SansBlancs(std::string_view str)
+{
+    const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!str.empty() && blanc(str.front()))
+        str.remove_prefix(1);
+    while (!str.empty() && blanc(str.back()))
+        str.remove_suffix(1);
+    return str;
+}
+
+bool LitReel(const char* sz, double& f)
+{
+    std::string_view str = SansBlancs(sz);
+    if (!str.empty() && str.front() == '+')
+        str.remove_prefix(1);
+    const auto res = std::from_chars(str.data(), str.data() + str.size(), f);
+    return res.ec == std::errc() && res.ptr == str.data() + str.size() && std::isfinite(f);
+}
+
+// Blanks around a name dropped, line breaks and tabs inside made blanks.
+std::string Nom(const pugi::xml_node& noeud)
+{
+    std::string str(SansBlancs(noeud.child_value()));
+    std::replace_if(
+        str.begin(), str.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+    return str;
+}
+
+struct SLecture {
+    std::vector<SPointGpx> m_tabPoints;
+    std::vector<SRepereGpx> m_tabNommes; // named points among them
+    std::string m_strNom;
+};
+
+// A trkpt or rtept; one without a valid position is skipped.
+void LitPoint(const pugi::xml_node& noeud, SLecture& lecture)
+{
+    SPointGpx point;
+    if (!LitReel(noeud.attribute("lat").value(), point.m_fLatitude) ||
+        !LitReel(noeud.attribute("lon").value(), point.m_fLongitude) || std::fabs(point.m_fLatitude) > 90 ||
+        std::fabs(point.m_fLongitude) > 180)
+        return;
+    for (const pugi::xml_node& enfant : noeud.children()) {
+        const std::string_view strNom = NomLocal(enfant);
+        if (strNom == "ele")
+            point.m_bAltitude = LitReel(enfant.child_value(), point.m_fAltitude);
+        else if (strNom == "time")
+            point.m_bTemps = CGpxLecture::LitDate(enfant.child_value(), point.m_nTemps);
+        else if (strNom == "name")
+            if (std::string str = Nom(enfant); !str.empty())
+                lecture.m_tabNommes.push_back({std::move(str), point.m_fLatitude, point.m_fLongitude});
+    }
+    if (!point.m_bAltitude)
+        point.m_fAltitude = 0;
+    lecture.m_tabPoints.push_back(point);
+}
+
+// A trk (bRoute false: its trkseg/trkpt) or a rte (its rtept).
+void LitParcours(const pugi::xml_node& noeud, bool bRoute, SLecture& lecture)
+{
+    for (const pugi::xml_node& enfant : noeud.children()) {
+        const std::string_view strNom = NomLocal(enfant);
+        if (strNom == "name") {
+            if (lecture.m_strNom.empty())
+                lecture.m_strNom = Nom(enfant);
+        } else if (bRoute && strNom == "rtept") {
+            LitPoint(enfant, lecture);
+        } else if (!bRoute && strNom == "trkseg") {
+            for (const pugi::xml_node& point : enfant.children())
+                if (NomLocal(point) == "trkpt")
+                    LitPoint(point, lecture);
+        }
+    }
+}
+
+int Ligne(const std::string& tampon, ptrdiff_t nPosition)
+{
+    const auto fin = tampon.begin() + std::clamp<ptrdiff_t>(nPosition, 0, ptrdiff_t(tampon.size()));
+    return 1 + static_cast<int>(std::count(tampon.begin(), fin, '\n'));
+}
+
+bool Refuse(std::string& strMessage, std::string str)
+{
+    strMessage = std::move(str);
+    return false;
+}
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
+int64_t JoursDepuis1970(int64_t a, int64_t m, int64_t j)
+{
+    a -= m <= 2;
+    const int64_t ere = (a >= 0 ? a : a - 399) / 400;
+    const int64_t aa = a - ere * 400;
+    const int64_t jda = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + j - 1;
+    const int64_t jde = aa * 365 + aa / 4 - aa / 100 + jda;
+    return ere * 146097 + jde - 719468;
+}
+
+// n digits at p into nValeur; advances p.
+bool Chiffres(const char*& p, int n, int& nValeur)
+{
+    nValeur = 0;
+    for (int i = 0; i < n; ++i, ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        nValeur = nValeur * 10 + (*p - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+bool CGpxLecture::LitDate(const char* sz, int64_t& nTemps)
+{
+    const std::string_view str = SansBlancs(sz);
+    const std::string texte(str); // terminated copy of a short text
+    const char* p = texte.c_str();
+    int a, m, j, h, mi, s;
+    if (!Chiffres(p, 4, a) || *p++ != '-' || !Chiffres(p, 2, m) || *p++ != '-' || !Chiffres(p, 2, j) ||
+        (*p != 'T' && *p != 't' && *p != ' '))
+        return false;
+    ++p;
+    if (!Chiffres(p, 2, h) || *p++ != ':' || !Chiffres(p, 2, mi) || *p++ != ':' || !Chiffres(p, 2, s))
+        return false;
+    if (*p == '.' || *p == ',') {
+        ++p;
+        if (*p < '0' || *p > '9')
+            return false;
+        while (*p >= '0' && *p <= '9')
+            ++p;
+    }
+    int nDecalage = 0; // seconds east of UTC
+    if (*p == 'Z' || *p == 'z') {
+        ++p;
+    } else if (*p == '+' || *p == '-') {
+        const int nSigne = *p++ == '-' ? -1 : 1;
+        int hz, mz = 0;
+        if (!Chiffres(p, 2, hz))
+            return false;
+        if (*p == ':')
+            ++p;
+        if (*p && !Chiffres(p, 2, mz))
+            return false;
+        if (hz > 23 || mz > 59)
+            return false;
+        nDecalage = nSigne * (hz * 3600 + mz * 60);
+    }
+    if (*p || m < 1 || m > 12 || j < 1 || j > 31 || h > 24 || mi > 59 || s > 60 || (h == 24 && (mi || s)))
+        return false;
+    nTemps = JoursDepuis1970(a, m, j) * 86400 + h * 3600 + mi * 60 + s - nDecalage;
+    return true;
+}
+
+bool CGpxLecture::LitTampon(std::string tampon, const std::string& strNom, STraceGpx& trace,
+                            std::string& strMessage)
+{
+    trace = STraceGpx();
+    const std::string strFichier = "Le fichier \"" + strNom + "\"";
+    pugi::xml_document document;
+    const pugi::xml_parse_result res = document.load_buffer_inplace(
+        tampon.data(), tampon.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
+    if (!res) {
+        // No tag ends after the error: the file stops in the middle of one,
+        // or with elements left open. (The parser leaves the rest untouched.)
+        const size_t nErreur = std::min(size_t(std::max<ptrdiff_t>(res.offset, 0)), tampon.size());
+        if (res.status != pugi::status_no_document_element &&
+            std::find(tampon.begin() + ptrdiff_t(nErreur), tampon.end(), '>') == tampon.end())
+            return Refuse(strMessage, strFichier + " est incomplet : il s'arrête avant la fin du document.");
+        return Refuse(strMessage, strFichier + " n'est pas un document XML lisible (ligne " +
+                                      std::to_string(Ligne(tampon, res.offset)) + ").");
+    }
+    const pugi::xml_node racine = document.document_element();
+    if (NomLocal(racine) != "gpx")
+        return Refuse(strMessage, strFichier + " n'est pas un fichier GPX (élément racine <" +
+                                      std::string(racine.name()) + ">).");
+
+    SLecture trk, rte;
+    for (const pugi::xml_node& noeud : racine.children()) {
+        const std::string_view strElement = NomLocal(noeud);
+        if (strElement == "trk") {
+            LitParcours(noeud, false, trk);
+        } else if (strElement == "rte") {
+            LitParcours(noeud, true, rte);
+        } else if (strElement == "wpt") {
+            SRepereGpx repere;
+            if (!LitReel(noeud.attribute("lat").value(), repere.m_fLatitude) ||
+                !LitReel(noeud.attribute("lon").value(), repere.m_fLongitude) ||
+                std::fabs(repere.m_fLatitude) > 90 || std::fabs(repere.m_fLongitude) > 180)
+                continue;
+            for (const pugi::xml_node& enfant : noeud.children())
+                if (NomLocal(enfant) == "name")
+                    repere.m_strNom = Nom(enfant);
+            if (!repere.m_strNom.empty())
+                trace.m_tabReperes.push_back(std::move(repere));
+        }
+    }
+    SLecture& lecture = trk.m_tabPoints.empty() ? rte : trk;
+    if (lecture.m_tabPoints.empty())
+        return Refuse(strMessage, strFichier + " ne contient aucun point de trace ni de route.");
+    trace.m_bRoute = &lecture == &rte;
+    trace.m_strNom = std::move(lecture.m_strNom);
+    trace.m_tabPoints = std::move(lecture.m_tabPoints);
+    trace.m_tabReperes.insert(trace.m_tabReperes.end(), std::make_move_iterator(lecture.m_tabNommes.begin()),
+                              std::make_move_iterator(lecture.m_tabNommes.end()));
+    return true;
+}
+
+bool CGpxLecture::LitFichier(const std::string& strChemin, STraceGpx& trace, std::string& strMessage)
+{
+    trace = STraceGpx();
+    // O_NONBLOCK: a pipe must not wait for a writer; only regular files are read.
+    const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st;
+    std::string tampon;
+    bool bOk = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (bOk) {
+        // One allocation of the file's size: the parser works in this buffer.
+        tampon.resize(static_cast<size_t>(st.st_size));
+        size_t nLu = 0;
+        while (nLu < tampon.size()) {
+            const ssize_t n = ::read(fd, tampon.data() + nLu, tampon.size() - nLu);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                bOk = n == 0;
+                break;
+            }
+            nLu += static_cast<size_t>(n);
+        }
+        tampon.resize(nLu);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (!bOk)
+        return Refuse(strMessage, "Impossible de lire le fichier \"" + strChemin + "\".");
+    return LitTampon(std::move(tampon), strChemin, trace, strMessage);
+}

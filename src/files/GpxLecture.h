@@ -1,0 +1,46 @@
+#pragma once
+// Reader of GPX files (1.0 and 1.1, any namespace or prefix): the points of
+// every track segment in file order, or of every route when the file has no
+// track point, and the waypoints. Extensions are skipped. Texts are UTF-8.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SPointGpx {
+    double m_fLatitude = 0;  // degrees
+    double m_fLongitude = 0; // degrees
+    double m_fAltitude = 0;  // m; 0 when the file gives none
+    int64_t m_nTemps = 0;    // seconds since 1970-01-01 UTC
+    bool m_bAltitude = false;
+    bool m_bTemps = false;
+};
+
+// A waypoint, or a named route or track point.
+struct SRepereGpx {
+    std::string m_strNom;
+    double m_fLatitude = 0;
+    double m_fLongitude = 0;
+};
+
+struct STraceGpx {
+    std::string m_strNom; // name of the first track (or route) that has one
+    std::vector<SPointGpx> m_tabPoints;
+    std::vector<SRepereGpx> m_tabReperes;
+    bool m_bRoute = false; // the points come from routes
+};
+
+class CGpxLecture
+{
+  public:
+    // Parses the bytes of a GPX file; the buffer is used in place and given
+    // up. strNom names the file in the messages. On failure the message says
+    // why (UTF-8) and trace is left empty.
+    static bool LitTampon(std::string tampon, const std::string& strNom, STraceGpx& trace,
+                          std::string& strMessage);
+    static bool LitFichier(const std::string& strChemin, STraceGpx& trace, std::string& strMessage);
+
+    // "YYYY-MM-DDThh:mm:ss[.s...][Z|+hh:mm|-hh:mm|+hhmm]" (a blank may stand
+    // for the T; no zone means UTC) to seconds since 1970 UTC, fractions
+    // dropped. False for anything else.
+    static bool LitDate(const char* sz, int64_t& nTemps);
+};
