@@ -2,7 +2,10 @@
 
 #include "files/FichierRaid.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion)
 {
@@ -24,4 +27,75 @@ int SauveRaid(const std::string& strChemin, const CSentolyDoc& doc)
         return 1;
     }
     return 0;
+}
+
+bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
+                  const std::vector<std::string>& tabFacultatives, SArguments& res)
+{
+    auto connue = [&](const std::string& str) {
+        for (const auto* pTab : {&tabObligatoires, &tabFacultatives})
+            for (const std::string& strNom : *pTab)
+                if (strNom == str)
+                    return true;
+        return str == "-o";
+    };
+    bool bFichier = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.starts_with("-")) {
+            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size())
+                return false;
+            res.m_tabOptions[arg] = args[++i];
+        } else {
+            if (bFichier)
+                return false;
+            res.m_strFichier = arg;
+            bFichier = true;
+        }
+    }
+    if (!bFichier || !res.Present("-o"))
+        return false;
+    for (const std::string& strNom : tabObligatoires)
+        if (!res.Present(strNom))
+            return false;
+    return true;
+}
+
+[[noreturn]] void Refuse(const std::string& strMessage)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", strMessage.c_str());
+    std::exit(2);
+}
+
+const char* SauteBlancs(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return p;
+}
+
+bool LitEntier(const std::string& str, int32_t& nValeur)
+{
+    const char* p = SauteBlancs(str.c_str());
+    if (!*p)
+        return false;
+    char* pFin = nullptr;
+    errno = 0;
+    const long l = std::strtol(p, &pFin, 10);
+    if (pFin == p || errno == ERANGE || l < INT32_MIN || l > INT32_MAX || *SauteBlancs(pFin))
+        return false;
+    nValeur = static_cast<int32_t>(l);
+    return true;
+}
+
+int32_t EntierEntre(const std::string& strTexte, int32_t nMin, int32_t nMax)
+{
+    int32_t n = 0;
+    if (!LitEntier(strTexte, n))
+        Refuse("Please enter an integer.");
+    if (n < nMin || n > nMax)
+        Refuse("Please enter an integer between " + std::to_string(nMin) + " and " + std::to_string(nMax) +
+               ".");
+    return n;
 }

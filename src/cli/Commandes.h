@@ -1,6 +1,8 @@
 #pragma once
 // The sentoly-cli commands. Each source file of commands has one function
 // adding its commands to the table; GetCommandesCli calls them all.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ const std::vector<CCommandeCli>& GetCommandesCli();
 
 void AjouteCommandesFichier(std::vector<CCommandeCli>& tab); // CommandesFichier.cpp
 void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab); // CommandesHoraire.cpp
+void AjouteCommandesGpx(std::vector<CCommandeCli>& tab);     // CommandesGpx.cpp
 
 class CSentolyDoc;
 
@@ -26,3 +29,28 @@ bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion =
 // Saves doc as version 3; returns the exit code (1 with the message on
 // standard error when the save fails).
 int SauveRaid(const std::string& strChemin, const CSentolyDoc& doc);
+
+// FILE, "-o OUT" and "--name VALUE" options in any order, each at most once.
+struct SArguments {
+    std::string m_strFichier;
+    std::map<std::string, std::string> m_tabOptions; // "-o", "--start", ...
+
+    bool Present(const std::string& strNom) const { return m_tabOptions.count(strNom) != 0; }
+    const std::string& Valeur(const std::string& strNom) const { return m_tabOptions.at(strNom); }
+};
+
+// False on a wrong call: an unknown or repeated option, a missing value, a
+// second FILE, or a missing FILE, OUT or required option.
+bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
+                  const std::vector<std::string>& tabFacultatives, SArguments& res);
+
+// A value a dialog would refuse: the dialog keeps itself open; here the
+// program ends with the message alone and code 2 (no usage line: the call
+// itself was right).
+[[noreturn]] void Refuse(const std::string& strMessage);
+
+const char* SauteBlancs(const char* p);
+// Blanks and tabs around the value are allowed, anything else refuses it.
+bool LitEntier(const std::string& str, int32_t& nValeur);
+// An integer in nMin ... nMax, refused with the dialogs' messages.
+int32_t EntierEntre(const std::string& strTexte, int32_t nMin, int32_t nMax);

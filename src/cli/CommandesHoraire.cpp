@@ -26,82 +26,6 @@
 namespace
 {
 
-// FILE, "-o OUT" and "--name VALUE" options in any order, each at most once.
-struct SArguments {
-    std::string m_strFichier;
-    std::map<std::string, std::string> m_tabOptions; // "-o", "--start", ...
-
-    bool Present(const std::string& strNom) const { return m_tabOptions.count(strNom) != 0; }
-    const std::string& Valeur(const std::string& strNom) const { return m_tabOptions.at(strNom); }
-};
-
-// False on a wrong call: an unknown or repeated option, a missing value, a
-// second FILE, or a missing FILE, OUT or required option.
-bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
-                  const std::vector<std::string>& tabFacultatives, SArguments& res)
-{
-    auto connue = [&](const std::string& str) {
-        for (const auto* pTab : {&tabObligatoires, &tabFacultatives})
-            for (const std::string& strNom : *pTab)
-                if (strNom == str)
-                    return true;
-        return str == "-o";
-    };
-    bool bFichier = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.starts_with("-")) {
-            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size())
-                return false;
-            res.m_tabOptions[arg] = args[++i];
-        } else {
-            if (bFichier)
-                return false;
-            res.m_strFichier = arg;
-            bFichier = true;
-        }
-    }
-    if (!bFichier || !res.Present("-o"))
-        return false;
-    for (const std::string& strNom : tabObligatoires)
-        if (!res.Present(strNom))
-            return false;
-    return true;
-}
-
-// ---- The dialogs' conversions ----
-
-// The dialog keeps itself open on a refused value; here the program ends with
-// the message alone (no usage line: the call itself was right).
-[[noreturn]] void Refuse(const std::string& strMessage)
-{
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", strMessage.c_str());
-    std::exit(2);
-}
-
-const char* SauteBlancs(const char* p)
-{
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    return p;
-}
-
-// Blanks and tabs around the value are allowed, anything else refuses it.
-bool LitEntier(const std::string& str, int32_t& nValeur)
-{
-    const char* p = SauteBlancs(str.c_str());
-    if (!*p)
-        return false;
-    char* pFin = nullptr;
-    errno = 0;
-    const long l = std::strtol(p, &pFin, 10);
-    if (pFin == p || errno == ERANGE || l < INT32_MIN || l > INT32_MAX || *SauteBlancs(pFin))
-        return false;
-    nValeur = static_cast<int32_t>(l);
-    return true;
-}
-
 bool LitNombre(const std::string& str, double& fValeur)
 {
     const char* p = SauteBlancs(str.c_str());
@@ -117,13 +41,7 @@ bool LitNombre(const std::string& str, double& fValeur)
 
 int32_t Pause(const std::string& strTexte)
 {
-    int32_t n = 0;
-    if (!LitEntier(strTexte, n))
-        Refuse("Please enter an integer.");
-    if (n < PAUSE_MIN || n > PAUSE_MAX)
-        Refuse("Please enter an integer between " + std::to_string(PAUSE_MIN) + " and " +
-               std::to_string(PAUSE_MAX) + ".");
-    return n;
+    return EntierEntre(strTexte, PAUSE_MIN, PAUSE_MAX);
 }
 
 std::string TexteBorne(float f)
