@@ -99,6 +99,7 @@ QList<E> Menu3()
                         C(ID_FILE_SAVE_AS, u"Enr&egistrer sous ...\tF12"),
                         S(),
                         P(u"Conversions ...", {C(ID_FICHIER_MSDOS, u"Charger une version MS-DOS"),
+                                               C(ID_FICHIER_GPX, u"Importer une trace GPX..."),
                                                C(ID_FICHIER_TXT, u"&Enregistrer en .txt")}),
                         S()};
     tabFichier += Impression();
@@ -278,6 +279,7 @@ const SChaine s_tabChaines[] = {
     {ID_FICHIER_TXT, u"Enregistrement sous .txt pour reprise sous Excel."},
     {ID_AIDE, u"Aide en ligne"},
     {ID_FICHIER_MSDOS, u"Ouverture d'un fichier édité sous Vuko.exe (version MS-DOS de Sentoly)."},
+    {ID_FICHIER_GPX, u"Création du raid à partir d'une trace GPS enregistrée (fichier GPX)"},
     {ID_DONNEES_LEGENDE, u"afficher ou non la légende de ce lieu dans le graphique\nLégende graphique"},
     {ID_EDITION_SAISIE_SUUNTO, u"Saisie de lieux avec altitude pour un intervalle de temps fixe"},
     {ID_COLONNE_SUPPRIMER, u"Supprimer la colonne"},

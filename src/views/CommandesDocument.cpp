@@ -4,4 +4,5 @@ void AjouteCommandesDocument(CSentolyDocument& document)
 {
     AjouteCommandesHoraire(document);
     AjouteCommandeSaisieSimplifiee(document);
+    AjouteCommandesGpx(document);
 }

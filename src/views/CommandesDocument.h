@@ -10,3 +10,5 @@ void AjouteCommandesDocument(CSentolyDocument& document);
 void AjouteCommandesHoraire(CSentolyDocument& document);
 // SentolyViewGrid.cpp: "Saisie simplifiée".
 void AjouteCommandeSaisieSimplifiee(CSentolyDocument& document);
+// CommandesGpx.cpp: "Importer une trace GPX...".
+void AjouteCommandesGpx(CSentolyDocument& document);

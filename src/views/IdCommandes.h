@@ -48,6 +48,7 @@ enum : int {
     // Files.
     ID_FICHIER_MSDOS = 32867,
     ID_FICHIER_TXT = 32865,
+    ID_FICHIER_GPX = 32900, // "Importer une trace GPX..."
     ID_AIDE = 32866,
 
     // Grid columns (column menu).

@@ -260,6 +260,7 @@ QString Attendu(int nMenu)
   -
   [Conversions ...]
     32867 Charger une version MS-DOS
+    32900 Importer une trace GPX...
     32865 &Enregistrer en .txt
   -
   57607 &Imprimer...	Ctrl+I
