@@ -147,4 +147,22 @@ TEST_F(GpxCli, TrackWithoutAltitudesWarns)
     EXPECT_EQ(doc.GetNbLieux(), 2);
 }
 
+// The committed example raid is what its committed recording imports to.
+TEST_F(GpxCli, ExampleTrekMatchesItsRecording)
+{
+    const SResultatProgramme res =
+        Lance({"import-gpx", EXEMPLES + "Aiguilles-Rouges.gpx", "-o", Chemin("x.sen")});
+    ASSERT_EQ(res.nCode, 0) << res.strErreurs;
+    EXPECT_EQ(LitFichierBinaire(Chemin("x.sen")), LitFichierBinaire(EXEMPLES + "Aiguilles-Rouges.sen"))
+        << "stale example: run resources/examples/trace-gpx.py";
+    CSentolyDoc doc;
+    ASSERT_TRUE(CFichierRaid::Charge(EXEMPLES + "Aiguilles-Rouges.sen", doc).m_bSucces);
+    int nEtapes = 0;
+    for (int i = 0; i < doc.GetNbLieux(); ++i)
+        nEtapes += doc.GetLieu(i)->m_bEtape ? 1 : 0;
+    EXPECT_EQ(nEtapes, 4); // start, two nights, end
+    EXPECT_EQ(doc.GetLieu(0)->m_strNom, "Chamonix");
+    EXPECT_EQ(doc.GetLieu(doc.GetNbLieux() - 1)->m_strNom, "Argenti\xE8re");
+}
+
 } // namespace
