@@ -99,6 +99,18 @@ void BM_ImporteGpx(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The reader alone: the file parsed into points.
+void BM_LitGpx(benchmark::State& state)
+{
+    const std::string strChemin = Enregistrement(int(state.range(0)));
+    for (auto _ : state) {
+        STraceGpx trace;
+        std::string strMessage;
+        benchmark::DoNotOptimize(CGpxLecture::LitFichier(strChemin, trace, strMessage));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The pauses found the literal way: from each point, every following point
 // tested with a geodesic until one is farther than 25 m.
 void BM_PausesGeodesiques(benchmark::State& state)
@@ -136,6 +148,7 @@ void BM_PausesGeodesiques(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ImporteGpx)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitGpx)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PausesGeodesiques)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

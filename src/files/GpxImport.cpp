@@ -171,7 +171,7 @@ void Simplifie(const std::vector<double>& x, const std::vector<SPointGpx>& p, in
                 kMax = k;
             }
         }
-        if (fMax > fTolerance) {
+        if (kMax >= 0 && fMax > fTolerance) {
             tabGardes.push_back(kMax);
             pile.push_back({a, kMax});
             pile.push_back({kMax, b});
@@ -181,7 +181,8 @@ void Simplifie(const std::vector<double>& x, const std::vector<SPointGpx>& p, in
 
 void Fusionne(std::vector<SPlage>& tab)
 {
-    std::sort(tab.begin(), tab.end(), [](const SPlage& a, const SPlage& b) {
+    // Stable: of two waypoints as near, the first in the file names the place.
+    std::stable_sort(tab.begin(), tab.end(), [](const SPlage& a, const SPlage& b) {
         return a.m_iA != b.m_iA ? a.m_iA < b.m_iA : a.m_iD < b.m_iD;
     });
     std::vector<SPlage> res;
@@ -235,7 +236,7 @@ SRaidGpx CGpxImport::Lieux(STraceGpx trace, const SParametresGpx& parametres)
     std::vector<SPlage> tabRayon;
     if (raid.m_bTemps) {
         CCalendrierLocal calendrier;
-        const int64_t nMin = int64_t(parametres.m_nPause) * 60;
+        const int64_t nMin = int64_t(std::max(parametres.m_nPause, GPX_PAUSE_MIN)) * 60;
         int a = 0;
         int64_t nJour = calendrier.Jour(p[0].m_nTemps);
         for (int k = 0; k < n; ++k) {

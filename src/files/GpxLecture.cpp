@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <pugixml.hpp>
 #include <string_view>
 #include <sys/stat.h>
@@ -97,10 +98,9 @@ void LitParcours(const pugi::xml_node& noeud, bool bRoute, SLecture& lecture)
     }
 }
 
-int Ligne(const std::string& tampon, ptrdiff_t nPosition)
+int Ligne(const char* p, size_t nPosition)
 {
-    const auto fin = tampon.begin() + std::clamp<ptrdiff_t>(nPosition, 0, ptrdiff_t(tampon.size()));
-    return 1 + static_cast<int>(std::count(tampon.begin(), fin, '\n'));
+    return 1 + static_cast<int>(std::count(p, p + nPosition, '\n'));
 }
 
 bool Refuse(std::string& strMessage, std::string str)
@@ -120,15 +120,24 @@ int64_t JoursDepuis1970(int64_t a, int64_t m, int64_t j)
     return ere * 146097 + jde - 719468;
 }
 
-// n digits at p into nValeur; advances p.
-bool Chiffres(const char*& p, int n, int& nValeur)
+// n digits at p into nValeur; advances p. The text ends at pFin.
+bool Chiffres(const char*& p, const char* pFin, int n, int& nValeur)
 {
     nValeur = 0;
     for (int i = 0; i < n; ++i, ++p) {
-        if (*p < '0' || *p > '9')
+        if (p == pFin || *p < '0' || *p > '9')
             return false;
         nValeur = nValeur * 10 + (*p - '0');
     }
+    return true;
+}
+
+// The next character is c (and is consumed).
+bool Lit(const char*& p, const char* pFin, char c)
+{
+    if (p == pFin || *p != c)
+        return false;
+    ++p;
     return true;
 }
 
@@ -137,39 +146,39 @@ bool Chiffres(const char*& p, int n, int& nValeur)
 bool CGpxLecture::LitDate(const char* sz, int64_t& nTemps)
 {
     const std::string_view str = SansBlancs(sz);
-    const std::string texte(str); // terminated copy of a short text
-    const char* p = texte.c_str();
+    const char* p = str.data();
+    const char* const pFin = p + str.size();
     int a, m, j, h, mi, s;
-    if (!Chiffres(p, 4, a) || *p++ != '-' || !Chiffres(p, 2, m) || *p++ != '-' || !Chiffres(p, 2, j) ||
-        (*p != 'T' && *p != 't' && *p != ' '))
+    if (!Chiffres(p, pFin, 4, a) || !Lit(p, pFin, '-') || !Chiffres(p, pFin, 2, m) || !Lit(p, pFin, '-') ||
+        !Chiffres(p, pFin, 2, j))
         return false;
-    ++p;
-    if (!Chiffres(p, 2, h) || *p++ != ':' || !Chiffres(p, 2, mi) || *p++ != ':' || !Chiffres(p, 2, s))
+    if (!Lit(p, pFin, 'T') && !Lit(p, pFin, 't') && !Lit(p, pFin, ' '))
         return false;
-    if (*p == '.' || *p == ',') {
-        ++p;
-        if (*p < '0' || *p > '9')
+    if (!Chiffres(p, pFin, 2, h) || !Lit(p, pFin, ':') || !Chiffres(p, pFin, 2, mi) || !Lit(p, pFin, ':') ||
+        !Chiffres(p, pFin, 2, s))
+        return false;
+    if (Lit(p, pFin, '.') || Lit(p, pFin, ',')) {
+        if (p == pFin || *p < '0' || *p > '9')
             return false;
-        while (*p >= '0' && *p <= '9')
+        while (p != pFin && *p >= '0' && *p <= '9')
             ++p;
     }
     int nDecalage = 0; // seconds east of UTC
-    if (*p == 'Z' || *p == 'z') {
-        ++p;
-    } else if (*p == '+' || *p == '-') {
+    if (Lit(p, pFin, 'Z') || Lit(p, pFin, 'z')) {
+    } else if (p != pFin && (*p == '+' || *p == '-')) {
         const int nSigne = *p++ == '-' ? -1 : 1;
         int hz, mz = 0;
-        if (!Chiffres(p, 2, hz))
+        if (!Chiffres(p, pFin, 2, hz))
             return false;
-        if (*p == ':')
-            ++p;
-        if (*p && !Chiffres(p, 2, mz))
+        Lit(p, pFin, ':');
+        if (p != pFin && !Chiffres(p, pFin, 2, mz))
             return false;
         if (hz > 23 || mz > 59)
             return false;
         nDecalage = nSigne * (hz * 3600 + mz * 60);
     }
-    if (*p || m < 1 || m > 12 || j < 1 || j > 31 || h > 24 || mi > 59 || s > 60 || (h == 24 && (mi || s)))
+    if (p != pFin || m < 1 || m > 12 || j < 1 || j > 31 || h > 24 || mi > 59 || s > 60 ||
+        (h == 24 && (mi || s)))
         return false;
     nTemps = JoursDepuis1970(a, m, j) * 86400 + h * 3600 + mi * 60 + s - nDecalage;
     return true;
@@ -178,20 +187,26 @@ bool CGpxLecture::LitDate(const char* sz, int64_t& nTemps)
 bool CGpxLecture::LitTampon(std::string tampon, const std::string& strNom, STraceGpx& trace,
                             std::string& strMessage)
 {
+    return LitEnPlace(tampon.data(), tampon.size(), strNom, trace, strMessage);
+}
+
+bool CGpxLecture::LitEnPlace(char* pTampon, size_t nTaille, const std::string& strNom, STraceGpx& trace,
+                             std::string& strMessage)
+{
     trace = STraceGpx();
     const std::string strFichier = "Le fichier \"" + strNom + "\"";
     pugi::xml_document document;
     const pugi::xml_parse_result res = document.load_buffer_inplace(
-        tampon.data(), tampon.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
+        pTampon, nTaille, pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
     if (!res) {
         // No tag ends after the error: the file stops in the middle of one,
         // or with elements left open. (The parser leaves the rest untouched.)
-        const size_t nErreur = std::min(size_t(std::max<ptrdiff_t>(res.offset, 0)), tampon.size());
+        const size_t nErreur = std::min(size_t(std::max<ptrdiff_t>(res.offset, 0)), nTaille);
         if (res.status != pugi::status_no_document_element &&
-            std::find(tampon.begin() + ptrdiff_t(nErreur), tampon.end(), '>') == tampon.end())
+            std::find(pTampon + nErreur, pTampon + nTaille, '>') == pTampon + nTaille)
             return Refuse(strMessage, strFichier + " est incomplet : il s'arrête avant la fin du document.");
         return Refuse(strMessage, strFichier + " n'est pas un document XML lisible (ligne " +
-                                      std::to_string(Ligne(tampon, res.offset)) + ").");
+                                      std::to_string(Ligne(pTampon, nErreur)) + ").");
     }
     const pugi::xml_node racine = document.document_element();
     if (NomLocal(racine) != "gpx")
@@ -199,6 +214,16 @@ bool CGpxLecture::LitTampon(std::string tampon, const std::string& strNom, STrac
                                       std::string(racine.name()) + ">).");
 
     SLecture trk, rte;
+    {
+        // One allocation for the track points.
+        size_t n = 0;
+        for (const pugi::xml_node& noeud : racine.children())
+            if (NomLocal(noeud) == "trk")
+                for (const pugi::xml_node& segment : noeud.children())
+                    for (pugi::xml_node point = segment.first_child(); point; point = point.next_sibling())
+                        ++n;
+        trk.m_tabPoints.reserve(n);
+    }
     for (const pugi::xml_node& noeud : racine.children()) {
         const std::string_view strElement = NomLocal(noeud);
         if (strElement == "trk") {
@@ -235,14 +260,15 @@ bool CGpxLecture::LitFichier(const std::string& strChemin, STraceGpx& trace, std
     // O_NONBLOCK: a pipe must not wait for a writer; only regular files are read.
     const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st;
-    std::string tampon;
+    // The parser works in this buffer, of the file's size, left uninitialised.
+    std::unique_ptr<char[]> pTampon;
+    size_t nLu = 0;
     bool bOk = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (bOk) {
-        // One allocation of the file's size: the parser works in this buffer.
-        tampon.resize(static_cast<size_t>(st.st_size));
-        size_t nLu = 0;
-        while (nLu < tampon.size()) {
-            const ssize_t n = ::read(fd, tampon.data() + nLu, tampon.size() - nLu);
+        const size_t nTaille = static_cast<size_t>(st.st_size);
+        pTampon.reset(new char[std::max<size_t>(nTaille, 1)]);
+        while (nLu < nTaille) {
+            const ssize_t n = ::read(fd, pTampon.get() + nLu, nTaille - nLu);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
@@ -251,11 +277,10 @@ bool CGpxLecture::LitFichier(const std::string& strChemin, STraceGpx& trace, std
             }
             nLu += static_cast<size_t>(n);
         }
-        tampon.resize(nLu);
     }
     if (fd >= 0)
         ::close(fd);
     if (!bOk)
         return Refuse(strMessage, "Impossible de lire le fichier \"" + strChemin + "\".");
-    return LitTampon(std::move(tampon), strChemin, trace, strMessage);
+    return LitEnPlace(pTampon.get(), nLu, strChemin, trace, strMessage);
 }

@@ -2,6 +2,7 @@
 // Reader of GPX files (1.0 and 1.1, any namespace or prefix): the points of
 // every track segment in file order, or of every route when the file has no
 // track point, and the waypoints. Extensions are skipped. Texts are UTF-8.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class CGpxLecture
     // why (UTF-8) and trace is left empty.
     static bool LitTampon(std::string tampon, const std::string& strNom, STraceGpx& trace,
                           std::string& strMessage);
+    // The same on a buffer the parser may write into, kept alive by the caller.
+    static bool LitEnPlace(char* pTampon, size_t nTaille, const std::string& strNom, STraceGpx& trace,
+                           std::string& strMessage);
     static bool LitFichier(const std::string& strChemin, STraceGpx& trace, std::string& strMessage);
 
     // "YYYY-MM-DDThh:mm:ss[.s...][Z|+hh:mm|-hh:mm|+hhmm]" (a blank may stand
