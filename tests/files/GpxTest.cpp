@@ -178,6 +178,50 @@ TEST_F(Gpx, LunchPauseAndStoppedRecordingAreOnePlaceEach)
                                                    }));
 }
 
+// Nights follow the local calendar of TZ, or a stop of 6 hours or more.
+TEST_F(Gpx, NightsAtLocalMidnightAndAfterLongStops)
+{
+    const auto trace = [](std::vector<const char*> tabTemps) {
+        std::string str;
+        for (size_t i = 0; i < tabTemps.size(); ++i)
+            str += Pt(45.0 + 0.001 * double(i), 6.0, "1000", tabTemps[i]);
+        return Gpx11(Trk(str));
+    };
+    struct Cas {
+        const char* szTz;
+        std::vector<const char*> tabTemps;
+        std::vector<std::string> tabLieux;
+    };
+    const Cas tabCas[] = {
+        {nullptr, // 23:55 and 00:00 local, the same UTC day
+         {"2026-07-14T21:50:00Z", "2026-07-14T21:55:00Z", "2026-07-14T22:00:00Z", "2026-07-14T22:05:00Z"},
+         {"D\xE9part|0|1|1000|23:50|23:50", "Etape 1|0|1|1000|23:55|0:00",
+          "Arriv\xE9"
+          "e|0|1|1000| 0:05| 0:05"}},
+        {"UTC0",
+         {"2026-07-14T21:50:00Z", "2026-07-14T21:55:00Z", "2026-07-14T22:00:00Z", "2026-07-14T22:05:00Z"},
+         {"D\xE9part|0|1|1000|21:50|21:50", "Arriv\xE9"
+                                            "e|0|1|1000|22:05|22:05"}},
+        {nullptr, // 6 hours stopped the same day: a night; 5:59 is a pause
+         {"2026-07-14T06:00:00Z", "2026-07-14T12:00:00Z", "2026-07-14T12:05:00Z", "2026-07-14T18:04:00Z",
+          "2026-07-14T18:09:00Z"},
+         {"D\xE9part|0|1|1000| 8:00|14:00", "|1|0|1000|14:05|20:04",
+          "Arriv\xE9"
+          "e|0|1|1000|20:09|20:09"}},
+    };
+    for (const Cas& cas : tabCas) {
+        if (cas.szTz) {
+            setenv("TZ", cas.szTz, 1);
+            tzset();
+        }
+        SParametresGpx parametres;
+        parametres.m_nTolerance = 500;
+        EXPECT_EQ(Resume(Importe(trace(cas.tabTemps), parametres)), cas.tabLieux) << cas.tabTemps[0];
+        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+        tzset();
+    }
+}
+
 TEST_F(Gpx, ProfileKeepsSummitAndColAndDropsASmallBump)
 {
     // No times: equally spaced points along the equator.
