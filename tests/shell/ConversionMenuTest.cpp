@@ -204,6 +204,16 @@ TEST_F(ConversionMenu, MsDosImportFromTheMenu)
         EXPECT_EQ(Doc().GetNbLieux(), 0);
         EXPECT_FALSE(Document()->IsModified());
     }
+    // A file too short for its version word: the framework's message.
+    m_boites.m_tabMessages.clear();
+    std::ofstream(QFile::encodeName(Chemin(QStringLiteral("ONE.DAT"))).toStdString(), std::ios::binary)
+        << '\x03';
+    m_dialogues.m_strReponse = Chemin(QStringLiteral("ONE.DAT"));
+    ASSERT_TRUE(Choisit(ID_FICHIER_MSDOS));
+    ASSERT_EQ(m_boites.m_tabMessages.size(), 1);
+    EXPECT_EQ(m_boites.m_tabMessages[0].m_strTexte, QStringLiteral("Command failed."));
+    EXPECT_EQ(m_boites.m_tabMessages[0].m_strTitre, GetTitreApplication());
+    EXPECT_EQ(Doc().GetNbLieux(), 0);
     EXPECT_EQ(m_vues.m_nMisesAJour, 0);
 
     m_boites.m_tabMessages.clear();
