@@ -167,19 +167,37 @@ bool CopieFichier(const std::string& strSource, const std::string& strDestinatio
 bool CopieRepertoire(const std::string& strSource, const std::string& strDestination,
                      std::string_view strMotif, bool bCopie, QLabel* pTexte, QProgressBar* pBarre)
 {
-    if (!EstRepertoire(strDestination) && !CreeRepertoire(strDestination))
+    const bool bCree = !EstRepertoire(strDestination);
+    if (bCree && !CreeRepertoire(strDestination))
         return false;
     if (strMotif.empty())
         strMotif = "*.*";
     bool bResultat = true;
+    std::vector<std::string> tabAjouts; // entries this copy added to a directory that was there
     for (const SElementTrouve& element : Cherche(strSource, strMotif)) {
-        std::string strCible;
+        std::string strCible = Joint(strDestination, element.m_strNom);
+        std::error_code ec;
+        const bool bNouveau = !fs::exists(fs::symlink_status(strCible, ec));
         if (!CopieElement(strCible, strDestination, element, bCopie, pTexte, pBarre))
             bResultat = false;
+        if (bNouveau)
+            tabAjouts.push_back(strCible);
     }
-    if (!bResultat)
+    if (bResultat)
+        return true;
+    // Undone: a directory this copy created goes whole; in one that was
+    // there, only what the copy added goes, and what the user had stays.
+    if (bCree) {
         DetruitRepertoire(strDestination, true);
-    return bResultat;
+    } else {
+        for (const std::string& strAjout : tabAjouts) {
+            if (EstRepertoire(strAjout) && !EstLien(strAjout))
+                DetruitRepertoire(strAjout, true);
+            else
+                SupprimeFichier(strAjout);
+        }
+    }
+    return false;
 }
 
 bool CopieElement(std::string& strCible, const std::string& strDestination, const SElementTrouve& element,

@@ -47,8 +47,9 @@ bool CopieFichier(const std::string& strSource, const std::string& strDestinatio
 // Handles every entry of strSource matching strMotif ("*.*" when empty) into
 // strDestination, which is created (one level) when missing: files are copied
 // when bCopie is set (and only shown and counted otherwise), subdirectories
-// are copied whole. On any failure the destination directory is deleted with
-// everything in it. pTexte shows each file's name, pBarre advances one step
+// are copied whole. Any failure undoes the copy: a destination it created is
+// deleted with everything in it; from one that was already there, only the
+// entries the copy added are deleted. pTexte shows each file's name, pBarre advances one step
 // per file; both may be null.
 bool CopieRepertoire(const std::string& strSource, const std::string& strDestination,
                      std::string_view strMotif, bool bCopie, QLabel* pTexte, QProgressBar* pBarre);
