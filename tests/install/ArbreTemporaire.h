@@ -2,6 +2,7 @@
 // Temporary trees for the installer's tests: files and directories made from
 // relative paths, and a sorted listing of everything under a directory.
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -57,3 +58,28 @@ inline std::set<std::string> Liste(const std::string& strRacine)
     }
     return tab;
 }
+
+// Restores an environment variable when the test ends.
+class CVariable
+{
+  public:
+    CVariable(const char* szNom, const std::string& strValeur) : m_szNom(szNom)
+    {
+        const char* sz = std::getenv(szNom);
+        m_bAvant = sz != nullptr;
+        m_strAvant = sz ? sz : "";
+        setenv(szNom, strValeur.c_str(), 1);
+    }
+    ~CVariable()
+    {
+        if (m_bAvant)
+            setenv(m_szNom, m_strAvant.c_str(), 1);
+        else
+            unsetenv(m_szNom);
+    }
+
+  private:
+    const char* m_szNom;
+    std::string m_strAvant;
+    bool m_bAvant = false;
+};

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QStandardPaths>
-#include <cstdlib>
 
 TEST(ArgumentExec, QuotedAndEscaped)
 {
@@ -19,23 +18,8 @@ TEST(ArgumentExec, QuotedAndEscaped)
 class BureauTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        const char* szAvant = std::getenv("XDG_DATA_HOME");
-        m_strAvant = szAvant ? szAvant : "";
-        m_bAvant = szAvant != nullptr;
-        setenv("XDG_DATA_HOME", m_donnees.Racine().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_bAvant)
-            setenv("XDG_DATA_HOME", m_strAvant.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
     CArbre m_donnees, m_installation;
-    std::string m_strAvant;
-    bool m_bAvant = false;
+    CVariable m_variable{"XDG_DATA_HOME", m_donnees.Racine()};
 };
 
 TEST_F(BureauTest, EntryIconAndTypeWrittenThenRemoved)

@@ -128,21 +128,21 @@ class CopieRepertoireTest : public ::testing::Test
         m_src.Fichier("sous.sen/dedans.txt");
         m_src.Fichier("sous.sen/profond/x.dat");
         m_src.Fichier("autre/y.sen");
+        m_barre.setRange(0, 100);
+        m_barre.setValue(0);
     }
     CArbre m_src, m_dst;
+    QLabel m_texte;
+    QProgressBar m_barre;
 };
 
 TEST_F(CopieRepertoireTest, PatternCopiesTopLevelFilesAndMatchingDirectoriesWhole)
 {
-    QLabel texte;
-    QProgressBar barre;
-    barre.setRange(0, 100);
-    barre.setValue(0);
-    EXPECT_TRUE(CopieRepertoire(m_src.Racine(), m_dst / "Exemples", "*.sen", true, &texte, &barre));
+    EXPECT_TRUE(CopieRepertoire(m_src.Racine(), m_dst / "Exemples", "*.sen", true, &m_texte, &m_barre));
     EXPECT_EQ(Liste(m_dst / "Exemples"), (Ensemble{"a.sen", "b.sen", "sous.sen/", "sous.sen/dedans.txt",
                                                    "sous.sen/profond/", "sous.sen/profond/x.dat"}));
     EXPECT_EQ(Contenu(m_dst / "Exemples/sous.sen/profond/x.dat"), "sous.sen/profond/x.dat");
-    EXPECT_EQ(barre.value(), 4);
+    EXPECT_EQ(m_barre.value(), 4);
     // Again over the copy: files are replaced.
     EXPECT_TRUE(CopieRepertoire(m_src.Racine(), m_dst / "Exemples", "", true, nullptr, nullptr));
     EXPECT_TRUE(fs::exists(m_dst / "Exemples/autre/y.sen"));
@@ -150,14 +150,10 @@ TEST_F(CopieRepertoireTest, PatternCopiesTopLevelFilesAndMatchingDirectoriesWhol
 
 TEST_F(CopieRepertoireTest, WithoutCopyMakesDirectoriesAndCountsFiles)
 {
-    QLabel texte;
-    QProgressBar barre;
-    barre.setRange(0, 100);
-    barre.setValue(0);
-    EXPECT_TRUE(CopieRepertoire(m_src.Racine(), m_dst / "vide", "*.*", false, &texte, &barre));
+    EXPECT_TRUE(CopieRepertoire(m_src.Racine(), m_dst / "vide", "*.*", false, &m_texte, &m_barre));
     EXPECT_EQ(Liste(m_dst / "vide"), (Ensemble{"autre/", "sous.sen/", "sous.sen/profond/"}));
-    EXPECT_EQ(barre.value(), 6);
-    EXPECT_FALSE(texte.text().isEmpty());
+    EXPECT_EQ(m_barre.value(), 6);
+    EXPECT_FALSE(m_texte.text().isEmpty());
 }
 
 TEST_F(CopieRepertoireTest, FailureUndoesWhatTheCopyDid)

@@ -22,31 +22,6 @@
 namespace
 {
 
-// Restores an environment variable when the test ends.
-class CVariable
-{
-  public:
-    CVariable(const char* szNom, const std::string& strValeur) : m_szNom(szNom)
-    {
-        const char* sz = std::getenv(szNom);
-        m_bAvant = sz != nullptr;
-        m_strAvant = sz ? sz : "";
-        setenv(szNom, strValeur.c_str(), 1);
-    }
-    ~CVariable()
-    {
-        if (m_bAvant)
-            setenv(m_szNom, m_strAvant.c_str(), 1);
-        else
-            unsetenv(m_szNom);
-    }
-
-  private:
-    const char* m_szNom;
-    std::string m_strAvant;
-    bool m_bAvant = false;
-};
-
 // Answers every box, and lets a test look at the installer while a box is up.
 class CBoites : public CPresentateurTest
 {
