@@ -68,7 +68,7 @@ set(CPACK_PACKAGE_NAME sentoly)
 set(CPACK_PACKAGE_VERSION ${SENTOLY_VERSION_PAQUET})
 set(CPACK_PACKAGE_VENDOR Telqan)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Préparation de raids de plusieurs jours (ski, marche, vélo)")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Sentoly plans a raid, a trek of several days kept as an ordered list of places, with derived heights, "
     "distances, times, speeds and slopes, an editable data grid, graphic views and schedule tools. "
     "French user interface. Also holds sentoly-cli, command-line access to the same raid files.")
@@ -76,12 +76,17 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telqan <sentoly@telqan.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, fonts-liberation2, fonts-dejavu-core")
-# The C and C++ run-time libraries come from dpkg-shlibdeps where it exists.
+set(CPACK_STRIP_FILES ON)
+# The Qt platform plugins are loaded, not linked: always named. The linked
+# libraries (Qt, C and C++ run-time) come from dpkg-shlibdeps where it
+# exists, else the Qt ones are named here.
 find_program(SENTOLY_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(SENTOLY_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4)")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
 endif()
 include(CPack)

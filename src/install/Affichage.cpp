@@ -63,10 +63,6 @@ void DessineCadreTexte(QPainter& dc, const QString& strTexte, int nGauche, int n
         dc.fillRect(nGauche, nHaut, nLargeur, nHauteur, couleurFond);
     dc.setPen(couleurTexte);
     dc.setBackground(couleurFond);
-    // Text in whole pixels of the two colours, like the rest of the drawing.
-    QFont police = dc.font();
-    police.setStyleStrategy(QFont::NoAntialias);
-    dc.setFont(police);
     if (bCentre) {
         QString strLigne = strTexte;
         strLigne.replace(u'\n', u' ');

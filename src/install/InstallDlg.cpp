@@ -334,7 +334,7 @@ void CInstallDlg::paintEvent(QPaintEvent*)
     dc.setPen(QPen(Qt::black, 0));
     // A directory too long for the panel loses its middle rather than its end.
     const QFontMetrics fm(font());
-    const int nLibre = 390 - 100 - 10 - fm.horizontalAdvance(QStringLiteral("Répertoire : "));
+    const int nLibre = 390 - 105 - 5 - fm.horizontalAdvance(QStringLiteral("Répertoire : "));
     const QString strRepertoire = fm.elidedText(m_strRepertoire, Qt::ElideMiddle, nLibre);
     DessineCadreTexte(dc, TextePanneau(m_strVersionInstallee, strRepertoire), 100, 135, 390, 214, Qt::black,
                       QColor(100, 219, 253), true, false);

@@ -3,6 +3,7 @@
 #include "Images.h"
 #include "InstallDlg.h"
 
+#include "platform/Dialogue.h"
 #include "platform/Plateforme.h"
 #include "platform/Profil.h"
 
@@ -15,6 +16,12 @@ int main(int argc, char** argv)
     // The record lives under the installer's own name ("Install" as shipped).
     CProfil::SetNoms(QStringLiteral("Telqan"), QCoreApplication::applicationName());
     QApplication::setWindowIcon(IconeInstall());
+    // Every window of the installer, message boxes included, in the dialog
+    // colours and font.
+    QWidget modele;
+    AppliqueCouleursDialogue(&modele);
+    QApplication::setPalette(modele.palette());
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     CInstallDlg dlg;
     dlg.DoModal();
     return 0;

@@ -88,6 +88,18 @@ QRect Etendue(const QImage& img, QRgb couleur)
     return r;
 }
 
+// Bounding box of the text: the pixels inside the frame that are not the fill
+// (the text is smoothed, so its edges mix both colours).
+QRect EtendueTexte(const QImage& img)
+{
+    QRect r;
+    for (int y = 21; y < 89; ++y)
+        for (int x = 11; x < 189; ++x)
+            if (img.pixel(x, y) != FOND)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
 } // namespace
 
 TEST(DessineCadreTexte, OutlineFillAndExcludedEdges)
@@ -107,8 +119,10 @@ TEST(DessineCadreTexte, OutlineFillAndExcludedEdges)
 
 TEST(DessineCadreTexte, TextFromTheCornerOneLinePerNewlineOrCentred)
 {
-    const QRect uneLigne = Etendue(Cadre(QStringLiteral("Version"), true, false), TEXTE);
-    const QRect deuxLignes = Etendue(Cadre(QStringLiteral("Version\nVersion"), true, false), TEXTE);
+    const QImage image = Cadre(QStringLiteral("Version"), true, false);
+    EXPECT_TRUE(Etendue(image, TEXTE).isValid());
+    const QRect uneLigne = EtendueTexte(image);
+    const QRect deuxLignes = EtendueTexte(Cadre(QStringLiteral("Version\nVersion"), true, false));
     ASSERT_TRUE(uneLigne.isValid());
     EXPECT_GE(uneLigne.left(), 15);
     EXPECT_GE(uneLigne.top(), 25);
@@ -117,7 +131,7 @@ TEST(DessineCadreTexte, TextFromTheCornerOneLinePerNewlineOrCentred)
     EXPECT_EQ(deuxLignes.width(), uneLigne.width());
     EXPECT_GT(deuxLignes.height(), 2 * uneLigne.height());
 
-    const QRect centre = Etendue(Cadre(QStringLiteral("Version"), true, true), TEXTE);
+    const QRect centre = EtendueTexte(Cadre(QStringLiteral("Version"), true, true));
     EXPECT_NEAR(centre.center().x(), 100, 2);
     EXPECT_NEAR(centre.center().y(), 55, 3);
     EXPECT_EQ(centre.height(), uneLigne.height());
