@@ -76,7 +76,9 @@ ERefusDesinstallation RefusDesinstallation(const QString& strRepertoire)
     return ERefusDesinstallation::Aucun;
 }
 
-CInstallDlg::CInstallDlg(QWidget* pParent) : CDialogue(pParent)
+CInstallDlg::CInstallDlg(QWidget* pParent)
+    : CDialogue(pParent),
+      m_strSource(RepertoireSource(QStringLiteral("."), QCoreApplication::applicationDirPath()))
 {
     setObjectName(QStringLiteral("InstallDlg"));
     SetTitre(QStringLiteral("Install"));
@@ -107,6 +109,15 @@ QString CInstallDlg::Normalise(const QString& strRepertoire)
     if (str == u'~' || str.startsWith(QStringLiteral("~/")))
         str = QDir::homePath() + str.mid(1);
     return QDir::cleanPath(QDir::current().absoluteFilePath(str));
+}
+
+QString CInstallDlg::RepertoireSource(const QString& strTravail, const QString& strProgramme)
+{
+    const auto bContientSentoly = [](const QString& strRepertoire) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(Chemin(strRepertoire) + "/Sentoly", ec);
+    };
+    return !bContientSentoly(strTravail) && bContientSentoly(strProgramme) ? strProgramme : strTravail;
 }
 
 QString CInstallDlg::TextePanneau(const QString& strVersion, const QString& strRepertoire)

@@ -43,14 +43,18 @@ class CInstallDlg : public CDialogue
     // A typed directory made absolute: "~" is the home directory, a relative
     // path is taken from the working directory. The empty text stays empty.
     static QString Normalise(const QString& strRepertoire);
+    // Where the files to install are read: the working directory, or the
+    // installer's own directory when only that one holds "Sentoly".
+    static QString RepertoireSource(const QString& strTravail, const QString& strProgramme);
     // The panel's text for a version and directory.
     static QString TextePanneau(const QString& strVersion, const QString& strRepertoire);
 
     QString m_strVersionInstallee;
     QString m_strRepertoire;
     QString m_strVersionDisponible;
-    // Where the files to install are found: the working directory.
-    QString m_strSource = QStringLiteral(".");
+    // Where the files to install are found (RepertoireSource of the working
+    // directory and the program's).
+    QString m_strSource;
     // Length of the pauses between steps, in milliseconds.
     int m_nPause = 1000;
 

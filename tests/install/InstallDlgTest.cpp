@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -191,6 +192,10 @@ TEST_F(InstallDlgTest, InstallCreatesTheDirectoryLevelByLevelAndRecordsIt)
     EXPECT_TRUE(fs::exists(CheminEntreeBureau().toStdString()));
     EXPECT_EQ(Version(), QStringLiteral("1.8"));
     EXPECT_EQ(Repertoire(), strCible);
+    // The record's levels: organisation, application, section, value.
+    EXPECT_TRUE(CProfil::Fichier().endsWith(QStringLiteral("/Telqan/Install.ini")));
+    const QSettings record(CProfil::Fichier(), QSettings::IniFormat);
+    EXPECT_EQ(record.value(QStringLiteral("Sentoly/Répertoire")).toString(), strCible);
     EtatBoutons(*pDlg, false, QStringLiteral("Installer"), true);
 
     // A new start shows the same state, and quits without asking.
@@ -215,6 +220,14 @@ TEST_F(InstallDlgTest, DefaultDirectoryAndTypedForms)
     EXPECT_EQ(CInstallDlg::Normalise(QStringLiteral("/opt/./Sentoly")), QStringLiteral("/opt/Sentoly"));
     EXPECT_EQ(CInstallDlg::Normalise(QStringLiteral("Sentoly")), QDir::current().absoluteFilePath("Sentoly"));
     EXPECT_EQ(CInstallDlg::Normalise(QString()), QString());
+
+    // The files come from the working directory, or from the installer's
+    // own when only that one holds Sentoly.
+    const QString strDist = Q(m_arbre / "dist"), strVide = Q(m_arbre.Repertoire("vide"));
+    EXPECT_EQ(CInstallDlg::RepertoireSource(strDist, strVide), strDist);
+    EXPECT_EQ(CInstallDlg::RepertoireSource(strVide, strDist), strDist);
+    EXPECT_EQ(CInstallDlg::RepertoireSource(strDist, strDist + QStringLiteral("/.")), strDist);
+    EXPECT_EQ(CInstallDlg::RepertoireSource(strVide, strVide + QStringLiteral("/..")), strVide);
 }
 
 TEST_F(InstallDlgTest, PrecedentBringsBackTheDefaultDirectory)
