@@ -11,6 +11,7 @@
 #include "platform/Profil.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -450,4 +451,41 @@ TEST_F(InstallDlgTest, AboutBoxFromTheContextMenu)
     QContextMenuEvent evenement(QContextMenuEvent::Mouse, QPoint(20, 20), pDlg->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(pDlg.get(), &evenement);
     EXPECT_EQ(strTitre, QStringLiteral("A propos de Install"));
+}
+
+namespace
+{
+
+class CPeintures : public QObject
+{
+  public:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nPeintures;
+        return false;
+    }
+    int m_nPeintures = 0;
+};
+
+} // namespace
+
+TEST_F(InstallDlgTest, WindowKeepsPaintingDuringThePauses)
+{
+    auto pDlg = Demarre();
+    pDlg->m_nPause = 400;
+    CPeintures peintures;
+    pDlg->installEventFilter(&peintures);
+    QTimer repeint;
+    QObject::connect(&repeint, &QTimer::timeout, pDlg.get(), [&] { pDlg->update(); });
+    repeint.start(10);
+    int nAvantBoite = -1;
+    m_boites.m_fnPendant = [&](const SMessage&) { nAvantBoite = peintures.m_nPeintures; };
+    QElapsedTimer duree;
+    duree.start();
+    Installe(*pDlg, Q(m_arbre / "Sentoly"));
+    EXPECT_GE(duree.elapsed(), 800); // two pauses
+    // A repaint every 10 ms through the first pause; the dozen steps alone
+    // could not give that many.
+    EXPECT_GE(nAvantBoite, 20);
 }
