@@ -4,11 +4,11 @@
 # Layout under the prefix:
 #   bin/Sentoly                 -> ../lib/sentoly/Sentoly
 #   bin/sentoly-cli
-#   lib/sentoly/Sentoly         the program, with its help file and button
-#   lib/sentoly/Sentoly.hlp     images beside it (links into share/sentoly,
-#   lib/sentoly/toolbar         where they are found from the program's own
-#                               directory)
-#   share/sentoly/Sentoly.hlp, share/sentoly/toolbar/*.png
+#   lib/sentoly/Sentoly         the program (button images compiled in), with
+#   lib/sentoly/Sentoly.hlp     its help file beside it (a link into
+#                               share/sentoly, where the program finds it from
+#                               its own directory)
+#   share/sentoly/Sentoly.hlp
 #   share/sentoly/Exemples/*.sen
 #   share/applications/sentoly.desktop
 #   share/mime/packages/sentoly.xml          (*.sen: application/x-sentoly)
@@ -23,7 +23,6 @@ set(sentoly_res ${PROJECT_SOURCE_DIR}/resources)
 install(TARGETS Sentoly RUNTIME DESTINATION ${SENTOLY_PRIVE})
 install(TARGETS sentoly-cli RUNTIME DESTINATION bin)
 install(FILES ${sentoly_res}/help/Sentoly.hlp DESTINATION ${SENTOLY_DONNEES})
-install(DIRECTORY ${sentoly_res}/toolbar/ DESTINATION ${SENTOLY_DONNEES}/toolbar FILES_MATCHING PATTERN "*.png")
 install(DIRECTORY ${sentoly_res}/examples/ DESTINATION ${SENTOLY_DONNEES}/Exemples FILES_MATCHING PATTERN "*.sen")
 install(FILES ${sentoly_res}/linux/sentoly.desktop DESTINATION share/applications)
 install(FILES ${sentoly_res}/linux/sentoly.xml DESTINATION share/mime/packages)
@@ -38,8 +37,7 @@ install(CODE [[
   set(racine "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
   file(MAKE_DIRECTORY "${racine}/bin")
   foreach(lien "bin/Sentoly=../lib/sentoly/Sentoly"
-               "lib/sentoly/Sentoly.hlp=../../share/sentoly/Sentoly.hlp"
-               "lib/sentoly/toolbar=../../share/sentoly/toolbar")
+               "lib/sentoly/Sentoly.hlp=../../share/sentoly/Sentoly.hlp")
     string(REPLACE "=" ";" paire "${lien}")
     list(GET paire 0 nom)
     list(GET paire 1 cible)
