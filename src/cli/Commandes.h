@@ -18,9 +18,9 @@ struct CCommandeCli {
 // Every command, built once.
 const std::vector<CCommandeCli>& GetCommandesCli();
 
-void AjouteCommandesFichier(std::vector<CCommandeCli>& tab); // CommandesFichier.cpp
-void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab); // CommandesHoraire.cpp
-void AjouteCommandesGpx(std::vector<CCommandeCli>& tab);     // CommandesGpx.cpp
+void AjouteCommandesFichier(std::vector<CCommandeCli>& tab);    // CommandesFichier.cpp
+void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab);    // CommandesHoraire.cpp
+void AjouteCommandesConversion(std::vector<CCommandeCli>& tab); // CommandesConversion.cpp
 
 class CSentolyDoc;
 

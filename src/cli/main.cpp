@@ -13,7 +13,7 @@ const std::vector<CCommandeCli>& GetCommandesCli()
         std::vector<CCommandeCli> tab;
         AjouteCommandesFichier(tab);
         AjouteCommandesHoraire(tab);
-        AjouteCommandesGpx(tab);
+        AjouteCommandesConversion(tab);
         return tab;
     }();
     return s_tabCommandes;

@@ -2,6 +2,7 @@
 // running application, on a new empty raid.
 #include "shell/SentolyApp.h"
 
+#include "PiloteMenus.h"
 #include "dialogs/ImportGpxDlg.h"
 #include "platform/BoiteMessage.h"
 #include "platform/DialoguesFichier.h"
@@ -102,25 +103,7 @@ class GpxMenu : public ::testing::Test
         auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CSentolyDocument::GENRE_DONNEES));
         return pGrille ? pGrille->Texte() : QString();
     }
-    // The item of the "Conversions ..." submenu, the menus opened as a user
-    // opens them so that the update rules have run.
-    QAction* Item() const
-    {
-        for (QAction* pFichier : Frame()->menuBar()->actions()) {
-            if (!pFichier->menu())
-                continue;
-            emit pFichier->menu()->aboutToShow();
-            for (QAction* pSous : pFichier->menu()->actions()) {
-                if (!pSous->menu() || pSous->text() != QStringLiteral("Conversions ..."))
-                    continue;
-                emit pSous->menu()->aboutToShow();
-                for (QAction* p : pSous->menu()->actions())
-                    if (p->property("idCommande").toInt() == ID_FICHIER_GPX)
-                        return p;
-            }
-        }
-        return nullptr;
-    }
+    QAction* Item() const { return ItemMenu(Frame(), ID_FICHIER_GPX); }
     // Answers the import dialog with these values (nullptr: Cancel).
     void Repond(const char* szTolerance, const char* szMoyen = "Marche")
     {
@@ -156,6 +139,9 @@ TEST_F(GpxMenu, ImportsIntoTheEmptyRaidThenIsGreyed)
     QAction* pItem = Item();
     ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(pItem->text(), QStringLiteral("Importer une trace GPX..."));
+    auto* pSousMenu = qobject_cast<QMenu*>(pItem->associatedObjects().value(0));
+    ASSERT_NE(pSousMenu, nullptr);
+    EXPECT_EQ(pSousMenu->title(), QStringLiteral("Conversions ..."));
     ASSERT_TRUE(pItem->isEnabled());
 
     // Cancel in the file dialog, then in the import dialog: nothing changes.
