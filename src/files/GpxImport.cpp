@@ -20,14 +20,20 @@ constexpr double DEG = 3.14159265358979323846 / 180;
 
 // Squared distance in m^2 of two nearby points (equirectangular), with the
 // cosine of the first point's latitude given.
+// Longitude difference b - a in -180 ... 180.
+double EcartLongitude(double a, double b)
+{
+    double f = b - a;
+    if (f > 180)
+        f -= 360;
+    else if (f < -180)
+        f += 360;
+    return f;
+}
+
 double Distance2(const SPointGpx& a, double fLatitude, double fLongitude, double fCosLat)
 {
-    double fDLon = fLongitude - a.m_fLongitude;
-    if (fDLon > 180)
-        fDLon -= 360;
-    else if (fDLon < -180)
-        fDLon += 360;
-    const double x = fDLon * DEG * fCosLat * RAYON_TERRE;
+    const double x = EcartLongitude(a.m_fLongitude, fLongitude) * DEG * fCosLat * RAYON_TERRE;
     const double y = (fLatitude - a.m_fLatitude) * DEG * RAYON_TERRE;
     return x * x + y * y;
 }
@@ -111,8 +117,11 @@ bool Complete(std::vector<SPointGpx>& tab, Present present, Valeur valeur)
     return true;
 }
 
-// Radius pauses [i, j] of the day [a, b]: every point within GPX_RAYON_PAUSE of
-// point i for at least nMin seconds. Times are taken as non-decreasing.
+// Radius pauses [i, j] of points a ... b: every point within GPX_RAYON_PAUSE of
+// point i for at least nMin seconds; the pause then goes on while the points
+// stay within GPX_RAYON_PAUSE of the centre of those first ones (point i may
+// be the last step of the arrival, metres short of where one sits). Times are
+// taken as non-decreasing.
 void PausesRayon(const std::vector<SPointGpx>& p, int a, int b, int64_t nMin, std::vector<SPlage>& tab)
 {
     const double fR2 = GPX_RAYON_PAUSE * GPX_RAYON_PAUSE;
@@ -139,8 +148,20 @@ void PausesRayon(const std::vector<SPointGpx>& p, int a, int b, int64_t nMin, st
             ++i;
             continue;
         }
+        SPointGpx centre = o;
+        {
+            double fLat = 0, fLon = 0;
+            for (int q = i; q <= jm; ++q) {
+                fLat += p[size_t(q)].m_fLatitude - o.m_fLatitude;
+                fLon += EcartLongitude(o.m_fLongitude, p[size_t(q)].m_fLongitude);
+            }
+            centre.m_fLatitude += fLat / (jm - i + 1);
+            centre.m_fLongitude += fLon / (jm - i + 1);
+        }
+        const double fCosCentre = std::cos(centre.m_fLatitude * DEG);
         int j = jm;
-        while (j < b && proche(j + 1))
+        while (j < b && Distance2(centre, p[size_t(j) + 1].m_fLatitude, p[size_t(j) + 1].m_fLongitude,
+                                  fCosCentre) <= fR2)
             ++j;
         tab.emplace_back(i, j);
         i = j + 1;

@@ -176,6 +176,21 @@ TEST_F(Gpx, LunchPauseAndStoppedRecordingAreOnePlaceEach)
                                                        "Arriv\xE9"
                                                        "e|0|1|1510|13:37|13:37",
                                                    }));
+
+    // The pause starts at the last step, 20 m short of the seat; sitting 6 m
+    // on the other side of it (26 m from that step) does not end it.
+    std::string strPoints = Pt(45.8082, 6.80, "1000", "2026-07-14T10:00:00Z") +
+                            Pt(45.8098201, 6.80, "1000", "2026-07-14T10:01:00Z");
+    char szTemps[32];
+    for (int nMinute = 2; nMinute <= 20; ++nMinute) {
+        std::snprintf(szTemps, sizeof szTemps, "2026-07-14T10:%02d:00Z", nMinute);
+        strPoints += Pt(nMinute == 15 ? 45.8100540 : 45.81, 6.80, "1000", szTemps);
+    }
+    strPoints += Pt(45.815, 6.80, "1000", "2026-07-14T10:21:00Z");
+    EXPECT_EQ(Resume(Importe(Gpx11(Trk(strPoints)), {500, 10, "Marche"})),
+              (std::vector<std::string>{"D\xE9part|0|1|1000|12:00|12:00", "|1|0|1000|12:01|12:20",
+                                        "Arriv\xE9"
+                                        "e|0|1|1000|12:21|12:21"}));
 }
 
 // Nights follow the local calendar of TZ, or a stop of 6 hours or more.

@@ -51,6 +51,11 @@ class CFichierChoisi : public IDialoguesFichier
     IDialoguesFichier* m_pPrecedent;
 };
 
+struct CCompteurVues : IObservateurDoc {
+    void OnUpdate(CDocumentBase*) override { ++m_nMisesAJour; }
+    int m_nMisesAJour = 0;
+};
+
 const char* const GPX = R"(<?xml version="1.0"?>
 <gpx version="1.1" xmlns="http://www.topografix.com/GPX/1/1">
  <wpt lat="45.9203" lon="6.8700"><name>Col de Balme</name></wpt>
@@ -74,9 +79,11 @@ class GpxMenu : public ::testing::Test
         m_pApp = std::make_unique<CSentolyApp>(QStringList{});
         ASSERT_TRUE(m_pApp->InitInstance());
         ASSERT_NE(Document(), nullptr);
+        Document()->GetDoc().AjouteObservateur(&m_vues);
     }
     void TearDown() override
     {
+        Document()->GetDoc().RetireObservateur(&m_vues);
         m_pApp->CloseAllDocuments();
         m_pApp->ExitInstance();
         m_pApp.reset();
@@ -131,6 +138,7 @@ class GpxMenu : public ::testing::Test
     std::unique_ptr<CSentolyApp> m_pApp;
     CPresentateurTest m_boites;
     CFichierChoisi m_fichier;
+    CCompteurVues m_vues;
     int m_nDialogues = 0;
 };
 
@@ -153,10 +161,12 @@ TEST_F(GpxMenu, ImportsIntoTheEmptyRaidThenIsGreyed)
     EXPECT_EQ(m_nDialogues, 1);
     EXPECT_EQ(Document()->GetDoc().GetNbLieux(), 0);
     EXPECT_FALSE(Document()->IsModified());
+    EXPECT_EQ(m_vues.m_nMisesAJour, 0);
 
     Repond("10", "Velo");
     Item()->trigger();
     EXPECT_EQ(m_nDialogues, 2);
+    EXPECT_EQ(m_vues.m_nMisesAJour, 1);
     ASSERT_EQ(m_boites.m_tabMessages.size(), 1); // the refused tolerance
     EXPECT_EQ(m_boites.m_tabMessages[0].m_strTexte,
               QStringLiteral("Please enter an integer between 1 and 500."));
@@ -186,6 +196,7 @@ TEST_F(GpxMenu, RefusedFileShowsTheErrorBoxAndChangesNothing)
                   QStringLiteral(u"\" n'est pas un fichier GPX (\u00e9l\u00e9ment racine <kml>)."));
     EXPECT_EQ(Document()->GetDoc().GetNbLieux(), 0);
     EXPECT_FALSE(Document()->IsModified());
+    EXPECT_EQ(m_vues.m_nMisesAJour, 0);
     EXPECT_TRUE(Item()->isEnabled());
 
     // A track without altitudes imports with a warning box.
