@@ -419,7 +419,7 @@ void CSentolyViewGrid::OnQueEtapes()
 
 void CSentolyViewGrid::OnLegende()
 {
-    CLieu* pLieu = m_pDoc ? m_pDoc->GetLieu(m_nLieuCourant) : nullptr;
+    CLieu* pLieu = m_pDoc ? m_pDoc->ModifieLieu(m_nLieuCourant) : nullptr;
     if (!pLieu || pLieu->m_bEtape)
         return;
     pLieu->m_nProfondeur = pLieu->m_nProfondeur == 0 ? 1 : 0;
