@@ -52,8 +52,8 @@ void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
 QWidget* CGridDelegate::createEditor(QWidget* pParent, const QStyleOptionViewItem&,
                                      const QModelIndex& index) const
 {
-    const CGridCell* pCellule =
-        m_pModele->GetCellule(m_pModele->LigneGrille(index), m_pModele->ColonneGrille(index));
+    const CGridModel& modele = *m_pModele;
+    const CGridCell* pCellule = modele.GetCellule(modele.LigneGrille(index), modele.ColonneGrille(index));
     if (pCellule && pCellule->m_bCombo) {
         auto* pCombo = new QComboBox(pParent);
         pCombo->setEditable(true);
