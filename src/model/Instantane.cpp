@@ -1,6 +1,16 @@
 #include "model/Instantane.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+constexpr int PLACES_PAR_BLOC = 64;
+// Zeros on both sides of the counted distances, so that the sums of a block
+// read whole rows of legs without bounds checks.
+constexpr int MARGE = PLACES_PAR_BLOC;
+} // namespace
 
 void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
 {
@@ -17,12 +27,21 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
     m_tabAbscisse.assign(nTaille + 1, 0.0);
     m_tabAbscisseHorsTransport.assign(nTaille + 1, 0.0);
     m_nAltitudeMax = 0;
+    for (int k = 0; k < 2; ++k)
+        m_tabDistanceComptee[k].assign(nTaille + 2 * MARGE, 0.0f);
+    for (int k = 0; k < NB_CUMULS; ++k) {
+        m_tabCumul[k].clear();
+        m_tabBlocCalcule[k].clear();
+    }
 
     for (int i = 0; i < n; ++i) {
         const CLieu& lieu = *tabLieux[size_t(i)];
         m_tabEtape[size_t(i)] = lieu.m_bEtape != 0;
         m_tabHorsTransport[size_t(i)] = lieu.EstHorsTransport();
         m_tabDistance[size_t(i)] = lieu.m_fDistance;
+        m_tabDistanceComptee[0][MARGE + size_t(i)] = lieu.m_fDistance;
+        if (m_tabHorsTransport[size_t(i)])
+            m_tabDistanceComptee[1][MARGE + size_t(i)] = lieu.m_fDistance;
         m_nAltitudeMax = std::max(m_nAltitudeMax, lieu.m_nAltitude);
     }
 
@@ -70,5 +89,67 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
         m_tabAbscisse[size_t(j) + 1] = m_tabAbscisse[size_t(j)] + fDistance;
         m_tabAbscisseHorsTransport[size_t(j) + 1] =
             m_tabAbscisseHorsTransport[size_t(j)] + (bHorsTransport ? fDistance : 0.0);
+    }
+}
+
+float CInstantane::SommeDistance(int s, int b, bool bHorsTransport) const
+{
+    // Single precision, latest leg first: the order of the additions is part of the result.
+    float fSomme = 0.0f;
+    for (int i = b - 1; i >= s; --i)
+        if (!bHorsTransport || EstHorsTransport(i))
+            fSomme += GetDistance(i);
+    return fSomme;
+}
+
+float CInstantane::DistanceCumulee(int b, bool bJour, bool bHorsTransport) const
+{
+    const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
+    if (m_tabBlocCalcule[k].empty()) {
+        m_tabCumul[k].assign(size_t(m_nLieux) + 1, 0.0f);
+        m_tabBlocCalcule[k].assign(size_t(m_nLieux / PLACES_PAR_BLOC) + 1, 0);
+    }
+    const int nBloc = b / PLACES_PAR_BLOC;
+    if (!m_tabBlocCalcule[k][size_t(nBloc)]) {
+        CalculeBloc(nBloc, bJour, bHorsTransport);
+        m_tabBlocCalcule[k][size_t(nBloc)] = 1;
+    }
+    return m_tabCumul[k][size_t(b)];
+}
+
+// The sums of places b0 ... b0 + 63 are 64 independent chains of additions,
+// taken side by side: at step p, chain t adds leg b0 + t - 1 - p, or +0 when
+// that leg is not counted or lies before the chain's first leg. Each chain thus
+// makes the additions of the leg-by-leg walk in its order, plus additions of
+// +0, which change nothing: a sum that starts at +0 is never -0, and NaN or
+// infinity + 0 is the same NaN or infinity. Only which of two NaNs an addition
+// keeps may depend on the order of its operands, so a NaN sum is taken again
+// leg by leg.
+void CInstantane::CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const
+{
+    const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
+    const int b0 = nBloc * PLACES_PAR_BLOC;
+    int tabDebut[PLACES_PAR_BLOC];
+    float tabSomme[PLACES_PAR_BLOC] = {};
+    int nPas = 0;
+    for (int t = 0; t < PLACES_PAR_BLOC; ++t) {
+        const int b = b0 + t;
+        tabDebut[t] = b >= 1 && b <= m_nLieux ? (bJour ? DebutJour(b - 1) : 0) : b;
+        nPas = std::max(nPas, b - tabDebut[t]);
+    }
+    const float* pDistances = m_tabDistanceComptee[bHorsTransport ? 1 : 0].data() + MARGE;
+    for (int p = 0; p < nPas; ++p) {
+        const int nPremier = b0 - 1 - p; // leg added by chain 0
+        for (int t = 0; t < PLACES_PAR_BLOC; ++t) {
+            const float fDistance = pDistances[nPremier + t];
+            tabSomme[t] += nPremier + t >= tabDebut[t] ? fDistance : 0.0f;
+        }
+    }
+    for (int t = 0; t < PLACES_PAR_BLOC; ++t) {
+        const int b = b0 + t;
+        if (b < 1 || b > m_nLieux)
+            continue;
+        m_tabCumul[k][size_t(b)] =
+            std::isnan(tabSomme[t]) ? SommeDistance(tabDebut[t], b, bHorsTransport) : tabSomme[t];
     }
 }

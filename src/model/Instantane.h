@@ -4,8 +4,9 @@
 // leg its height difference and where its day starts, and prefix sums of every
 // height and time quantity. The integer sums wrap at 32 bits: a difference of
 // two prefixes gives the same value as the same span summed leg by leg.
-// Distances are kept per leg only; their sums are taken by the document in
-// its own order of additions.
+// Distance sums keep the order of additions of the walk back, latest leg
+// first, in single precision: the sums back to the first place and back to the
+// start of the day are taken for 64 places side by side when first asked for.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,8 +56,17 @@ class CInstantane
         return (bHorsTransport ? m_tabAbscisseHorsTransport : m_tabAbscisse)[size_t(b)];
     }
     int32_t GetAltitudeMax() const { return m_nAltitudeMax; }
+    // Distance of legs b - 1 down to the first leg of the span, summed in that
+    // order in single precision, counting only self-propelled legs or every
+    // leg; the span goes back to the first place, or to the start of the day
+    // (DebutJour). 1 <= b <= count. Computed for 64 consecutive places at a
+    // time and kept until the next Construit.
+    float DistanceCumulee(int b, bool bJour, bool bHorsTransport) const;
+    // The same sum taken leg by leg over legs s ... b - 1.
+    float SommeDistance(int s, int b, bool bHorsTransport) const;
 
   private:
+    void CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const;
     uint32_t Prefixe(ESomme nSomme, int m) const { return m_tabPrefixes[size_t(m) * NB_SOMMES + nSomme]; }
 
     int m_nLieux = 0;
@@ -70,4 +80,12 @@ class CInstantane
     std::vector<double> m_tabAbscisse;
     std::vector<double> m_tabAbscisseHorsTransport;
     int32_t m_nAltitudeMax = 0;
+    // Per leg its distance, or 0 where it is not counted (every leg; self-propelled
+    // legs only), with zeros on both sides.
+    std::vector<float> m_tabDistanceComptee[2];
+    // Sums back to the first place or to the start of the day (every leg, self-
+    // propelled only), filled by blocks of places when first asked for.
+    static constexpr int NB_CUMULS = 4;
+    mutable std::vector<float> m_tabCumul[NB_CUMULS];
+    mutable std::vector<uint8_t> m_tabBlocCalcule[NB_CUMULS];
 };

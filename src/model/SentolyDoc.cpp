@@ -600,12 +600,9 @@ float CSentolyDoc::SommeDistance(int b, int nArret, bool bHorsTransport) const
         return 0.0f;
     const CInstantane& d = Derivees();
     const int s = DebutSpan(b, nArret);
-    // Single precision, latest leg first: the order of the additions is part of the result.
-    float fSomme = 0.0f;
-    for (int i = b - 1; i >= s; --i)
-        if (!bHorsTransport || d.EstHorsTransport(i))
-            fSomme += d.GetDistance(i);
-    return fSomme;
+    if (nArret == ARRET_JOUR || s == 0)
+        return d.DistanceCumulee(b, nArret == ARRET_JOUR, bHorsTransport);
+    return d.SommeDistance(s, b, bHorsTransport);
 }
 
 float CSentolyDoc::GetDistanceTotale(bool bHorsTransport) const

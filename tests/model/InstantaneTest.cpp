@@ -3,6 +3,7 @@
 #include "../support/RaidAleatoire.h"
 
 #include <algorithm>
+#include <bit>
 #include <gtest/gtest.h>
 
 namespace
@@ -157,6 +158,42 @@ TEST(Instantane, FastAccessorsFollowTheWalkBack)
                 fAbscisse += double(doc.GetLieu(b - 1)->m_fDistance);
             const double fDoc = doc.GetAbscisseKm(b, false);
             EXPECT_TRUE(fDoc == fAbscisse || (std::isnan(fDoc) && std::isnan(fAbscisse))) << b;
+        }
+    }
+}
+
+// Which NaN a sum ends with, its sign included, shows in the texts ("nan",
+// "-nan"): every order of infinities, NaNs, zeros and large values gives the
+// walk back's sum, bit for bit, since the start and over the day, also over
+// more places than are summed side by side.
+TEST(Instantane, DistanceSumsKeepTheWalkBacksNaNsAndZeros)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tabValeurs[] = {inf, -inf, nan, -nan, -0.0f, 1.5f, 3.0e38f};
+    for (int nLieux : {4, 131}) {
+        for (int nCas = 0; nCas < 7 * 7 * 7; ++nCas) {
+            CSentolyDoc doc;
+            for (int i = 0; i < nLieux; ++i) {
+                CLieu& l = *doc.AjouteLieuLu();
+                l.m_fDistance = i < 3 ? tabValeurs[(nCas / (i == 0   ? 1
+                                                            : i == 1 ? 7
+                                                                     : 49)) %
+                                                   7]
+                                      : 0.1f * float(i % 7);
+                l.m_strDeplacement = i % 5 == 4 ? "Car" : "Ski";
+                l.m_bEtape = i % 37 == 36 || (nCas % 5 == 0 && i == 1) ? 1 : 0;
+            }
+            const CEvaluationLitterale ref(doc);
+            for (int b = 1; b <= nLieux; ++b)
+                for (bool bHorsTransport : {false, true})
+                    for (int nArret : {ARRET_DEPART, ARRET_JOUR, 1}) {
+                        ASSERT_EQ(std::bit_cast<uint32_t>(doc.SommeDistance(b, nArret, bHorsTransport)),
+                                  std::bit_cast<uint32_t>(ref.SommeDistance(b, nArret, bHorsTransport)))
+                            << "case " << nCas << " b=" << b << " stop " << nArret;
+                        ASSERT_EQ(doc.GetDistanceCumuleeTexte(b, nArret),
+                                  ref.GetDistanceCumuleeTexte(b, nArret));
+                    }
         }
     }
 }
