@@ -1,5 +1,6 @@
 #include "GridDelegate.h"
 #include "GridModel.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -17,12 +18,27 @@ constexpr int LARGEUR_FLECHE = 11; // drop-down mark of combo cells, pixels
 CGridDelegate::CGridDelegate(CGridModel* pModele, QObject* pParent)
     : QStyledItemDelegate(pParent), m_pModele(pModele)
 {
+    // The view tells which cell is under the pointer only when it gets hover events.
+    if (auto* pVue = qobject_cast<QAbstractItemView*>(pParent))
+        pVue->viewport()->setAttribute(Qt::WA_Hover);
+}
+
+bool CGridDelegate::MontreFleche(const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (!index.data(CGridModel::RoleCombo).toBool())
+        return false;
+    if (option.state & QStyle::State_MouseOver)
+        return true;
+    const auto* pVue = qobject_cast<const QAbstractItemView*>(option.widget);
+    return pVue && pVue->currentIndex() == index;
 }
 
 void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const
 {
-    const bool bCombo = index.data(CGridModel::RoleCombo).toBool();
+    // The drop-down mark takes room from the value only where the user is about
+    // to choose: on the current cell and under the pointer.
+    const bool bCombo = MontreFleche(option, index);
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     if (bCombo)

@@ -2,6 +2,8 @@
 // Painting and in-place editing of the grid's cells: a frameless line edit for
 // plain cells, an editable drop-down combo for combo cells (it offers the
 // cell's options and accepts a typed value; picking an option ends the edit).
+// A combo cell shows its drop-down mark only while it is the current cell or
+// under the pointer; otherwise its value has the whole width.
 #include <QStyledItemDelegate>
 
 class CGridModel;
@@ -24,6 +26,9 @@ class CGridDelegate : public QStyledItemDelegate
                       const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* pEditeur, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+
+    // True when the cell is painted with its drop-down mark.
+    static bool MontreFleche(const QStyleOptionViewItem& option, const QModelIndex& index);
 
   protected:
     bool eventFilter(QObject* pObjet, QEvent* pEvenement) override;
