@@ -1,6 +1,6 @@
 // Cost of the work of `sentoly-cli fields` (all 42 fields of every place) and
 // of loading and saving .sen files, for raids of 100, 1,000 and 10,000 places.
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 

@@ -3,6 +3,7 @@
 #include "CommandesDocument.h"
 
 #include "IdCommandes.h"
+#include "base/Validation.h"
 #include "dialogs/EditionLieux.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/InsertionChampDlg.h"
@@ -404,8 +405,7 @@ void CSentolyViewGrid::OnGridEndEdit(int nLigne, int nColonne)
     std::string strNouveau;
     if (!VersCp1252(m_grid->GetTexte(nLigne, nColonne), strNouveau)) {
         // Text the raid file cannot hold is refused; the cell shows the stored value again.
-        AfxMessageBox(QStringLiteral("Please enter only characters of the Western European set."),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(QString::fromStdString(Validation::MessageCp1252()), MB_OK | MB_ICONEXCLAMATION);
         Rafraichit();
         return;
     }

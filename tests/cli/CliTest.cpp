@@ -3,7 +3,7 @@
 #include "LanceurCli.h"
 
 #include "files/ArchiveEcriture.h"
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 
