@@ -12,7 +12,17 @@
 
 namespace
 {
-constexpr int LARGEUR_FLECHE = 11; // drop-down mark of combo cells, pixels
+constexpr int LARGEUR_FLECHE = 11;  // drop-down mark of combo cells, pixels
+constexpr int ETIREMENT_CHOIX = 60; // narrowest a choice is drawn, percent
+} // namespace
+
+QFont PoliceAjustee(QFont police, const QString& strTexte, int nLargeur, int nEtirementMin)
+{
+    for (int nEtirement = 95; nEtirement >= nEtirementMin && nLargeur > 0 &&
+                              QFontMetrics(police).horizontalAdvance(strTexte) > nLargeur;
+         nEtirement -= 5)
+        police.setStretch(nEtirement);
+    return police;
 }
 
 CGridDelegate::CGridDelegate(CGridModel* pModele, QObject* pParent)
@@ -45,6 +55,12 @@ void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
         opt.rect.adjust(0, 0, -LARGEUR_FLECHE, 0);
     const QWidget* pWidget = option.widget;
     QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
+    if (index.data(CGridModel::RoleCombo).toBool()) {
+        // The style leaves this margin on each side of an item's text.
+        const int nMarge = pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
+        opt.font = PoliceAjustee(opt.font, opt.text, opt.rect.width() - 2 * nMarge, ETIREMENT_CHOIX);
+        opt.fontMetrics = QFontMetrics(opt.font);
+    }
     if (bCombo) {
         // Background over the whole cell first, then the item in the narrowed rectangle.
         const QVariant fond = index.data(Qt::BackgroundRole);

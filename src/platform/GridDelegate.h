@@ -3,10 +3,16 @@
 // plain cells, an editable drop-down combo for combo cells (it offers the
 // cell's options and accepts a typed value; picking an option ends the edit).
 // A combo cell shows its drop-down mark only while it is the current cell or
-// under the pointer; otherwise its value has the whole width.
+// under the pointer; otherwise its value has the whole width. A choice too
+// long for its cell is drawn narrower rather than cut.
+#include <QFont>
 #include <QStyledItemDelegate>
 
 class CGridModel;
+
+// The font narrowed in steps of 5 % (down to nEtirementMin %) until strTexte
+// fits in nLargeur pixels; unchanged when it fits already.
+QFont PoliceAjustee(QFont police, const QString& strTexte, int nLargeur, int nEtirementMin);
 
 class CGridDelegate : public QStyledItemDelegate
 {
