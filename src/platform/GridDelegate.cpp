@@ -6,9 +6,11 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace
 {
@@ -55,11 +57,12 @@ void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
         opt.rect.adjust(0, 0, -LARGEUR_FLECHE, 0);
     const QWidget* pWidget = option.widget;
     QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
-    if (index.data(CGridModel::RoleCombo).toBool()) {
-        // The style leaves this margin on each side of an item's text.
-        const int nMarge = pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
-        opt.font = PoliceAjustee(opt.font, opt.text, opt.rect.width() - 2 * nMarge, ETIREMENT_CHOIX);
-        opt.fontMetrics = QFontMetrics(opt.font);
+    if (index.data(CGridModel::RoleCombo).toBool() && !opt.text.isEmpty()) {
+        const int nLargeur = opt.rect.width() - 2 * MargeTexte(pStyle, pWidget);
+        if (TextePrepare(opt.font, opt.text).size().width() > nLargeur) {
+            opt.font = PoliceAjustee(opt.font, opt.text, nLargeur, ETIREMENT_CHOIX);
+            opt.fontMetrics = QFontMetrics(opt.font);
+        }
     }
     if (bCombo) {
         // Background over the whole cell first, then the item in the narrowed rectangle.
@@ -67,7 +70,7 @@ void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
         if (fond.canConvert<QBrush>())
             pPainter->fillRect(option.rect, fond.value<QBrush>());
     }
-    pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, pWidget);
+    DessineElement(pPainter, opt, pStyle, pWidget);
     if (bCombo) {
         QStyleOption fleche;
         fleche.initFrom(pWidget ? pWidget : static_cast<QWidget*>(nullptr));
@@ -81,11 +84,66 @@ void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
     }
 }
 
+void CGridDelegate::DessineElement(QPainter* pPainter, const QStyleOptionViewItem& opt, QStyle* pStyle,
+                                   const QWidget* pWidget) const
+{
+    if (opt.text.isEmpty() || (opt.features & QStyleOptionViewItem::HasDecoration)) {
+        pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, pWidget);
+        return;
+    }
+    // The style lays the text out again at every paint, which costs about as
+    // much as the rest of the grid: it draws the cell without its text, and
+    // the text is drawn from laid-out copies kept between paints.
+    QStyleOptionViewItem sansTexte = opt;
+    sansTexte.text.clear();
+    pStyle->drawControl(QStyle::CE_ItemViewItem, &sansTexte, pPainter, pWidget);
+    const QStaticText& texte = TextePrepare(opt.font, opt.text);
+    const int nMarge = MargeTexte(pStyle, pWidget);
+    const QRect zone = opt.rect.adjusted(nMarge, 0, -nMarge, 0);
+    const QSize taille(qCeil(texte.size().width()), QFontMetrics(opt.font).height());
+    const QRect rTexte = QStyle::alignedRect(opt.direction, opt.displayAlignment, taille, zone);
+    const QPalette::ColorGroup groupe = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                        : opt.state & QStyle::State_Active   ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    pPainter->save();
+    pPainter->setClipRect(opt.rect);
+    pPainter->setFont(opt.font);
+    pPainter->setPen(opt.palette.color(groupe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+    pPainter->drawStaticText(rTexte.topLeft(), texte);
+    pPainter->restore();
+}
+
+int CGridDelegate::MargeTexte(const QStyle* pStyle, const QWidget* pWidget)
+{
+    return pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
+}
+
+const QStaticText& CGridDelegate::TextePrepare(const QFont& police, const QString& strTexte) const
+{
+    // One store per font but for its stretch: choices drawn narrower keep theirs.
+    QFont policeBase = police;
+    policeBase.setStretch(QFont::AnyStretch);
+    if (m_textes.size() > 4096 || m_policeTextes != policeBase) {
+        m_textes.clear();
+        m_policeTextes = policeBase;
+    }
+    const std::pair<int, QString> cle(police.stretch(), strTexte);
+    auto it = m_textes.find(cle);
+    if (it == m_textes.end()) {
+        QStaticText texte(strTexte);
+        texte.setTextFormat(Qt::PlainText);
+        texte.prepare(QTransform(), police);
+        it = m_textes.insert(cle, texte);
+    }
+    return *it;
+}
+
 QWidget* CGridDelegate::createEditor(QWidget* pParent, const QStyleOptionViewItem&,
                                      const QModelIndex& index) const
 {
-    const CGridCell* pCellule =
-        m_pModele->GetCellule(m_pModele->LigneGrille(index), m_pModele->ColonneGrille(index));
+    const CGridModel& modele = *m_pModele;
+    const CGridCell* pCellule = modele.GetCellule(modele.LigneGrille(index), modele.ColonneGrille(index));
     if (pCellule && pCellule->m_bCombo) {
         auto* pCombo = new QComboBox(pParent);
         pCombo->setEditable(true);

@@ -6,7 +6,10 @@
 // under the pointer; otherwise its value has the whole width. A choice too
 // long for its cell is drawn narrower rather than cut.
 #include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
+#include <utility>
 
 class CGridModel;
 
@@ -40,6 +43,18 @@ class CGridDelegate : public QStyledItemDelegate
     bool eventFilter(QObject* pObjet, QEvent* pEvenement) override;
 
   private:
+    // The cell as the style draws it, its text from a laid-out copy.
+    void DessineElement(QPainter* pPainter, const QStyleOptionViewItem& opt, QStyle* pStyle,
+                        const QWidget* pWidget) const;
+
     CGridModel* m_pModele;
     mutable bool m_bOuvrirListe = false;
+    // The style's margin either side of an item's text, pixels.
+    static int MargeTexte(const QStyle* pStyle, const QWidget* pWidget);
+    // The text laid out in the font, kept between paints.
+    const QStaticText& TextePrepare(const QFont& police, const QString& strTexte) const;
+
+    // By stretch and text, for m_policeTextes at any stretch.
+    mutable QHash<std::pair<int, QString>, QStaticText> m_textes;
+    mutable QFont m_policeTextes;
 };
