@@ -284,7 +284,6 @@ TEST_F(EditionLieuxTest, LongNameShowsWholeAndIsRefusedNotCut)
               QStringLiteral("Please enter no more than 40 characters."));
     EXPECT_EQ(lieu.m_strNom, "court");
 }
-} // namespace
 
 TEST_F(EditionLieuxTest, FullEditorKeepsTimesBeyondADayUnlessTheFieldChanged)
 {
@@ -354,3 +353,5 @@ TEST_F(EditionLieuxTest, FullLoopCancelNotifiesAndMarksOnlyARealChange)
     doc.RetireObservateur(&vue);
     EXPECT_TRUE(automate.Fini());
 }
+
+} // namespace

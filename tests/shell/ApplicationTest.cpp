@@ -917,8 +917,6 @@ TEST_F(Application, FichierAbimeSignaleEtRienNeChange)
     EXPECT_EQ(DocActif()->GetTitle(), QStringLiteral("Sentol2"));
 }
 
-} // namespace
-
 // ---- Main title and data windows ----
 
 // No title bar over the grid: the view starts at the top of the MDI area.
@@ -1015,3 +1013,5 @@ TEST_F(Application, CascadeDonneDesFenetresUtilisables)
         EXPECT_TRUE(QRect(QPoint(0, 0), zone).contains(p->geometry())) << p->windowTitle().toStdString();
     }
 }
+
+} // namespace
