@@ -18,10 +18,13 @@ constexpr int LARGEUR_FLECHE = 11;  // drop-down mark of combo cells, pixels
 constexpr int ETIREMENT_CHOIX = 60; // narrowest a choice is drawn, percent
 } // namespace
 
-QFont PoliceAjustee(QFont police, const QString& strTexte, int nLargeur, int nEtirementMin)
+QFont PoliceAjustee(QFont police, const QString& strTexte, int nLargeur, int nEtirementMin,
+                    const std::function<qreal(const QFont&)>& fnLargeur)
 {
-    for (int nEtirement = 95; nEtirement >= nEtirementMin && nLargeur > 0 &&
-                              QFontMetrics(police).horizontalAdvance(strTexte) > nLargeur;
+    auto fnMesure = [&](const QFont& f) {
+        return fnLargeur ? fnLargeur(f) : QFontMetrics(f).horizontalAdvance(strTexte);
+    };
+    for (int nEtirement = 95; nEtirement >= nEtirementMin && nLargeur > 0 && fnMesure(police) > nLargeur;
          nEtirement -= 5)
         police.setStretch(nEtirement);
     return police;
@@ -59,8 +62,10 @@ void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
     QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
     if (index.data(CGridModel::RoleCombo).toBool() && !opt.text.isEmpty()) {
         const int nLargeur = opt.rect.width() - 2 * MargeTexte(pStyle, pWidget);
-        if (TextePrepare(opt.font, opt.text).size().width() > nLargeur) {
-            opt.font = PoliceAjustee(opt.font, opt.text, nLargeur, ETIREMENT_CHOIX);
+        // Measured on the laid-out copies, so that a narrowed choice is laid out once.
+        auto fnLargeur = [&](const QFont& f) { return TextePrepare(f, opt.text).size().width(); };
+        if (fnLargeur(opt.font) > nLargeur) {
+            opt.font = PoliceAjustee(opt.font, opt.text, nLargeur, ETIREMENT_CHOIX, fnLargeur);
             opt.fontMetrics = QFontMetrics(opt.font);
         }
     }

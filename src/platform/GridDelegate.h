@@ -9,13 +9,16 @@
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <utility>
 
 class CGridModel;
 
 // The font narrowed in steps of 5 % (down to nEtirementMin %) until strTexte
-// fits in nLargeur pixels; unchanged when it fits already.
-QFont PoliceAjustee(QFont police, const QString& strTexte, int nLargeur, int nEtirementMin);
+// fits in nLargeur pixels; unchanged when it fits already. fnLargeur, when
+// given, measures the text in a font (QFontMetrics otherwise).
+QFont PoliceAjustee(QFont police, const QString& strTexte, int nLargeur, int nEtirementMin,
+                    const std::function<qreal(const QFont&)>& fnLargeur = {});
 
 class CGridDelegate : public QStyledItemDelegate
 {
