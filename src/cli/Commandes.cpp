@@ -1,9 +1,8 @@
 #include "cli/Commandes.h"
 
+#include "base/Validation.h"
 #include "files/FichierRaid.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -68,34 +67,12 @@ bool LitArguments(const std::vector<std::string>& args, const std::vector<std::s
     std::exit(2);
 }
 
-const char* SauteBlancs(const char* p)
-{
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    return p;
-}
-
-bool LitEntier(const std::string& str, int32_t& nValeur)
-{
-    const char* p = SauteBlancs(str.c_str());
-    if (!*p)
-        return false;
-    char* pFin = nullptr;
-    errno = 0;
-    const long l = std::strtol(p, &pFin, 10);
-    if (pFin == p || errno == ERANGE || l < INT32_MIN || l > INT32_MAX || *SauteBlancs(pFin))
-        return false;
-    nValeur = static_cast<int32_t>(l);
-    return true;
-}
-
 int32_t EntierEntre(const std::string& strTexte, int32_t nMin, int32_t nMax)
 {
     int32_t n = 0;
-    if (!LitEntier(strTexte, n))
-        Refuse("Please enter an integer.");
+    if (!Validation::LitEntier(strTexte, n))
+        Refuse(Validation::MessageEntier());
     if (n < nMin || n > nMax)
-        Refuse("Please enter an integer between " + std::to_string(nMin) + " and " + std::to_string(nMax) +
-               ".");
+        Refuse(Validation::MessageEntierEntre(nMin, nMax));
     return n;
 }

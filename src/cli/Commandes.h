@@ -49,8 +49,5 @@ bool LitArguments(const std::vector<std::string>& args, const std::vector<std::s
 // itself was right).
 [[noreturn]] void Refuse(const std::string& strMessage);
 
-const char* SauteBlancs(const char* p);
-// Blanks and tabs around the value are allowed, anything else refuses it.
-bool LitEntier(const std::string& str, int32_t& nValeur);
 // An integer in nMin ... nMax, refused with the dialogs' messages.
 int32_t EntierEntre(const std::string& strTexte, int32_t nMin, int32_t nMax);

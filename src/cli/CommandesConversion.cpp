@@ -5,7 +5,7 @@
 // exits 1 and writes nothing.
 #include "cli/Commandes.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/ExportTexte.h"
 #include "files/GpxImport.h"
 #include "files/ImportDos.h"

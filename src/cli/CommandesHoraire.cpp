@@ -4,7 +4,8 @@
 // a dialog would refuse ends the program with the dialog's message and code 2.
 #include "cli/Commandes.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/Validation.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 #include "schedule/Extrapolation.h"
@@ -13,10 +14,6 @@
 #include "schedule/ParametresHoraire.h"
 #include "schedule/ResetInversion.h"
 
-#include <cerrno>
-#include <cfloat>
-#include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,42 +22,22 @@
 namespace
 {
 
-bool LitNombre(const std::string& str, double& fValeur)
-{
-    const char* p = SauteBlancs(str.c_str());
-    if (!*p)
-        return false;
-    char* pFin = nullptr;
-    const double f = std::strtod(p, &pFin);
-    if (pFin == p || *SauteBlancs(pFin) || !std::isfinite(f))
-        return false;
-    fValeur = f;
-    return true;
-}
+// ---- The dialogs' conversions ----
 
 int32_t Pause(const std::string& strTexte)
 {
     return EntierEntre(strTexte, PAUSE_MIN, PAUSE_MAX);
 }
 
-std::string TexteBorne(float f)
-{
-    char sz[64];
-    std::snprintf(sz, sizeof sz, "%.6g", static_cast<double>(f));
-    return sz;
-}
-
 // A 32-bit float within the bounds, refused as the dialog refuses it: "nan" and
 // "inf" are no number; finite values beyond the float range are out of range.
 float Vitesse(const std::string& strTexte, float fMin, float fMax)
 {
-    double d = 0;
-    if (!LitNombre(strTexte, d))
-        Refuse("Please enter a number.");
-    const bool bDansFloat = std::isfinite(d) && std::fabs(d) <= FLT_MAX;
-    const float f = bDansFloat ? static_cast<float>(d) : 0.0f;
-    if (!bDansFloat || !(f >= fMin && f <= fMax))
-        Refuse("Please enter a number between " + TexteBorne(fMin) + " and " + TexteBorne(fMax) + ".");
+    float f = 0;
+    if (!Validation::LitFloat(strTexte, f))
+        Refuse(Validation::MessageNombre());
+    if (!(f >= fMin && f <= fMax))
+        Refuse(Validation::MessageNombreEntre(Validation::TexteFloat(fMin), Validation::TexteFloat(fMax)));
     return f;
 }
 
@@ -69,9 +46,9 @@ std::string Depart(const std::string& strUtf8)
 {
     std::string str;
     if (!Utf8VersCp1252(strUtf8, str))
-        Refuse("Please enter only characters of the Western European set.");
+        Refuse(Validation::MessageCp1252());
     if (str.size() > static_cast<size_t>(DEPART_MAX_CARACTERES))
-        Refuse("Please enter no more than " + std::to_string(DEPART_MAX_CARACTERES) + " characters.");
+        Refuse(Validation::MessageMaxCaracteres(DEPART_MAX_CARACTERES));
     return str;
 }
 

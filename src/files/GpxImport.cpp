@@ -1,6 +1,6 @@
 #include "files/GpxImport.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/SentolyDoc.h"
 
 #include <GeographicLib/Geodesic.hpp>

@@ -1,8 +1,9 @@
 #include "files/GpxLecture.h"
 
+#include "base/Validation.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -33,13 +34,10 @@ std::string_view SansBlancs(std::string_view str)
     return str;
 }
 
+// XML white space (line breaks too) around the number is allowed.
 bool LitReel(const char* sz, double& f)
 {
-    std::string_view str = SansBlancs(sz);
-    if (!str.empty() && str.front() == '+')
-        str.remove_prefix(1);
-    const auto res = std::from_chars(str.data(), str.data() + str.size(), f);
-    return res.ec == std::errc() && res.ptr == str.data() + str.size() && std::isfinite(f);
+    return Validation::LitNombre(SansBlancs(sz), f);
 }
 
 // Blanks around a name dropped, line breaks and tabs inside made blanks.

@@ -6,10 +6,10 @@
 #include "views/IdCommandes.h"
 #include "views/SentolyDocument.h"
 
+#include "base/Cp1252.h"
 #include "dialogs/ImportGpxDlg.h"
 #include "dialogs/SuuntoAltitudeDlg.h"
 #include "dialogs/SuuntoParametresDlg.h"
-#include "files/Cp1252.h"
 #include "files/ExportTexte.h"
 #include "files/GpxImport.h"
 #include "files/ImportDos.h"
