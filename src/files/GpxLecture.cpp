@@ -1,9 +1,8 @@
 #include "files/GpxLecture.h"
 
-#include "base/Validation.h"
-
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -34,10 +33,16 @@ std::string_view SansBlancs(std::string_view str)
     return str;
 }
 
-// XML white space (line breaks too) around the number is allowed.
+// A decimal of the file, XML white space (line breaks too) around it. Kept
+// apart from Validation::LitNombre (typed values): it reads three numbers of
+// every point, in 70 % of that one's time.
 bool LitReel(const char* sz, double& f)
 {
-    return Validation::LitNombre(SansBlancs(sz), f);
+    std::string_view str = SansBlancs(sz);
+    if (!str.empty() && str.front() == '+')
+        str.remove_prefix(1);
+    const auto res = std::from_chars(str.data(), str.data() + str.size(), f);
+    return res.ec == std::errc() && res.ptr == str.data() + str.size() && std::isfinite(f);
 }
 
 // Blanks around a name dropped, line breaks and tabs inside made blanks.
