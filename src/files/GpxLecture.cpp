@@ -4,11 +4,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <pugixml.hpp>
 #include <string_view>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +147,78 @@ bool Lit(const char*& p, const char* pFin, char c)
     return true;
 }
 
+// The parser's memory while it reads a file: one span of address space taken
+// at once and given to the kernel's huge pages, handed out in order and let go
+// as a whole after the document. A week at one point a second makes some
+// 300 MB of nodes in pugixml's 32 KB pages; on 4 KB pages the page faults cost
+// about as much as the parse. What does not fit goes to malloc.
+class CArene
+{
+  public:
+    explicit CArene(size_t nTaille)
+    {
+        void* p = ::mmap(nullptr, nTaille, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p == MAP_FAILED)
+            return;
+        ::madvise(p, nTaille, MADV_HUGEPAGE);
+        m_pDebut = static_cast<char*>(p);
+        m_nTaille = nTaille;
+    }
+    ~CArene()
+    {
+        if (m_pDebut)
+            ::munmap(m_pDebut, m_nTaille);
+    }
+    CArene(const CArene&) = delete;
+    CArene& operator=(const CArene&) = delete;
+
+    void* Alloue(size_t n)
+    {
+        n = (n + 15) & ~size_t(15);
+        if (!m_pDebut || n > m_nTaille - m_nPris)
+            return nullptr;
+        void* p = m_pDebut + m_nPris;
+        m_nPris += n;
+        return p;
+    }
+    bool Contient(const void* p) const
+    {
+        const auto n = reinterpret_cast<uintptr_t>(p), nDebut = reinterpret_cast<uintptr_t>(m_pDebut);
+        return m_pDebut && n >= nDebut && n < nDebut + m_nTaille;
+    }
+
+  private:
+    char* m_pDebut = nullptr;
+    size_t m_nTaille = 0, m_nPris = 0;
+};
+
+thread_local CArene* s_pArene = nullptr; // while LitFichier reads
+
+void* AlloueAnalyse(size_t n)
+{
+    if (s_pArene)
+        if (void* p = s_pArene->Alloue(n))
+            return p;
+    return std::malloc(n);
+}
+
+void LibereAnalyse(void* p)
+{
+    if (!s_pArene || !s_pArene->Contient(p))
+        std::free(p);
+}
+
+// pugixml's memory goes through the arena while there is one.
+void BrancheArene()
+{
+    static const bool s_bBranche = [] {
+        pugi::set_memory_management_functions(AlloueAnalyse, LibereAnalyse);
+        return true;
+    }();
+    (void)s_bBranche;
+}
+
 } // namespace
 
 bool CGpxLecture::LitDate(const char* sz, int64_t& nTemps)
@@ -263,15 +338,25 @@ bool CGpxLecture::LitFichier(const std::string& strChemin, STraceGpx& trace, std
     // O_NONBLOCK: a pipe must not wait for a writer; only regular files are read.
     const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st;
-    // The parser works in this buffer, of the file's size, left uninitialised.
-    std::unique_ptr<char[]> pTampon;
+    // The parser works in a buffer of the file's size taken from the arena;
+    // the span reserved leaves room for the nodes (a GPX file's take some 2 to
+    // 3 times its size). Only what is touched is memory.
+    std::unique_ptr<CArene> pArene;
+    std::unique_ptr<char[]> pSecours;
+    char* pTampon = nullptr;
     size_t nLu = 0;
     bool bOk = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (bOk) {
         const size_t nTaille = static_cast<size_t>(st.st_size);
-        pTampon.reset(new char[std::max<size_t>(nTaille, 1)]);
-        while (nLu < nTaille) {
-            const ssize_t n = ::read(fd, pTampon.get() + nLu, nTaille - nLu);
+        pArene = std::make_unique<CArene>(nTaille / 16 * 128 + (size_t(8) << 20));
+        pTampon = static_cast<char*>(pArene->Alloue(std::max<size_t>(nTaille, 1)));
+        if (!pTampon) {
+            pSecours.reset(new (std::nothrow) char[std::max<size_t>(nTaille, 1)]);
+            pTampon = pSecours.get();
+            bOk = pTampon != nullptr;
+        }
+        while (bOk && nLu < nTaille) {
+            const ssize_t n = ::read(fd, pTampon + nLu, nTaille - nLu);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
@@ -285,5 +370,11 @@ bool CGpxLecture::LitFichier(const std::string& strChemin, STraceGpx& trace, std
         ::close(fd);
     if (!bOk)
         return Refuse(strMessage, "Impossible de lire le fichier \"" + strChemin + "\".");
-    return LitEnPlace(pTampon.get(), nLu, strChemin, trace, strMessage);
+    BrancheArene();
+    // Unset when the document is gone (also on an exception).
+    struct SArene {
+        explicit SArene(CArene* p) { s_pArene = p; }
+        ~SArene() { s_pArene = nullptr; }
+    } arene(pArene.get());
+    return LitEnPlace(pTampon, nLu, strChemin, trace, strMessage);
 }

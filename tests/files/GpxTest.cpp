@@ -447,4 +447,24 @@ TEST_F(GpxFichier, RefusedFilesNameTheFileAndChangeNothing)
     EXPECT_EQ(doc.m_tDebut, CTime(1784008800));
 }
 
+// Tiny elements make nodes of 20 times their bytes: past the memory reserved
+// for the parse, the rest comes from the heap and both are given back.
+TEST_F(GpxFichier, ManySmallElementsOutgrowTheParsersReserve)
+{
+    std::string strExtensions = "<extensions>";
+    for (int i = 0; i < 600000; ++i)
+        strExtensions += "<x/>";
+    strExtensions += "</extensions>";
+    const std::string strGpx =
+        Gpx11(Trk(Pt(45.0, 6.0, "1000", "2026-07-14T06:00:00Z") +
+                  "<trkpt lat=\"45.01\" lon=\"6.0\"><ele>1200</ele>" + strExtensions + "</trkpt>\n"));
+    for (int nFois = 0; nFois < 2; ++nFois) {
+        CSentolyDoc doc;
+        const SResultatGpx res = CGpxImport::Importe(Ecrit("petits.gpx", strGpx), SParametresGpx(), doc);
+        ASSERT_TRUE(res.m_bSucces) << res.m_strMessage;
+        ASSERT_EQ(doc.GetNbLieux(), 2);
+        EXPECT_EQ(doc.GetLieu(1)->m_nAltitude, 1200);
+    }
+}
+
 } // namespace
