@@ -18,6 +18,7 @@ const std::vector<CCommandeCli>& GetCommandesCli();
 
 void AjouteCommandesFichier(std::vector<CCommandeCli>& tab); // CommandesFichier.cpp
 void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab); // CommandesHoraire.cpp
+void AjouteCommandesStats(std::vector<CCommandeCli>& tab);   // CommandesStats.cpp
 
 class CSentolyDoc;
 
