@@ -1,9 +1,7 @@
-// The stand-in views of the window kinds not written yet: they show any raid,
-// extreme values included, and register their document link.
+// The stand-in view of the window kind not written yet: it shows any raid,
+// extreme values included, and registers its document link.
 #include "views/SentolyDocument.h"
 #include "views/SentolyViewAlti.h"
-#include "views/SentolyViewRaid.h"
-#include "views/SentolyViewStat.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -29,8 +27,6 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
             CSentolyDocument::EGenre nGenre;
         } tabVues[] = {
             {std::make_unique<CSentolyViewAlti>(), CSentolyDocument::GENRE_ALTIGRAPH},
-            {std::make_unique<CSentolyViewRaid>(), CSentolyDocument::GENRE_RAID},
-            {std::make_unique<CSentolyViewStat>(), CSentolyDocument::GENRE_STATS},
         };
         for (const auto& v : tabVues) {
             document.AddView(v.pVue.get());
@@ -41,7 +37,5 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
         EXPECT_TRUE(tabVues[0].pVue->Texte().contains(QStringLiteral("Col"))) << cas.nAltitude;
         tabVues[0].pVue->Detache();
         EXPECT_EQ(document.GetVue(CSentolyDocument::GENRE_ALTIGRAPH), nullptr);
-        tabVues[1].pVue->Detache();
-        tabVues[2].pVue->Detache();
     }
 }
