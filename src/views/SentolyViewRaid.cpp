@@ -280,7 +280,7 @@ void CSentolyViewRaid::Cadre(const QRect& rect)
     p.save();
     p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(rect.x(), rect.y(), rect.width(), rect.height());
+    p.drawRect(rect.x(), rect.y(), rect.width() - 1, rect.height() - 1);
     p.restore();
 }
 

@@ -67,6 +67,7 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     void CaseTexte(const std::string& strTexte, int w, int nAlignement);
     void CaseBitmap(const QImage& bitmap, int w);
     void CaseIconeTexte(int nIndex, const std::string& strTexte1, const std::string& strTexte2, int w);
+    // Outline of the pixels of rect, its edges included.
     void Cadre(const QRect& rect);
 
     void TitreJour(int k);
