@@ -33,6 +33,8 @@ class CSentolyViewStat : public CVueSentoly, public CImprimable
     void RemplitImpression(CImpressionTexte& impression) const;
 
     CListeTabulee* GetListe() const { return m_lstStats; }
+    // The print job of a running print preview, nullptr otherwise.
+    const CImpressionTexte* GetImpression() const { return m_pImpression.get(); }
     // The page as shown, one line per list line.
     QString Texte() const;
 
