@@ -11,6 +11,9 @@ namespace
 {
 // Space between the list's edge and the text, pixels.
 constexpr int MARGE_TEXTE = 2;
+// Item data: the left edge of each part (QList<int>) and the text's width.
+constexpr int ROLE_POSITIONS = Qt::UserRole;
+constexpr int ROLE_LARGEUR = Qt::UserRole + 1;
 
 class CDelegueTabulations : public QStyledItemDelegate
 {
@@ -21,35 +24,34 @@ class CDelegueTabulations : public QStyledItemDelegate
                const QModelIndex& index) const override
     {
         const QString strLigne = index.data(Qt::DisplayRole).toString();
-        const QStringList parties = strLigne.split(QLatin1Char('\t'));
-        const std::vector<int> positions = m_liste.PositionsParties(strLigne);
+        const QList<int> positions = index.data(ROLE_POSITIONS).value<QList<int>>();
         pPeintre->save();
         pPeintre->setFont(option.font);
         pPeintre->setPen(option.palette.color(QPalette::Text));
         // Only the parts in sight are drawn: a page of many days makes long lines.
         const int xDroite = m_liste.viewport()->width();
         const int xTexte = option.rect.left() + MARGE_TEXTE;
-        for (qsizetype k = 0; k < parties.size(); ++k) {
-            const int x = xTexte + positions[size_t(k)];
-            if (x > xDroite)
-                break;
-            if (parties[k].isEmpty() || (k + 1 < parties.size() && xTexte + positions[size_t(k) + 1] < 0))
-                continue;
-            pPeintre->drawText(QRect(x, option.rect.top(),
-                                     option.fontMetrics.horizontalAdvance(parties[k]) + 1,
-                                     option.rect.height()),
-                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parties[k]);
+        qsizetype nDebut = 0;
+        for (qsizetype k = 0; k < positions.size() && xTexte + positions[k] <= xDroite; ++k) {
+            qsizetype nFin = strLigne.indexOf(QLatin1Char('\t'), nDebut);
+            if (nFin < 0)
+                nFin = strLigne.size();
+            const bool bAGauche = k + 1 < positions.size() && xTexte + positions[k + 1] < 0;
+            if (nFin > nDebut && !bAGauche) {
+                const QString strPartie = strLigne.mid(nDebut, nFin - nDebut);
+                pPeintre->drawText(QRect(xTexte + positions[k], option.rect.top(),
+                                         option.fontMetrics.horizontalAdvance(strPartie) + 1,
+                                         option.rect.height()),
+                                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, strPartie);
+            }
+            nDebut = nFin + 1;
         }
         pPeintre->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QString strLigne = index.data(Qt::DisplayRole).toString();
-        const int nFin = strLigne.lastIndexOf(QLatin1Char('\t')) + 1;
-        const int nLargeur = m_liste.PositionsParties(strLigne).back() +
-                             option.fontMetrics.horizontalAdvance(strLigne.mid(nFin));
-        return {nLargeur + 2 * MARGE_TEXTE, option.fontMetrics.height()};
+        return {index.data(ROLE_LARGEUR).toInt() + 2 * MARGE_TEXTE, option.fontMetrics.height()};
     }
 
   private:
@@ -60,7 +62,6 @@ class CDelegueTabulations : public QStyledItemDelegate
 CListeTabulee::CListeTabulee(QWidget* pParent) : QListWidget(pParent)
 {
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -75,9 +76,17 @@ void CListeTabulee::SetTabulations(std::vector<int> tabUnites)
     CalculePixels();
 }
 
+void CListeTabulee::Vide()
+{
+    clear();
+    m_tabLargeurs.clear();
+}
+
 void CListeTabulee::AjouteLigne(const QString& strLigne)
 {
-    addItem(strLigne);
+    auto* pItem = new QListWidgetItem(strLigne);
+    Dispose(*pItem);
+    addItem(pItem);
 }
 
 QString CListeTabulee::GetLigne(int i) const
@@ -97,6 +106,9 @@ void CListeTabulee::CalculePixels()
     // Without stops, a tab is 8 average characters wide.
     if (m_nPasFinal <= 0)
         m_nPasFinal = std::max(1, 8 * nBaseX);
+    m_tabLargeurs.clear();
+    for (int i = 0; i < count(); ++i)
+        Dispose(*item(i));
     scheduleDelayedItemsLayout();
 }
 
@@ -109,19 +121,42 @@ int CListeTabulee::TabulationApres(int x) const
     return nDerniere + ((x - nDerniere) / m_nPasFinal + 1) * m_nPasFinal;
 }
 
+int CListeTabulee::Largeur(const QString& strPartie) const
+{
+    // Pages repeat the same few values many times over.
+    auto it = m_tabLargeurs.constFind(strPartie);
+    if (it == m_tabLargeurs.cend())
+        it = m_tabLargeurs.insert(strPartie, fontMetrics().horizontalAdvance(strPartie));
+    return *it;
+}
+
 std::vector<int> CListeTabulee::PositionsParties(const QString& strLigne) const
 {
-    const QFontMetrics fm(font());
+    int nLargeur = 0;
+    return PositionsParties(strLigne, nLargeur);
+}
+
+std::vector<int> CListeTabulee::PositionsParties(const QString& strLigne, int& nLargeur) const
+{
     std::vector<int> positions{0};
     int x = 0;
     qsizetype nDebut = 0;
     for (qsizetype nTab = strLigne.indexOf(QLatin1Char('\t')); nTab >= 0;
          nTab = strLigne.indexOf(QLatin1Char('\t'), nDebut)) {
-        x = TabulationApres(x + fm.horizontalAdvance(strLigne.mid(nDebut, nTab - nDebut)));
+        x = TabulationApres(x + Largeur(strLigne.mid(nDebut, nTab - nDebut)));
         positions.push_back(x);
         nDebut = nTab + 1;
     }
+    nLargeur = x + Largeur(strLigne.mid(nDebut));
     return positions;
+}
+
+void CListeTabulee::Dispose(QListWidgetItem& item) const
+{
+    int nLargeur = 0;
+    const std::vector<int> positions = PositionsParties(item.text(), nLargeur);
+    item.setData(ROLE_POSITIONS, QVariant::fromValue(QList<int>(positions.begin(), positions.end())));
+    item.setData(ROLE_LARGEUR, nLargeur);
 }
 
 void CListeTabulee::changeEvent(QEvent* pEvent)

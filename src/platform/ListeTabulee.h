@@ -4,6 +4,7 @@
 // LBS_USETABSTOPS and LBS_NOSEL). A tab moves the text to the first stop to
 // the right of what is already drawn; beyond the last stop the stops go on at
 // the last interval. Lines wider than the list scroll horizontally.
+#include <QHash>
 #include <QListWidget>
 #include <QString>
 #include <vector>
@@ -18,7 +19,7 @@ class CListeTabulee : public QListWidget
     void SetTabulations(std::vector<int> tabUnites);
     const std::vector<int>& GetTabulations() const { return m_tabUnites; }
 
-    void Vide() { clear(); }
+    void Vide();
     void AjouteLigne(const QString& strLigne);
     QString GetLigne(int i) const;
     int GetNbLignes() const { return count(); }
@@ -26,6 +27,8 @@ class CListeTabulee : public QListWidget
     // Left edge, in pixels from the text's start, of each tab-separated part
     // of the line.
     std::vector<int> PositionsParties(const QString& strLigne) const;
+    // The same, and the width of the whole line.
+    std::vector<int> PositionsParties(const QString& strLigne, int& nLargeur) const;
     // The stop, in pixels from the text's start, that a tab at x moves to.
     int TabulationApres(int x) const;
 
@@ -34,8 +37,12 @@ class CListeTabulee : public QListWidget
 
   private:
     void CalculePixels();
+    // Lays out the item's parts (kept with the item for drawing and sizing).
+    void Dispose(QListWidgetItem& item) const;
+    int Largeur(const QString& strPartie) const;
 
     std::vector<int> m_tabUnites;
     std::vector<int> m_tabPixels;
-    int m_nPasFinal = 0; // interval of the stops beyond the last one, pixels
+    int m_nPasFinal = 0;                       // interval of the stops beyond the last one, pixels
+    mutable QHash<QString, int> m_tabLargeurs; // text widths in the list's font
 };
