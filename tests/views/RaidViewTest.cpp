@@ -5,6 +5,7 @@
 #include "platform/ImprTravail.h"
 #include "platform/ZoneDefilante.h"
 #include "views/IconesRaid.h"
+#include "views/IdCommandes.h"
 #include "views/SentolyDocument.h"
 #include "views/SentolyViewRaid.h"
 
@@ -384,6 +385,8 @@ TEST_F(RaidViewTest, PaintSetsLinkAndScrollSizes)
     EXPECT_EQ(zone.GetTotalSize(), QSize(200, 400));
     EXPECT_EQ(zone.GetPageSize(), QSize(20, 40));
     EXPECT_EQ(zone.GetLineSize(), QSize(2, 4));
+    EXPECT_FALSE(EtatCommande({pVue.get(), pDocument}, ID_FILE_PRINT_PREVIEW).m_bActif);
+    EXPECT_TRUE(EtatCommande({pVue.get(), pDocument}, ID_FILE_PRINT).m_bActif);
 
     for (int i = 0; i < 40; ++i) {
         CLieu* p = doc->AjouteLieuLu();
@@ -391,6 +394,7 @@ TEST_F(RaidViewTest, PaintSetsLinkAndScrollSizes)
         p->m_bEtape = i % 5 == 0;
     }
     pVue->OnUpdate(nullptr, 0);
+    EXPECT_TRUE(EtatCommande({pVue.get(), pDocument}, ID_FILE_PRINT_PREVIEW).m_bActif);
     pVue->grab();
     Image(1, false);
     const QSize etendue = m_etendue;
@@ -425,4 +429,12 @@ TEST_F(RaidViewTest, PrintsOnePageAtScaleThree)
     const QImage page = ImagePage(strPdf, 1, 600, dossier);
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(IconeEn(page, 189, 285, IconeRaid(IDB_BORNE), 3));
+
+    // A raid without places prints a blank page.
+    Recommence();
+    const QString strVide = dossier.filePath(QStringLiteral("vide.pdf"));
+    auto pImprimanteVide = ImprimantePdf(strVide, 1800, 1200);
+    ASSERT_TRUE(ImprimeVueSur(*pVue, *pImprimanteVide, QStringLiteral("vide")));
+    EXPECT_EQ(NbPagesPdf(strVide), 1);
+    EXPECT_EQ(PagesTexte(strVide).join(QString()).trimmed(), QString());
 }
