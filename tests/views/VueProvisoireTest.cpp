@@ -2,6 +2,7 @@
 // extreme values included, and registers its document link.
 #include "views/SentolyDocument.h"
 #include "views/SentolyViewAlti.h"
+#include "views/SentolyViewStat.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
         // The document deletes itself when its last view leaves.
         auto* pDocument = new CSentolyDocument;
         CSentolyDocument& document = *pDocument;
+        // A second view keeps the document alive while the stand-in leaves.
+        CSentolyViewStat gardien;
+        document.AddView(&gardien);
         CLieu* pLieu = document.GetDoc().AjouteLieu();
         pLieu->m_strNom = "Col";
         pLieu->m_nAltitude = cas.nAltitude;
@@ -37,5 +41,6 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
         EXPECT_TRUE(tabVues[0].pVue->Texte().contains(QStringLiteral("Col"))) << cas.nAltitude;
         tabVues[0].pVue->Detache();
         EXPECT_EQ(document.GetVue(CSentolyDocument::GENRE_ALTIGRAPH), nullptr);
+        gardien.Detache();
     }
 }
