@@ -165,7 +165,7 @@ QSize CSentolyViewRaid::DessineRaid(QPainter& peintre, const QRect& rectVisible,
     for (int i = 1; i < doc.GetNbLieux(); ++i) {
         LigneTroncon(i);
         LigneLieu(i, false);
-        if (doc.GetLieu(i)->m_bEtape && i + 1 < doc.GetNbLieux()) {
+        if (doc.EstEtape(i) && i + 1 < doc.GetNbLieux()) {
             TitreJour(nJour++);
             LigneLieu(i, true);
         }
@@ -304,9 +304,9 @@ void CSentolyViewRaid::LigneLieu(int nIndex, bool bDebutJour)
         return;
     }
     CSentolyDoc& doc = *GetDoc();
-    const CLieu& lieu = *doc.GetLieu(nIndex);
-    const bool bDebutEtape = lieu.m_bEtape && bDebutJour;
-    const bool bFinEtape = lieu.m_bEtape && !bDebutJour;
+    const bool bEtape = doc.EstEtape(nIndex);
+    const bool bDebutEtape = bEtape && bDebutJour;
+    const bool bFinEtape = bEtape && !bDebutJour;
     const int s = m_nEchelle;
     m_pPeintre->setFont(m_police13);
     for (int k = 0; k < doc.m_tabChamps.GetNbChamps(); ++k) {
@@ -340,10 +340,10 @@ void CSentolyViewRaid::LigneLieu(int nIndex, bool bDebutJour)
             szSpecial = bDebutEtape ? "0:00" : nullptr;
             break;
         case CODE_COUCHAGE:
-            if (lieu.m_bEtape && nIndex > 0 && nIndex < doc.GetNbLieux() - 1) {
+            if (bEtape && nIndex > 0 && nIndex < doc.GetNbLieux() - 1) {
                 Cadre(QRect(QPoint(m_nColonne * s, m_nLigne * s),
                             QPoint((m_nColonne + 25) * s, (m_nLigne + HAUTEUR_LIGNE - 1) * s)));
-                CaseBitmap(IconeRaid(RessourceCouchage(lieu.m_strCouchage)), 25);
+                CaseBitmap(IconeRaid(RessourceCouchage(doc.GetLieu(nIndex)->m_strCouchage)), 25);
             } else {
                 CaseBoite(std::string(), 25, ALIGNE_GAUCHE);
             }
@@ -366,15 +366,14 @@ void CSentolyViewRaid::LigneTroncon(int i)
         return;
     }
     CSentolyDoc& doc = *GetDoc();
-    const CLieu& precedent = *doc.GetLieu(i - 1);
-    const bool bHorsTransport = precedent.EstHorsTransport();
+    const bool bHorsTransport = doc.EstTronconHorsTransport(i - 1);
     m_pPeintre->setFont(m_police11);
     if (bHorsTransport) {
         CaseIconeTexte(0, doc.GetDistanceCumuleeTexte(i, i - 1), "km", 40);
         const int32_t h = doc.GetDenivele(i - 1);
         CaseIconeTexte(h >= 1 ? 1 : 2, Formate("%dm", h), std::string(), 40);
     } else {
-        const int nRessource = RessourceDeplacement(precedent.m_strDeplacement);
+        const int nRessource = RessourceDeplacement(doc.GetLieu(i - 1)->m_strDeplacement);
         CaseBitmap(IconeRaid(nRessource), LargeurVehicule(nRessource));
     }
     CaseIconeTexte(3, doc.GetDureeTotaleTexte(i, i - 1), std::string(), 40);
