@@ -1,6 +1,9 @@
 // The statistics page and the raid view on raids of 100, 1,000 and 10,000
 // places (a stage every 8 places, Randonnée layout):
-//   BM_StatistiquesPage        the page lines built from the raid (model only)
+//   BM_StatistiquesPage        the page lines built from the raid's derived
+//                              values (model only)
+//   BM_StatistiquesLitterale   the same page from the plain walk-back
+//                              evaluation, for the ratio
 //   BM_StatistiquesVue         one notification of the statistics view: the page
 //                              rebuilt into its list, then the list painted
 //   BM_PeintRaid/N/0           one paint of a 1200 x 800 raid view at the top of
@@ -8,6 +11,7 @@
 //                              are drawn)
 //   BM_PeintRaidTout           the same paint drawing every row of the table,
 //                              the literal way, for comparison
+#include "../tests/support/EvaluationLitterale.h"
 #include "model/SentolyDoc.h"
 #include "model/Statistiques.h"
 #include "platform/ListeTabulee.h"
@@ -45,6 +49,16 @@ void BM_StatistiquesPage(benchmark::State& state)
     CStatistiques stats;
     for (auto _ : state)
         benchmark::DoNotOptimize(stats.Construit(doc));
+}
+
+void BM_StatistiquesLitterale(benchmark::State& state)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc, int(state.range(0)));
+    CEvaluationLitterale ref(doc);
+    CStatistiques stats;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats.ConstruitDepuis(ref));
 }
 
 void BM_StatistiquesVue(benchmark::State& state)
@@ -101,6 +115,7 @@ void BM_PeintRaidTout(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_StatistiquesPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatistiquesLitterale)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatistiquesVue)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeintRaid)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeintRaidTout)->ArgsProduct({{100, 1000, 10000}, {1}})->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // The statistics page: its lines for small raids and the example raid, the
 // extremes' starting values and strict comparisons, and the print text rule.
 #include "model/Statistiques.h"
+#include "../support/RaidAleatoire.h"
 #include "RaidExemple.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,24 @@ TEST(Statistiques, ExtremesDepartsEtComparaisonsStrictes)
                                                            "\tDistance\t  1.0 km", "\tHoraire\t 0:30", ""}));
     EXPECT_EQ(tab.back(), "");
     EXPECT_TRUE(doc.GetLieu(3)->m_bEtape);
+}
+
+// The page read from the document's derived values is the page of the plain
+// walk-back evaluation, on raids with wrapping sums, NaN distances, odd stage
+// flags, no stage or every place a stage.
+TEST(Statistiques, PageDesRaidsAleatoiresCommeLEvaluationLitterale)
+{
+    std::mt19937 alea(11);
+    for (EEtapes etapes : {EEtapes::Melange, EEtapes::Aucune, EEtapes::Toutes})
+        for (int nLieux : {0, 1, 2, 3, 5, 9, 30})
+            for (int nTirage = 0; nTirage < 4; ++nTirage) {
+                CSentolyDoc doc;
+                RemplitRaidAleatoire(doc, alea, nLieux, etapes);
+                CEvaluationLitterale ref(doc);
+                CStatistiques stats;
+                ASSERT_EQ(stats.Construit(doc), stats.ConstruitDepuis(ref))
+                    << nLieux << " places, draw " << nTirage;
+            }
 }
 
 TEST(Statistiques, TexteImpression)
