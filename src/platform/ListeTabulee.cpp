@@ -78,8 +78,8 @@ void CListeTabulee::SetTabulations(std::vector<int> tabUnites)
 
 void CListeTabulee::Vide()
 {
+    // The text widths stay: a refilled page shows mostly the same values.
     clear();
-    m_tabLargeurs.clear();
 }
 
 void CListeTabulee::AjouteLigne(const QString& strLigne)
@@ -123,10 +123,14 @@ int CListeTabulee::TabulationApres(int x) const
 
 int CListeTabulee::Largeur(const QString& strPartie) const
 {
-    // Pages repeat the same few values many times over.
+    // Pages repeat the same few values many times over, and so do the pages
+    // of successive rebuilds; the memo is bounded.
     auto it = m_tabLargeurs.constFind(strPartie);
-    if (it == m_tabLargeurs.cend())
+    if (it == m_tabLargeurs.cend()) {
+        if (m_tabLargeurs.size() >= MAX_LARGEURS)
+            m_tabLargeurs.clear();
         it = m_tabLargeurs.insert(strPartie, fontMetrics().horizontalAdvance(strPartie));
+    }
     return *it;
 }
 

@@ -43,6 +43,7 @@ class CListeTabulee : public QListWidget
 
     std::vector<int> m_tabUnites;
     std::vector<int> m_tabPixels;
-    int m_nPasFinal = 0;                       // interval of the stops beyond the last one, pixels
-    mutable QHash<QString, int> m_tabLargeurs; // text widths in the list's font
+    int m_nPasFinal = 0; // interval of the stops beyond the last one, pixels
+    static constexpr qsizetype MAX_LARGEURS = 16384;
+    mutable QHash<QString, int> m_tabLargeurs; // text widths in the list's font, kept until it changes
 };
