@@ -254,6 +254,17 @@ TEST_F(RaidViewTest, RowsOfTheThreePlaceRaid)
     const std::vector<QString> unJour = Lignes();
     ASSERT_EQ(unJour.size(), 8u);
     EXPECT_EQ(unJour[5], "Cabane|1350m|350m|0m|5.0  km|11:00|8:30|3:00");
+
+    // The other day fields: at the start of a day the speeds are empty and
+    // the day's climbing, descending and pause times "0:00"; at its end they
+    // hold the values.
+    Recommence();
+    RemplitTroisLieux();
+    Disposition({2, 24, 25, 31, 32, 33});
+    const std::vector<QString> champsJour = Lignes();
+    EXPECT_EQ(champsJour.at(0), "LIEU|VDM/jo|VDD/jo|H+/j|H-/j|Hp/j");
+    EXPECT_EQ(champsJour.at(5), "Cabane|116m/h|0m/h|3:00|0:00|0:00");
+    EXPECT_EQ(champsJour.at(8), "Cabane|0:00|0:00|0:00");
 }
 
 TEST_F(RaidViewTest, TransportLegShowsOnlyItsVehicleAndTime)
