@@ -3,7 +3,7 @@
 // output per page line, tabs kept, UTF-8.
 #include "cli/Commandes.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "model/SentolyDoc.h"
 #include "model/Statistiques.h"
 

@@ -3,7 +3,7 @@
 #include "../model/RaidExemple.h"
 #include "LanceurCli.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/Statistiques.h"
 
