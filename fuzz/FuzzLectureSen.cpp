@@ -1,11 +1,61 @@
 // libFuzzer target of the .sen reader. Any input must load or be refused
 // without a crash, a leak or a large allocation; an input that loads must
 // save to a file that loads again and saves to the same bytes.
+//
+// A raid that loads then meets the arithmetic: every field text of every
+// place, with and without units, then reset, inversion and both
+// extrapolations on copies of it, their questions answered from the last
+// byte of the input so that every branch of the dialogs is reached. The
+// derived values are sums over the raid, so their cost grows with the square
+// of its length: only the first places take part, enough for any value to
+// meet any other.
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
+#include "schedule/Extrapolation.h"
+#include "schedule/Invite.h"
+#include "schedule/ResetInversion.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+
+namespace
+{
+
+constexpr size_t NB_LIEUX_CALCULES = 48;
+
+void Tronque(CSentolyDoc& doc)
+{
+    if (doc.m_tabLieux.size() > NB_LIEUX_CALCULES)
+        doc.m_tabLieux.resize(NB_LIEUX_CALCULES);
+}
+
+void TousLesChamps(CSentolyDoc& doc)
+{
+    for (int i = 0; i < doc.GetNbLieux(); ++i)
+        for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode)
+            for (bool bUnites : {false, true})
+                (void)doc.GetChampTexte(nCode, i, bUnites);
+}
+
+// Bit k of nBits answers the k-th OK/Cancel question (set: Cancel).
+CInviteScriptee Invite(uint8_t nBits)
+{
+    std::vector<EReponseInvite> tab;
+    for (int k = 0; k < 8; ++k)
+        tab.push_back((nBits >> k) & 1 ? EReponseInvite::Annuler : EReponseInvite::Ok);
+    return CInviteScriptee(std::move(tab));
+}
+
+// A fresh copy of the raid as loaded, cut to the places computed.
+void Recharge(const std::vector<unsigned char>& octets, CSentolyDoc& doc)
+{
+    if (!CFichierRaid::ChargeMemoire(octets.data(), octets.size(), doc).m_bSucces)
+        std::abort();
+    Tronque(doc);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
 {
@@ -19,5 +69,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
         std::abort();
     if (CFichierRaid::SauveOctets(relu) != octets)
         std::abort();
+
+    const uint8_t nReponses = nTaille > 0 ? pDonnees[nTaille - 1] : 0;
+    Tronque(doc);
+    TousLesChamps(doc);
+    {
+        CSentolyDoc copie;
+        Recharge(octets, copie);
+        CInviteScriptee invite = Invite(nReponses);
+        ExtrapoleDistance(copie, invite);
+        TousLesChamps(copie);
+    }
+    {
+        CSentolyDoc copie;
+        Recharge(octets, copie);
+        CInviteScriptee invite = Invite(nReponses);
+        ExtrapoleDenivele(copie, invite);
+        TousLesChamps(copie);
+    }
+    {
+        CInviteScriptee invite = Invite(nReponses);
+        CommandeInverseRaid(doc, invite);
+        TousLesChamps(doc);
+        CommandeResetHeures(doc, invite);
+    }
     return 0;
 }
