@@ -2,7 +2,19 @@
 
 #include "files/FichierRaid.h"
 
+#include <cctype>
 #include <cstdio>
+
+bool RessembleOption(const std::string& str)
+{
+    return str.size() >= 2 && str[0] == '-' &&
+           !(std::isdigit(static_cast<unsigned char>(str[1])) || str[1] == '.');
+}
+
+bool EstNomFichier(const std::string& str)
+{
+    return str != "-" && !RessembleOption(str);
+}
 
 bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion)
 {

@@ -19,6 +19,13 @@ struct CEnregistrementCommande {
     explicit CEnregistrementCommande(const CCommandeCli& cmd) { GetCommandesCli().push_back(cmd); }
 };
 
+// An argument that reads as an option ("-o", "--start", "-x"), so it is
+// never taken as the value of another option; "-5" and "-.5" are values.
+bool RessembleOption(const std::string& str);
+// An argument that can name a file: not option-like, and not "-" (there is
+// no standard input or output form).
+bool EstNomFichier(const std::string& str);
+
 class CSentolyDoc;
 
 // Loads a raid into doc; on failure prints the message to standard error.

@@ -35,8 +35,9 @@ struct SArguments {
     const std::string& Valeur(const std::string& strNom) const { return m_tabOptions.at(strNom); }
 };
 
-// False on a wrong call: an unknown or repeated option, a missing value, a
-// second FILE, or a missing FILE, OUT or required option.
+// False on a wrong call: an unknown or repeated option, a missing value or one
+// that reads as an option, a FILE or OUT that is "-", a second FILE, or a
+// missing FILE, OUT or required option.
 bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
                   const std::vector<std::string>& tabFacultatives, SArguments& res)
 {
@@ -51,7 +52,8 @@ bool LitArguments(const std::vector<std::string>& args, const std::vector<std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.starts_with("-")) {
-            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size())
+            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size() || RessembleOption(args[i + 1]) ||
+                (arg == "-o" && !EstNomFichier(args[i + 1])))
                 return false;
             res.m_tabOptions[arg] = args[++i];
         } else {
