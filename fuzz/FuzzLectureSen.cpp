@@ -1,6 +1,7 @@
 // libFuzzer target of the .sen reader. Any input must load or be refused
-// without a crash, a leak or a large allocation; an input that loads must
-// save to a file that loads again and saves to the same bytes.
+// without a crash, a leak or a large allocation; read from a file through a
+// buffer of a few bytes it must give what it gives from memory; an input
+// that loads must save to a file that loads again and saves to the same bytes.
 //
 // A raid that loads then meets the arithmetic: every field text of every
 // place, with and without units, then reset, inversion and both
@@ -17,6 +18,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -55,15 +58,34 @@ void Recharge(const std::vector<unsigned char>& octets, CSentolyDoc& doc)
     Tronque(doc);
 }
 
+// The input read from a file in memory, nTailleTampon bytes at a time.
+SResultatFichier ChargeParFichier(const uint8_t* pDonnees, size_t nTaille, size_t nTailleTampon,
+                                  CSentolyDoc& doc)
+{
+    static const int s_fd = ::memfd_create("fuzz.sen", MFD_CLOEXEC);
+    if (s_fd < 0 || ::ftruncate(s_fd, 0) != 0 ||
+        ::pwrite(s_fd, pDonnees, nTaille, 0) != static_cast<ssize_t>(nTaille) ||
+        ::lseek(s_fd, 0, SEEK_SET) != 0)
+        std::abort();
+    return CFichierRaid::ChargeDescripteur(s_fd, doc, nTailleTampon);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
 {
     CSentolyDoc doc;
     const SResultatFichier res = CFichierRaid::ChargeMemoire(pDonnees, nTaille, doc);
+    CSentolyDoc parFichier;
+    const SResultatFichier resFichier =
+        ChargeParFichier(pDonnees, nTaille, 1 + (nTaille > 0 ? pDonnees[0] % 13 : 0), parFichier);
+    if (resFichier.m_bSucces != res.m_bSucces || resFichier.m_strMessage != res.m_strMessage)
+        std::abort();
     if (!res.m_bSucces)
         return 0;
     const std::vector<unsigned char> octets = CFichierRaid::SauveOctets(doc);
+    if (CFichierRaid::SauveOctets(parFichier) != octets)
+        std::abort();
     CSentolyDoc relu;
     if (!CFichierRaid::ChargeMemoire(octets.data(), octets.size(), relu).m_bSucces)
         std::abort();

@@ -13,9 +13,12 @@ CArchiveLecture::CArchiveLecture(const unsigned char* pDonnees, size_t nTaille)
     m_tabNumeros.push_back(0);
 }
 
-CArchiveLecture::CArchiveLecture(int fd, uint64_t nTaille) : m_nRestant(nTaille), m_fd(fd)
+CArchiveLecture::CArchiveLecture(int fd, uint64_t nTaille, size_t nTailleTampon)
+    : m_nRestant(nTaille), m_fd(fd)
 {
-    m_tampon.resize(TAILLE_TAMPON);
+    // No larger than the file: a small raid takes a small buffer.
+    m_tampon.resize(
+        static_cast<size_t>(std::clamp<uint64_t>(nTaille, 1, std::max<size_t>(nTailleTampon, 1))));
     m_tabNumeros.push_back(0);
 }
 
@@ -38,7 +41,7 @@ bool CArchiveLecture::Recharge()
     }
 }
 
-bool CArchiveLecture::Prend(size_t n, unsigned char* pDest)
+bool CArchiveLecture::PrendEnPlusieursFois(size_t n, unsigned char* pDest)
 {
     if (m_bErreur || n > m_nRestant) {
         m_bErreur = true;
@@ -51,10 +54,8 @@ bool CArchiveLecture::Prend(size_t n, unsigned char* pDest)
         }
         const size_t nPris = std::min(n, m_nDispo);
         std::memcpy(pDest, m_pCourant, nPris);
+        Avance(nPris);
         pDest += nPris;
-        m_pCourant += nPris;
-        m_nDispo -= nPris;
-        m_nRestant -= nPris;
         n -= nPris;
     }
     return true;
@@ -119,6 +120,11 @@ std::string CArchiveLecture::LitString()
     if (m_bErreur || nOctets > m_nRestant) {
         m_bErreur = true;
         return {};
+    }
+    if (!bUnicode && nOctets <= m_nDispo) {
+        std::string str(reinterpret_cast<const char*>(m_pCourant), nLongueur);
+        Avance(nLongueur);
+        return str;
     }
     std::string strOctets(static_cast<size_t>(nOctets), '\0');
     if (!Prend(strOctets.size(), reinterpret_cast<unsigned char*>(strOctets.data())))

@@ -12,6 +12,7 @@
 // flag, and every later read returns zero or empty without moving.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,12 @@
 class CArchiveLecture
 {
   public:
+    static constexpr size_t TAILLE_TAMPON = 65536;
+
     CArchiveLecture(const unsigned char* pDonnees, size_t nTaille);
-    // The next nTaille bytes of the open file fd, which stays the caller's.
-    CArchiveLecture(int fd, uint64_t nTaille);
+    // The next nTaille bytes of the open file fd, which stays the caller's,
+    // read nTailleTampon bytes at a time.
+    CArchiveLecture(int fd, uint64_t nTaille, size_t nTailleTampon = TAILLE_TAMPON);
 
     bool EnErreur() const { return m_bErreur; }
     // The system refused a read (the error flag is set too).
@@ -52,11 +56,23 @@ class CArchiveLecture
 
     static constexpr size_t TAILLE_MAX_NOM_CLASSE = 63;
 
-    static constexpr size_t TAILLE_TAMPON = 65536;
-
   private:
     // Copies the next n bytes to pDest.
-    bool Prend(size_t n, unsigned char* pDest);
+    bool Prend(size_t n, unsigned char* pDest)
+    {
+        if (n > m_nDispo || m_bErreur)
+            return PrendEnPlusieursFois(n, pDest);
+        std::memcpy(pDest, m_pCourant, n);
+        Avance(n);
+        return true;
+    }
+    bool PrendEnPlusieursFois(size_t n, unsigned char* pDest);
+    void Avance(size_t n)
+    {
+        m_pCourant += n;
+        m_nDispo -= n;
+        m_nRestant -= n;
+    }
     bool Recharge();
     uint32_t LitLongueurString(bool& bUnicode, bool bPermetUnicode);
 

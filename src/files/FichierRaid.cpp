@@ -164,6 +164,21 @@ SResultatFichier CFichierRaid::ChargeMemoire(const unsigned char* pDonnees, size
     return Lit(ar, doc);
 }
 
+SResultatFichier CFichierRaid::ChargeDescripteur(int fd, CSentolyDoc& doc, size_t nTailleTampon)
+{
+    // Only regular files are read: their size bounds every count and length.
+    struct stat st;
+    const off_t nPos = ::lseek(fd, 0, SEEK_CUR);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || nPos < 0)
+        return Echec(MSG_ECHEC_OUVERTURE);
+    try {
+        CArchiveLecture ar(fd, static_cast<uint64_t>(std::max<off_t>(st.st_size - nPos, 0)), nTailleTampon);
+        return Lit(ar, doc);
+    } catch (const std::bad_alloc&) {
+        return Echec(MSG_ECHEC_OUVERTURE);
+    }
+}
+
 SResultatFichier CFichierRaid::Charge(const std::string& strChemin, CSentolyDoc& doc)
 {
     // O_NONBLOCK: opening a pipe must not wait for a writer; only regular
@@ -171,18 +186,7 @@ SResultatFichier CFichierRaid::Charge(const std::string& strChemin, CSentolyDoc&
     const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Echec(MSG_ECHEC_OUVERTURE);
-    SResultatFichier res;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        res = Echec(MSG_ECHEC_OUVERTURE);
-    } else {
-        try {
-            CArchiveLecture ar(fd, static_cast<uint64_t>(st.st_size));
-            res = Lit(ar, doc);
-        } catch (const std::bad_alloc&) {
-            res = Echec(MSG_ECHEC_OUVERTURE);
-        }
-    }
+    const SResultatFichier res = ChargeDescripteur(fd, doc);
     ::close(fd);
     return res;
 }

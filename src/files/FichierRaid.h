@@ -2,6 +2,8 @@
 // Raid document files (".sen"): version 3 is written; versions 1, 2 and 3
 // are read. The object protocol lives in CArchiveLecture/CArchiveEcriture;
 // this layer knows the records of the document, its places and its columns.
+#include "files/ArchiveLecture.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -32,6 +34,10 @@ class CFichierRaid
     // document modified nor notifies its views. The file is read through a
     // bounded buffer; running out of memory is a failed open.
     static SResultatFichier Charge(const std::string& strChemin, CSentolyDoc& doc);
+    // The same from the current position of the open file fd, which stays the
+    // caller's; nTailleTampon bytes are read at a time.
+    static SResultatFichier ChargeDescripteur(int fd, CSentolyDoc& doc,
+                                              size_t nTailleTampon = CArchiveLecture::TAILLE_TAMPON);
     static SResultatFichier ChargeMemoire(const unsigned char* pDonnees, size_t nTaille, CSentolyDoc& doc);
 
     // The version-3 file of the document.

@@ -623,6 +623,27 @@ TEST_F(FichierRaidDisque, HugeSparseFilesCostWhatIsRead)
               0);
 }
 
+TEST_F(FichierRaidDisque, AnyReadBufferGivesTheSameRaid)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc);
+    Octets octets = CFichierRaid::SauveOctets(doc);
+    const fs::path p = m_dossier / "raid.sen";
+    // Read from the descriptor's position: a header of 5 bytes is skipped.
+    octets.insert(octets.begin(), {'x', 'x', 'x', 'x', 'x'});
+    EcritCreux(p, octets, static_cast<off_t>(octets.size()));
+    octets.erase(octets.begin(), octets.begin() + 5);
+    for (size_t nTampon : {size_t{1}, size_t{3}, size_t{4096}, size_t{1} << 20}) {
+        const int fd = ::open(p.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::lseek(fd, 5, SEEK_SET), 5);
+        CSentolyDoc lu;
+        EXPECT_TRUE(CFichierRaid::ChargeDescripteur(fd, lu, nTampon).m_bSucces) << nTampon;
+        EXPECT_EQ(CFichierRaid::SauveOctets(lu), octets) << nTampon;
+        ::close(fd);
+    }
+}
+
 TEST_F(FichierRaidDisque, SymbolicLinksAreFollowedAndKept)
 {
     CSentolyDoc doc;
