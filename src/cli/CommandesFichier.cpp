@@ -136,8 +136,11 @@ int Convert(const std::vector<std::string>& args)
     return SauveRaid(args[1], doc);
 }
 
-const CEnregistrementCommande s_fields({"fields", "fields FILE [--units]", Fields});
-const CEnregistrementCommande s_dump({"dump", "dump FILE", Dump});
-const CEnregistrementCommande s_convert({"convert", "convert IN OUT", Convert});
-
 } // namespace
+
+void AjouteCommandesFichier(std::vector<CCommandeCli>& tab)
+{
+    tab.push_back({"fields", "fields FILE [--units]", Fields});
+    tab.push_back({"dump", "dump FILE", Dump});
+    tab.push_back({"convert", "convert IN OUT", Convert});
+}

@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
-std::vector<CCommandeCli>& GetCommandesCli()
+const std::vector<CCommandeCli>& GetCommandesCli()
 {
-    static std::vector<CCommandeCli> s_tabCommandes;
+    static const std::vector<CCommandeCli> s_tabCommandes = [] {
+        std::vector<CCommandeCli> tab;
+        AjouteCommandesFichier(tab);
+        AjouteCommandesHoraire(tab);
+        AjouteCommandesConversion(tab);
+        return tab;
+    }();
     return s_tabCommandes;
 }
 

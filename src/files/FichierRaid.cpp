@@ -370,10 +370,11 @@ bool LieTemporaire(int fd, const STemporaires& temp, std::string& strTemp)
     return false;
 }
 
-// Writes the file to a temporary and renames it over the target. The
-// temporary has no name until it is complete (O_TMPFILE) where the file
-// system allows it, so a writer killed while writing leaves nothing behind.
-bool EcritEtRemplace(const std::string& strCible, const std::vector<unsigned char>& tabOctets, bool bAnonyme)
+// Writes the file to a temporary and renames it over the target; returns 0
+// or the errno value of the failure. The temporary has no name until it is
+// complete (O_TMPFILE) where the file system allows it, so a writer killed
+// while writing leaves nothing behind.
+int EcritEtRemplace(const std::string& strCible, const std::vector<unsigned char>& tabOctets, bool bAnonyme)
 {
     // The new file's mode follows the umask like any new file, or the
     // target's own mode when it exists.
@@ -392,10 +393,11 @@ bool EcritEtRemplace(const std::string& strCible, const std::vector<unsigned cha
     } else {
         fd = CreeTemporaireNomme(temp, strTemp);
         if (fd < 0)
-            return false;
+            return errno != 0 ? errno : EEXIST;
     }
     if (bExiste)
         (void)::fchmod(fd, st.st_mode & 07777);
+    errno = 0;
     bool bOk = EcritTout(fd, tabOctets) && ::fsync(fd) == 0;
     if (bOk && bAnonyme && !LieTemporaire(fd, temp, strTemp)) {
         // No way to name it (no /proc): write a named temporary instead.
@@ -403,32 +405,51 @@ bool EcritEtRemplace(const std::string& strCible, const std::vector<unsigned cha
         return EcritEtRemplace(strCible, tabOctets, false);
     }
     bOk = bOk && ::rename(strTemp.c_str(), strCible.c_str()) == 0;
+    int nErreur = bOk ? 0 : (errno != 0 ? errno : EIO);
     if (!bOk && !strTemp.empty())
         ::unlink(strTemp.c_str());
     // Closing last keeps the lock until the temporary's name is gone.
-    bOk = ::close(fd) == 0 && bOk;
-    return bOk;
+    if (::close(fd) != 0 && bOk)
+        nErreur = errno != 0 ? errno : EIO;
+    return nErreur;
 }
 
 } // namespace
 
 SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentolyDoc& doc)
 {
+    int nErreur = 0;
+    if (!EcritAtomique(strChemin, SauveOctets(doc), nErreur))
+        return Echec(MSG_ECHEC_SAUVEGARDE);
+    SResultatFichier res;
+    res.m_bSucces = true;
+    res.m_nVersion = VERSION_FICHIER;
+    return res;
+}
+
+bool CFichierRaid::EcritAtomique(const std::string& strChemin, const std::vector<unsigned char>& tabOctets,
+                                 int& nErreur)
+{
     // Saving through a symbolic link writes the file it points to and keeps the link.
     const std::string strCible = ResoutLiens(strChemin);
-    if (strCible.empty())
-        return Echec(MSG_ECHEC_SAUVEGARDE);
+    if (strCible.empty()) {
+        nErreur = ELOOP;
+        return false;
+    }
 
     // Only a regular file may be replaced: renaming over a device or a pipe
     // would swap the special file itself for ours.
     // A read-only file stays protected, as when it is written in place.
     struct stat st;
-    if (::stat(strCible.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(strCible.c_str(), W_OK) != 0))
-        return Echec(MSG_ECHEC_SAUVEGARDE);
+    if (::stat(strCible.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(strCible.c_str(), W_OK) != 0)) {
+        nErreur = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        return false;
+    }
 
     RetireTemporairesAbandonnes(STemporaires(strCible));
-    if (!EcritEtRemplace(strCible, SauveOctets(doc), true))
-        return Echec(MSG_ECHEC_SAUVEGARDE);
+    nErreur = EcritEtRemplace(strCible, tabOctets, true);
+    if (nErreur != 0)
+        return false;
     // Make the rename itself durable.
     const std::string strDossier = STemporaires(strCible).m_strDossier;
     const int fdDossier =
@@ -437,8 +458,6 @@ SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentol
         (void)::fsync(fdDossier);
         ::close(fdDossier);
     }
-    SResultatFichier res;
-    res.m_bSucces = true;
-    res.m_nVersion = VERSION_FICHIER;
-    return res;
+    nErreur = 0;
+    return true;
 }

@@ -50,4 +50,8 @@ class CFichierRaid
     // Through a symbolic link the file it points to is written (and created
     // when missing); the link stays.
     static SResultatFichier Sauve(const std::string& strChemin, const CSentolyDoc& doc);
+    // The same atomic write for any bytes; false with the cause in nErreur
+    // (an errno value) on failure.
+    static bool EcritAtomique(const std::string& strChemin, const std::vector<unsigned char>& tabOctets,
+                              int& nErreur);
 };

@@ -18,18 +18,9 @@
 //                      [this](CCmdUI* p) { p->Enable(GetLigneCourante() >= 0); });
 //   }
 //
-// A module may add handlers to instances of a class it does not own through
-// that class's extension list (CExtensionsCible<T>): functions registered
-// there run on every new instance, after its constructor's handlers, e.g. the
-// raid document (CSentolyDocument, in views/) is extended this way:
-//
-//   static CEnregistrementExtension<CSentolyDocument> s_ext([](CSentolyDocument& doc) {
-//       doc.AjouteCommande(ID_CALCUL_LINEAIRE, [&doc] { ... }, [&doc](CCmdUI* p) { ... });
-//   });
-//
-// The registration is a static object: a program or test that relies on it
-// links the library holding it whole (the Sentoly program and the shell and
-// views tests link sentoly_views so; see src/shell/CMakeLists.txt).
+// A module may add handlers to an instance of a class it does not own by
+// calling AjouteCommande on it (the raid document's constructor calls the
+// functions of views/CommandesDocument.h so).
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -103,31 +94,3 @@ struct SEtatCommande {
 SEtatCommande EtatCommande(const std::vector<CCibleCommande*>& route, int nId);
 // Runs the command on the route when its state is enabled; true when it ran.
 bool ExecuteCommande(const std::vector<CCibleCommande*>& route, int nId);
-
-// Functions run on every new instance of T (T calls Applique(*this) at the end
-// of its constructor).
-template <class T> class CExtensionsCible
-{
-  public:
-    using FnExtension = std::function<void(T&)>;
-    static void Ajoute(FnExtension fn) { Liste().push_back(std::move(fn)); }
-    static void Applique(T& cible)
-    {
-        for (const FnExtension& fn : Liste())
-            fn(cible);
-    }
-
-  private:
-    static std::vector<FnExtension>& Liste()
-    {
-        static std::vector<FnExtension> s_tab;
-        return s_tab;
-    }
-};
-
-template <class T> struct CEnregistrementExtension {
-    explicit CEnregistrementExtension(typename CExtensionsCible<T>::FnExtension fn)
-    {
-        CExtensionsCible<T>::Ajoute(std::move(fn));
-    }
-};

@@ -2,6 +2,7 @@
 // (32837, 32835), reset (32860), the shift that is never available (32861),
 // inversion (32862) and the two extrapolations (32872, 32870). All of them
 // need at least two places; none marks the raid modified.
+#include "views/CommandesDocument.h"
 #include "views/IdCommandes.h"
 #include "views/SentolyDocument.h"
 
@@ -53,7 +54,10 @@ template <bool (*pfnOutil)(CSentolyDoc&, IInvite&)> void AvecInvite(CSentolyDoc&
     pfnOutil(doc, invite);
 }
 
-const CEnregistrementExtension<CSentolyDocument> s_extension([](CSentolyDocument& document) {
+} // namespace
+
+void AjouteCommandesHoraire(CSentolyDocument& document)
+{
     const auto ajoute = [&document](int nId, void (*pfnOutil)(CSentolyDoc&)) {
         document.AjouteCommande(
             nId, [&document, pfnOutil] { pfnOutil(document.GetDoc()); },
@@ -67,6 +71,4 @@ const CEnregistrementExtension<CSentolyDocument> s_extension([](CSentolyDocument
     ajoute(ID_EXTRAPOLER_DENIVELEES, AvecInvite<ExtrapoleDenivele>);
     // Shown in the menu, never available.
     document.AjouteCommande(ID_HORAIRE_DECALER, {}, [](CCmdUI* pCmdUI) { pCmdUI->Enable(false); });
-});
-
-} // namespace
+}

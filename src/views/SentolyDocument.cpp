@@ -1,5 +1,6 @@
 #include "SentolyDocument.h"
 
+#include "CommandesDocument.h"
 #include "IdCommandes.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
@@ -34,7 +35,7 @@ CSentolyDocument::CSentolyDocument()
         ID_EDITION_FIGER, [this] { m_doc.FigerDonnees(); },
         [this](CCmdUI* p) { p->SetCheck(m_doc.EstFige()); });
     AjouteCommande(ID_EDITION_AJOUT_FIN, [this] { m_doc.AjouteLieuNumerote(); });
-    CExtensionsCible<CSentolyDocument>::Applique(*this);
+    AjouteCommandesDocument(*this);
 }
 
 CSentolyDocument::~CSentolyDocument()

@@ -6,15 +6,8 @@
 // Document commands handled here: the four open-view commands (32772 data,
 // 32773 altigraph, 32886 raid graphic, 32774 statistics), freezing (32781)
 // and the numbered place (32782), plus the framework's Close/Save/Save As.
-// Other modules add their document commands through the extension list:
-//
-//   static CEnregistrementExtension<CSentolyDocument> s_ext([](CSentolyDocument& d) {
-//       d.AjouteCommande(ID_HORAIRE_RESET, [&d] { ... d.GetDoc() ... },
-//                        [&d](CCmdUI* p) { p->Enable(d.GetDoc().GetNbLieux() > 1); });
-//   });
-//
-// (see platform/CibleCommande.h; a binary relying on such a registration
-// links sentoly_views whole).
+// Other modules add their document commands from a function listed in
+// AjouteCommandesDocument (CommandesDocument.cpp), called by the constructor.
 #include "model/SentolyDoc.h"
 #include "platform/Document.h"
 

@@ -1,5 +1,7 @@
 #include "SentolyViewGrid.h"
 
+#include "CommandesDocument.h"
+
 #include "IdCommandes.h"
 #include "dialogs/EditionLieux.h"
 #include "dialogs/FormatDlg.h"
@@ -41,14 +43,16 @@ QString EnQString(const std::string& str)
     return DepuisCp1252(str);
 }
 
+} // namespace
+
 // The document command "Saisie simplifiée", always enabled (also on a frozen raid).
-const CEnregistrementExtension<CSentolyDocument> s_saisieSimplifiee([](CSentolyDocument& doc) {
+void AjouteCommandeSaisieSimplifiee(CSentolyDocument& doc)
+{
     doc.AjouteCommande(ID_EDITION_SAISIE_SIMPLIFIEE, [&doc] {
         CFramePrincipal* pPrincipal = AfxGetMainWnd();
         SaisieSimplifiee(doc.GetDoc(), pPrincipal ? static_cast<QWidget*>(pPrincipal) : nullptr);
     });
-});
-} // namespace
+}
 
 QImage CSentolyViewGrid::BitmapImages()
 {

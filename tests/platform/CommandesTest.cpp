@@ -61,22 +61,3 @@ TEST(Routage, RegleDeMiseAJour)
     EXPECT_TRUE(EtatCommande(route, 8).m_bCoche);
     EXPECT_FALSE(ExecuteCommande(route, 8));
 }
-
-namespace
-{
-struct CCibleEtendue : CCibleCommande {
-    CCibleEtendue() { CExtensionsCible<CCibleEtendue>::Applique(*this); }
-};
-int s_nExtension = 0;
-CEnregistrementExtension<CCibleEtendue> s_ext([](CCibleEtendue& c) {
-    c.AjouteCommande(7, [] { ++s_nExtension; });
-});
-} // namespace
-
-TEST(Routage, ExtensionAjouteDesGestionnairesAChaqueInstance)
-{
-    CCibleEtendue a, b;
-    EXPECT_TRUE(ExecuteCommande({&a}, 7));
-    EXPECT_TRUE(ExecuteCommande({&b}, 7));
-    EXPECT_EQ(s_nExtension, 2);
-}

@@ -1,0 +1,33 @@
+#include "views/IconesRaid.h"
+
+#include <gtest/gtest.h>
+
+TEST(IconesRaid, TaillesDesRessources)
+{
+    const struct {
+        int nRessource, w, h;
+    } tab[] = {{113, 11, 11}, {112, 11, 11}, {114, 15, 15}, {116, 15, 15}, {117, 18, 18},
+               {140, 18, 9},  {142, 21, 10}, {143, 20, 11}, {146, 12, 14}, {141, 9, 13}};
+    for (const auto& c : tab)
+        EXPECT_EQ(IconeRaid(c.nRessource).size(), QSize(c.w, c.h)) << c.nRessource;
+    for (int n = 0; n < NB_ICONES_RAID; ++n)
+        EXPECT_EQ(IconeRaid(IDB_PREMIERE_ICONE_RAID + n).size(), QSize(10, 10)) << n;
+    EXPECT_TRUE(IconeRaid(999).isNull());
+}
+
+TEST(IconesRaid, TextesComparesExactement)
+{
+    EXPECT_EQ(RessourceCouchage("Tente"), IDB_TENTE);
+    EXPECT_EQ(RessourceCouchage("Refuge"), IDB_REFUGE);
+    EXPECT_EQ(RessourceCouchage("Ref Gard\xE9"), IDB_REFUGE_GARDE);
+    EXPECT_EQ(RessourceCouchage("Ref gard\xE9"), IDB_SAC_COUCHAGE);
+    EXPECT_EQ(RessourceCouchage("Hotel"), IDB_HOTEL);
+    EXPECT_EQ(RessourceCouchage(""), IDB_SAC_COUCHAGE);
+    EXPECT_EQ(RessourceDeplacement("Voiture"), IDB_VOITURE);
+    EXPECT_EQ(RessourceDeplacement("Taxi"), IDB_VOITURE);
+    EXPECT_EQ(RessourceDeplacement("Car"), IDB_CAR);
+    EXPECT_EQ(RessourceDeplacement("Train"), IDB_TRAIN);
+    EXPECT_EQ(RessourceDeplacement("T\xE9leski"), IDB_TELESKI);
+    EXPECT_EQ(RessourceDeplacement("Benne"), IDB_BENNE);
+    EXPECT_EQ(RessourceDeplacement("train"), IDB_BENNE);
+}
