@@ -77,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
     CSentolyDoc doc;
     const SResultatFichier res = CFichierRaid::ChargeMemoire(pDonnees, nTaille, doc);
     CSentolyDoc parFichier;
+    // A version-1 file keeps the recording start of the fresh document, the
+    // time of its construction: both start equal.
+    parFichier.m_tDebut = doc.m_tDebut;
     const SResultatFichier resFichier =
         ChargeParFichier(pDonnees, nTaille, 1 + (nTaille > 0 ? pDonnees[0] % 13 : 0), parFichier);
     if (resFichier.m_bSucces != res.m_bSucces || resFichier.m_strMessage != res.m_strMessage)
