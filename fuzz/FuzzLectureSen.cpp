@@ -29,8 +29,8 @@ constexpr size_t NB_LIEUX_CALCULES = 48;
 
 void Tronque(CSentolyDoc& doc)
 {
-    if (doc.m_tabLieux.size() > NB_LIEUX_CALCULES)
-        doc.m_tabLieux.resize(NB_LIEUX_CALCULES);
+    if (doc.GetNbLieux() > static_cast<int>(NB_LIEUX_CALCULES))
+        doc.ModifieTabLieux().resize(NB_LIEUX_CALCULES);
 }
 
 void TousLesChamps(CSentolyDoc& doc)

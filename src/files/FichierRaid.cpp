@@ -139,7 +139,7 @@ SResultatFichier Lit(CArchiveLecture& ar, CSentolyDoc& doc)
             lu.MetAJourDescriptions();
         else
             doc.MetAJourDescriptions();
-        doc.m_tabLieux = std::move(lu.m_tabLieux);
+        doc.ModifieTabLieux() = std::move(lu.ModifieTabLieux());
         doc.m_bFige = lu.m_bFige;
         if (nVersion >= 2) {
             doc.m_tDebut = lu.m_tDebut;
@@ -198,10 +198,10 @@ std::vector<unsigned char> CFichierRaid::SauveOctets(const CSentolyDoc& doc)
     ar.EcritWord(VERSION_FICHIER);
     ar.EcritWord(static_cast<uint16_t>(doc.m_bFige));
 
-    ar.EcritCount(static_cast<uint32_t>(doc.m_tabLieux.size()));
-    for (const auto& pLieu : doc.m_tabLieux) {
+    ar.EcritCount(static_cast<uint32_t>(doc.GetNbLieux()));
+    for (int i = 0; i < doc.GetNbLieux(); ++i) {
         ar.EcritDebutObjet(CLASSE_LIEU, SCHEMA);
-        EcritLieu(ar, *pLieu);
+        EcritLieu(ar, *doc.GetLieu(i));
     }
 
     ar.EcritDword(static_cast<uint32_t>(doc.m_tDebut.GetTime()));
