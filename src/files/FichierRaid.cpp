@@ -441,7 +441,8 @@ bool CFichierRaid::EcritAtomique(const std::string& strChemin, const std::vector
     // would swap the special file itself for ours.
     // A read-only file stays protected, as when it is written in place.
     struct stat st;
-    if (::stat(strCible.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(strCible.c_str(), W_OK) != 0)) {
+    if (::stat(strCible.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || ::access(strCible.c_str(), W_OK) != 0)) {
         nErreur = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
         return false;
     }
