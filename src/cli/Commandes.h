@@ -20,6 +20,7 @@ const std::vector<CCommandeCli>& GetCommandesCli();
 void AjouteCommandesFichier(std::vector<CCommandeCli>& tab);    // CommandesFichier.cpp
 void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab);    // CommandesHoraire.cpp
 void AjouteCommandesConversion(std::vector<CCommandeCli>& tab); // CommandesConversion.cpp
+void AjouteCommandesStats(std::vector<CCommandeCli>& tab);      // CommandesStats.cpp
 
 // An argument that reads as an option ("-o", "--start", "-x"), so it is
 // never taken as the value of another option; "-5" and "-.5" are values.
