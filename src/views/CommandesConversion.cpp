@@ -18,7 +18,6 @@
 #include "platform/DialoguesFichier.h"
 
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 
 namespace
@@ -32,7 +31,7 @@ void ImporteDos(CSentolyDocument& document)
                                             QString(), strChemin))
         return;
     CSentolyDoc& doc = document.GetDoc();
-    const SResultatImportDos res = CImportDos::Importe(QFile::encodeName(strChemin).toStdString(), doc);
+    const SResultatImportDos res = CImportDos::Importe(VersCheminNatif(strChemin), doc);
     if (res.m_nLus > 0)
         doc.UpdateAllViews();
     switch (res.m_eEtat) {
@@ -62,8 +61,7 @@ void ImporteGpx(CSentolyDoc& doc)
     CImportGpxDlg dlg(pParent);
     if (dlg.DoModal() != IDOK)
         return;
-    const SResultatGpx res =
-        CGpxImport::Importe(QFile::encodeName(strChemin).toStdString(), dlg.Parametres(), doc);
+    const SResultatGpx res = CGpxImport::Importe(VersCheminNatif(strChemin), dlg.Parametres(), doc);
     if (!res.m_bSucces) {
         std::string strMessage;
         Utf8VersCp1252(res.m_strMessage, strMessage);
@@ -77,13 +75,13 @@ void ImporteGpx(CSentolyDoc& doc)
 
 void ExporteTexte(CSentolyDocument& document)
 {
-    const QString strNom = QFile::decodeName(
-        CExportTexte::NomFichier(QFile::encodeName(document.GetPathName()).toStdString()).c_str());
+    // The name in bytes, as the raid's own file was opened: it need not be UTF-8.
+    const std::string strCheminTxt = CExportTexte::NomFichier(VersCheminNatif(document.GetPathName()));
+    const QString strNom = DepuisCheminNatif(strCheminTxt);
     if (AfxMessageBox(QStringLiteral("Sauvegarde sous forme .txt ?\n%1\n").arg(strNom),
                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
-    const std::string strErreur =
-        CExportTexte::Ecrit(QFile::encodeName(strNom).toStdString(), document.GetDoc());
+    const std::string strErreur = CExportTexte::Ecrit(strCheminTxt, document.GetDoc());
     if (!strErreur.empty())
         AfxMessageBox(QString::fromLatin1(strErreur.c_str()).arg(strNom), MB_OK | MB_ICONEXCLAMATION);
 }
