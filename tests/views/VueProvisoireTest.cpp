@@ -1,7 +1,6 @@
 // The stand-in views of the window kinds not written yet: they show any raid,
 // extreme values included, and register their document link.
 #include "views/SentolyDocument.h"
-#include "views/SentolyViewAlti.h"
 #include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
 
@@ -28,7 +27,6 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
             std::unique_ptr<CVueProvisoire> pVue;
             CSentolyDocument::EGenre nGenre;
         } tabVues[] = {
-            {std::make_unique<CSentolyViewAlti>(), CSentolyDocument::GENRE_ALTIGRAPH},
             {std::make_unique<CSentolyViewRaid>(), CSentolyDocument::GENRE_RAID},
             {std::make_unique<CSentolyViewStat>(), CSentolyDocument::GENRE_STATS},
         };
@@ -38,10 +36,8 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
             EXPECT_EQ(document.GetVue(v.nGenre), v.pVue.get());
             EXPECT_FALSE(v.pVue->Texte().isEmpty());
         }
-        EXPECT_TRUE(tabVues[0].pVue->Texte().contains(QStringLiteral("Col"))) << cas.nAltitude;
         tabVues[0].pVue->Detache();
-        EXPECT_EQ(document.GetVue(CSentolyDocument::GENRE_ALTIGRAPH), nullptr);
+        EXPECT_EQ(document.GetVue(CSentolyDocument::GENRE_RAID), nullptr);
         tabVues[1].pVue->Detache();
-        tabVues[2].pVue->Detache();
     }
 }

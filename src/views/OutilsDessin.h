@@ -1,0 +1,29 @@
+#pragma once
+// Drawing helpers of the graphic views, in device pixels, without
+// antialiasing.
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+// Writes the text upwards: measured with pPolice (the painter's font when
+// null), rendered black on white, monochrome, then turned so that its first
+// character is at the bottom and the top of the glyphs faces left. Image
+// pixel (u, v) of the horizontal rendering lands on (x + v, y - u) for u below
+// min(nLongueur, text width); nLongueur -1 means the whole width, 0 or less
+// draws nothing. The white background is drawn too.
+void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, int nLongueur,
+                          const QFont* pPolice = nullptr);
+
+// Copies the bitmap opaquely: at its own size with its top-left corner at
+// (x - w / 2, y) when nTaille is 0, else stretched to nTaille x nTaille at
+// (x - nTaille / 2, y).
+void DessineBitmap(QPainter& dc, const QImage& bitmap, int x, int y, int nTaille = 0);
+
+// Writes one line of text in the painter's font and pen colour with its
+// top-left corner at (x, y), over an opaque white box of the text's size.
+void DessineTexteOpaque(QPainter& dc, int x, int y, const QString& strTexte);
+
+// A font of that pixel height, drawn without antialiasing.
+QFont PoliceSansLissage(const QString& strFace, int nPixels, int nPoids = QFont::Normal);
