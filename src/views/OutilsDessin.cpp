@@ -1,8 +1,52 @@
 #include "views/OutilsDessin.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+
+namespace
+{
+// The off-screen surfaces of the vertical texts, kept from call to call: the
+// horizontal rendering (with its painter left open) and the turned copy.
+struct SBrouillon {
+    QImage horizontal;
+    QPainter peintre;
+    QImage vertical;
+};
+
+SBrouillon& Brouillon(int w, int h, int nColonnes)
+{
+    static SBrouillon* s_pBrouillon = nullptr;
+    if (!s_pBrouillon) {
+        s_pBrouillon = new SBrouillon;
+        qAddPostRoutine([] {
+            delete s_pBrouillon;
+            s_pBrouillon = nullptr;
+        });
+    }
+    SBrouillon& b = *s_pBrouillon;
+    if (b.horizontal.width() < w || b.horizontal.height() < h) {
+        if (b.peintre.isActive())
+            b.peintre.end();
+        b.horizontal = QImage(std::max({w, 2 * b.horizontal.width(), 256}),
+                              std::max({h, b.horizontal.height(), 32}), QImage::Format_RGB32);
+        b.peintre.begin(&b.horizontal);
+        b.peintre.setRenderHint(QPainter::TextAntialiasing, false);
+        b.peintre.setPen(Qt::black);
+    }
+    if (b.vertical.width() < h || b.vertical.height() < nColonnes)
+        b.vertical = QImage(std::max({h, b.vertical.width(), 32}),
+                            std::max({nColonnes, 2 * b.vertical.height(), 256}), QImage::Format_RGB32);
+    return b;
+}
+
+const QBrush& Pointille()
+{
+    static const QBrush s_brosse(Qt::black, Qt::Dense4Pattern);
+    return s_brosse;
+}
+} // namespace
 
 void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, int nLongueur,
                           const QFont* pPolice)
@@ -10,8 +54,17 @@ void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, i
     if (nLongueur == 0 || nLongueur < -1)
         return;
     const QFont police = pPolice ? *pPolice : dc.font();
+    DessineTexteVertical(dc, x, y, strTexte, nLongueur, police,
+                         QFontMetrics(police).horizontalAdvance(strTexte));
+}
+
+void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, int nLongueur,
+                          const QFont& police, int nLargeur)
+{
+    if (nLongueur == 0 || nLongueur < -1)
+        return;
     const QFontMetrics mesure(police);
-    const int w = mesure.horizontalAdvance(strTexte);
+    const int w = nLargeur;
     const int h = mesure.height();
     const int nColonnes = nLongueur == -1 ? w : std::min(nLongueur, w);
     if (nColonnes <= 0 || h <= 0)
@@ -22,30 +75,24 @@ void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, i
         !cible.intersects(QRect(0, 0, dc.device()->width(), dc.device()->height())))
         return;
 
-    // One scratch image of each orientation, reused from call to call.
-    static QImage s_horizontal, s_vertical;
-    if (s_horizontal.width() < w || s_horizontal.height() < h)
-        s_horizontal = QImage(std::max(w, s_horizontal.width()), std::max(h, s_horizontal.height()),
-                              QImage::Format_RGB32);
-    s_horizontal.fill(Qt::white);
-    {
-        QPainter rendu(&s_horizontal);
-        rendu.setRenderHint(QPainter::TextAntialiasing, false);
-        rendu.setFont(police);
-        rendu.setPen(Qt::black);
-        rendu.drawText(0, mesure.ascent(), strTexte);
-    }
-    if (s_vertical.width() != h || s_vertical.height() < nColonnes)
-        s_vertical = QImage(h, std::max(nColonnes, 256), QImage::Format_RGB32);
-    // Vertical image row r holds text column u = nColonnes - 1 - r; column v text row v.
+    SBrouillon& b = Brouillon(w, h, nColonnes);
+    b.peintre.fillRect(0, 0, w, h, Qt::white);
+    b.peintre.setFont(police);
+    b.peintre.drawText(0, mesure.ascent(), strTexte);
+    // Text pixel (u, v) goes to row nColonnes - 1 - u, column v of the turned copy.
+    const uchar* pSource = b.horizontal.constBits();
+    const qsizetype nOctetsSource = b.horizontal.bytesPerLine();
+    uchar* pCible = b.vertical.bits();
+    const qsizetype nOctetsCible = b.vertical.bytesPerLine();
     const QRgb noir = qRgb(0, 0, 0), blanc = qRgb(255, 255, 255);
     for (int u = 0; u < nColonnes; ++u) {
-        QRgb* pCible = reinterpret_cast<QRgb*>(s_vertical.scanLine(nColonnes - 1 - u));
+        QRgb* pLigne = reinterpret_cast<QRgb*>(pCible + (nColonnes - 1 - u) * nOctetsCible);
+        const uchar* pColonne = pSource + u * qsizetype(sizeof(QRgb));
         for (int v = 0; v < h; ++v)
-            pCible[v] =
-                qGray(reinterpret_cast<const QRgb*>(s_horizontal.constScanLine(v))[u]) < 128 ? noir : blanc;
+            pLigne[v] =
+                qGreen(*reinterpret_cast<const QRgb*>(pColonne + v * nOctetsSource)) < 128 ? noir : blanc;
     }
-    dc.drawImage(QPoint(x, y - nColonnes + 1), s_vertical, QRect(0, 0, h, nColonnes));
+    dc.drawImage(QPoint(x, y - nColonnes + 1), b.vertical, QRect(0, 0, h, nColonnes));
 }
 
 void DessineBitmap(QPainter& dc, const QImage& bitmap, int x, int y, int nTaille)
@@ -65,12 +112,31 @@ void DessineTexteOpaque(QPainter& dc, int x, int y, const QString& strTexte)
     dc.drawText(x, y + mesure.ascent(), strTexte);
 }
 
+void LigneVerticale(QPainter& dc, int x, int y0, int y1, bool bPointillee)
+{
+    const QRect r(x, std::min(y0, y1), 1, std::abs(y1 - y0) + 1);
+    if (bPointillee)
+        dc.fillRect(r, Pointille());
+    else
+        dc.fillRect(r, Qt::black);
+}
+
+void LigneHorizontale(QPainter& dc, int x0, int x1, int y, bool bPointillee)
+{
+    const QRect r(std::min(x0, x1), y, std::abs(x1 - x0) + 1, 1);
+    if (bPointillee)
+        dc.fillRect(r, Pointille());
+    else
+        dc.fillRect(r, Qt::black);
+}
+
 QFont PoliceSansLissage(const QString& strFace, int nPixels, int nPoids)
 {
     QFont police(strFace);
     police.setPixelSize(nPixels);
     police.setWeight(QFont::Weight(nPoids));
-    police.setStyleStrategy(QFont::NoAntialias);
+    // Latin text needs no shaping: much faster to measure and draw.
+    police.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
     police.setHintingPreference(QFont::PreferFullHinting);
     return police;
 }

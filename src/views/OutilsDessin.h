@@ -15,6 +15,9 @@ class QPainter;
 // draws nothing. The white background is drawn too.
 void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, int nLongueur,
                           const QFont* pPolice = nullptr);
+// The same with the text's width in that font already measured.
+void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, int nLongueur,
+                          const QFont& police, int nLargeur);
 
 // Copies the bitmap opaquely: at its own size with its top-left corner at
 // (x - w / 2, y) when nTaille is 0, else stretched to nTaille x nTaille at
@@ -24,6 +27,12 @@ void DessineBitmap(QPainter& dc, const QImage& bitmap, int x, int y, int nTaille
 // Writes one line of text in the painter's font and pen colour with its
 // top-left corner at (x, y), over an opaque white box of the text's size.
 void DessineTexteOpaque(QPainter& dc, int x, int y, const QString& strTexte);
+
+// A black line of one pixel from (x, y0) to (x, y1), or from (x0, y) to
+// (x1, y), both ends included; dotted lines set every other pixel (a
+// checkerboard over the device) and leave the others as they are.
+void LigneVerticale(QPainter& dc, int x, int y0, int y1, bool bPointillee = false);
+void LigneHorizontale(QPainter& dc, int x0, int x1, int y, bool bPointillee = false);
 
 // A font of that pixel height, drawn without antialiasing.
 QFont PoliceSansLissage(const QString& strFace, int nPixels, int nPoids = QFont::Normal);

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -94,6 +96,64 @@ QPen Stylo(int nLargeur, bool bPointille)
 QString Nombre(int64_t n, const char* szSuffixe = "")
 {
     return QString::number(n) + QLatin1String(szSuffixe);
+}
+
+// A label written upwards from (x, y), at most nLongueur pixels long. Its
+// text is read when it is needed, for the labels that show.
+struct SEtiquette {
+    int x, y, nLongueur;
+    const QFont* pPolice;
+    int h;                  // height of the font
+    int i, k;               // place, previous main place (data labels)
+    int nSorte;             // ETIQUETTE_NOM, _TRONCON or _JOUR
+    QString strTexte;       // once read
+    int nLargeur = -1;      // text width, once measured
+    bool bCouverte = false; // every pixel of it on the device is drawn over by later labels
+};
+enum { ETIQUETTE_NOM, ETIQUETTE_TRONCON, ETIQUETTE_JOUR };
+
+// Marks the labels whose visible part later labels of the same baseline
+// cover entirely (labels are opaque, so drawing them changes nothing), and
+// reads and measures the others. In each column a label of a baseline
+// covers the rows from the baseline up to its length.
+template <class FnTexte>
+void MarqueEtiquettesCouvertes(std::vector<SEtiquette>& tabEtiquettes, int W, int H, FnTexte texte)
+{
+    std::vector<std::pair<int, std::vector<int>>> tabCouvertures; // baseline, rows covered per column
+    for (auto it = tabEtiquettes.rbegin(); it != tabEtiquettes.rend(); ++it) {
+        SEtiquette& e = *it;
+        const int c0 = std::max(e.x, 0), c1 = int(std::min<int64_t>(int64_t(e.x) + e.h, W));
+        const int64_t nMax = e.nLongueur == -1 ? INT32_MAX : e.nLongueur;
+        if (nMax <= 0 || c0 >= c1 || e.y < 0 || e.y - nMax + 1 >= H) {
+            e.bCouverte = true;
+            continue;
+        }
+        auto pCouverture = std::find_if(tabCouvertures.begin(), tabCouvertures.end(),
+                                        [&](const auto& c) { return c.first == e.y; });
+        if (pCouverture == tabCouvertures.end())
+            pCouverture = tabCouvertures.insert(tabCouvertures.end(), {e.y, std::vector<int>(size_t(W), 0)});
+        std::vector<int>& tabLignes = pCouverture->second;
+        auto couverte = [&](int64_t nLongueur) {
+            const int64_t nVisibles = std::min<int64_t>(nLongueur, int64_t(e.y) + 1);
+            for (int c = c0; c < c1; ++c)
+                if (tabLignes[size_t(c)] < nVisibles)
+                    return false;
+            return true;
+        };
+        if (couverte(nMax)) {
+            e.bCouverte = true;
+            continue;
+        }
+        e.strTexte = texte(e);
+        e.nLargeur = QFontMetrics(*e.pPolice).horizontalAdvance(e.strTexte);
+        const int nLongueur = int(std::min<int64_t>(nMax, e.nLargeur));
+        if (nLongueur <= 0 || couverte(nLongueur)) {
+            e.bCouverte = true;
+            continue;
+        }
+        for (int c = c0; c < c1; ++c)
+            tabLignes[size_t(c)] = std::max(tabLignes[size_t(c)], nLongueur);
+    }
 }
 
 enum EMode { TOUJOURS, EN_DISTANCE, EN_TEMPS };
@@ -290,16 +350,11 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
             1, A / m_nLegendeAltitude, [&](int64_t k) { return yAltitude(k * m_nLegendeAltitude); }, -20,
             H + 5,
             [&](int64_t k, int y) {
-                dc.setPen(pointille);
-                dc.drawLine(36, y, Px(xR), y);
-                dc.setPen(Qt::black);
+                LigneHorizontale(dc, 36, Px(xR), y, true);
                 DessineTexteOpaque(dc, 0, y - 5, Nombre(k * m_nLegendeAltitude));
             });
-    const QPen fin = Stylo(1, false);
     auto graduation = [&](int x, const QString& strTexte) {
-        dc.setPen(fin);
-        dc.drawLine(x, Px(yB), x, Px(yB + 5));
-        dc.setPen(Qt::black);
+        LigneVerticale(dc, x, Px(yB), Px(yB + 5));
         DessineTexteOpaque(dc, x - 8, Px(yB + 4), strTexte);
     };
     if (m_bEnDistance && !bEgal && m_nLegendeDistance > 0)
@@ -311,51 +366,101 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
         DessineGraduations(
             0, nLongueur / 60, [&](int64_t k) { return Tronque(float(k * 60) * sx) + 40; }, -100, W + 8,
             [&](int64_t k, int x) { graduation(x, Nombre(k, "h")); });
-    // The place lines keep the pen of the legends: dotted in equal spacing.
-    const QPen stylePlaces = bEgal ? pointille : fin;
-
-    // 6. Place lines and lodging icons.
-    dc.setPen(stylePlaces);
+    // 6. Place lines and lodging icons; the lines keep the pen of the
+    // legends, dotted in equal spacing and thin and solid otherwise.
     for (int i = 1; i < n; ++i) {
         const CLieu& lieu = *doc.GetLieu(i);
         if (lieu.m_nProfondeur != 0)
             continue;
         const int xi = Px(Tronque(tabX[size_t(i)]));
-        dc.drawLine(xi, Px(yB), xi, Px(yT));
+        LigneVerticale(dc, xi, Px(yB), Px(yT), bEgal);
         if (lieu.m_bEtape && i != n - 1) {
-            dc.drawLine(xi + 1, Px(yB), xi + 1, Px(yT));
+            LigneVerticale(dc, xi + 1, Px(yB), Px(yT), bEgal);
             DessineBitmap(dc, IconeRaid(RessourceCouchage(lieu.m_strCouchage)), xi, Px(yT + 15));
         }
     }
 
-    // 7. Labels and profile.
+    // 7. Labels and profile. The labels are listed first, so that those
+    // wholly covered by later ones are not rendered for nothing.
+    const QFont& policeNoms = PoliceVue();
+    const QFont& policeDonnees = PoliceDonnees();
+    const int hNoms = QFontMetrics(policeNoms).height(), hDonnees = QFontMetrics(policeDonnees).height();
+    std::vector<SEtiquette> tabEtiquettes;
+    tabEtiquettes.reserve(size_t(std::max(n, 0)) * (m_bAfficheDonnees ? 3 : 1));
+    {
+        int k = 0;
+        float xk = 40.0f;
+        for (int i = 0; i < n; ++i) {
+            if (doc.GetLieu(i)->m_nProfondeur != 0)
+                continue;
+            const float xi = tabX[size_t(i)];
+            const int nXi = Px(Tronque(xi));
+            tabEtiquettes.push_back(
+                {nXi - 5, Px(yT - 2), m_nHauteurNoms, &policeNoms, hNoms, i, k, ETIQUETTE_NOM, {}});
+            if (!m_bAfficheDonnees)
+                continue;
+            if (i > 0) {
+                tabEtiquettes.push_back({Px(Tronque(xk + xi) / 2),
+                                         Px(yB - m_nDecalageDonnees),
+                                         Px(yB - 50),
+                                         &policeDonnees,
+                                         hDonnees,
+                                         i,
+                                         k,
+                                         ETIQUETTE_TRONCON,
+                                         {}});
+                tabEtiquettes.push_back({nXi + 10,
+                                         Px(yT - 2),
+                                         m_nHauteurNoms,
+                                         &policeDonnees,
+                                         hDonnees,
+                                         i,
+                                         k,
+                                         ETIQUETTE_JOUR,
+                                         {}});
+            }
+            k = i;
+            xk = xi;
+        }
+    }
+    auto texte = [&](const SEtiquette& e) {
+        const CLieu& lieu = *doc.GetLieu(e.i);
+        switch (e.nSorte) {
+        case ETIQUETTE_TRONCON:
+            return DepuisCp1252(lecture.TexteTroncon(doc, e.i, e.k));
+        case ETIQUETTE_JOUR:
+            return DepuisCp1252(lecture.TexteJour(doc, e.i));
+        default:
+            return m_bAfficheDonnees
+                       ? DepuisCp1252(Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude))
+                       : DepuisCp1252(lieu.m_strNom);
+        }
+    };
+    const bool bTriees = dc.transform().isIdentity() && dc.device();
+    if (bTriees)
+        MarqueEtiquettesCouvertes(tabEtiquettes, dc.device()->width(), dc.device()->height(), texte);
+
     const QPen plein = Stylo(1, false);
     dc.setPen(plein);
     QPoint courant(40, n > 0 ? Px(yAltitude(doc.GetLieu(0)->m_nAltitude)) : Px(yB));
-    int k = 0;
-    float xk = 40.0f;
+    size_t nEtiquette = 0;
     for (int i = 0; i < n; ++i) {
         const CLieu& lieu = *doc.GetLieu(i);
         const float xi = tabX[size_t(i)];
-        const int nXi = Px(Tronque(xi));
         if (lieu.m_nProfondeur == 0) {
-            const QString strNom =
-                m_bAfficheDonnees ? DepuisCp1252(Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude))
-                                  : DepuisCp1252(lieu.m_strNom);
-            DessineTexteVertical(dc, nXi - 5, Px(yT - 2), strNom, m_nHauteurNoms);
-            if (m_bAfficheDonnees) {
-                if (i > 0) {
-                    const QFont& police = PoliceDonnees();
-                    DessineTexteVertical(dc, Px(Tronque(xk + xi) / 2), Px(yB - m_nDecalageDonnees),
-                                         DepuisCp1252(lecture.TexteTroncon(doc, i, k)), Px(yB - 50), &police);
-                    DessineTexteVertical(dc, nXi + 10, Px(yT - 2), DepuisCp1252(lecture.TexteJour(doc, i)),
-                                         m_nHauteurNoms, &police);
+            const size_t nFin = nEtiquette + (m_bAfficheDonnees && i > 0 ? 3 : 1);
+            for (; nEtiquette < nFin; ++nEtiquette) {
+                SEtiquette& e = tabEtiquettes[nEtiquette];
+                if (e.bCouverte)
+                    continue;
+                if (!bTriees) {
+                    e.strTexte = texte(e);
+                    e.nLargeur = QFontMetrics(*e.pPolice).horizontalAdvance(e.strTexte);
                 }
-                k = i;
-                xk = xi;
+                DessineTexteVertical(dc, e.x, e.y, e.strTexte, e.nLongueur, *e.pPolice, e.nLargeur);
             }
         }
-        const QPoint point(nXi, Px(yAltitude(lieu.m_nAltitude)));
+        const QPoint point(Px(Tronque(xi)), Px(yAltitude(lieu.m_nAltitude)));
         const CLieu* pPrecedent = i > 0 ? doc.GetLieu(i - 1) : nullptr;
         const bool bTransport = pPrecedent && !pPrecedent->EstHorsTransport();
         if (bTransport)

@@ -24,10 +24,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
-#include <set>
 
 namespace
 {
@@ -372,6 +372,8 @@ TEST_F(AltiView, EtiquettesDesLieuxPrincipaux)
     pVue->m_nEchelleDistance = -2;
     CLectureEssai lecture;
     const QImage image = Rendu(TAILLE, &lecture);
+    std::sort(lecture.m_tabTroncons.begin(), lecture.m_tabTroncons.end());
+    std::sort(lecture.m_tabJours.begin(), lecture.m_tabJours.end());
     EXPECT_EQ(lecture.m_tabTroncons, (std::vector<std::pair<int, int>>{{2, 0}, {3, 2}, {4, 3}}));
     EXPECT_EQ(lecture.m_tabJours, (std::vector<int>{2, 3, 4}));
     auto ecrit = [&](int x, int y0, int y1) {
