@@ -25,3 +25,35 @@ int SauveRaid(const std::string& strChemin, const CSentolyDoc& doc)
     }
     return 0;
 }
+
+bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
+                  const std::vector<std::string>& tabFacultatives, SArguments& res)
+{
+    auto connue = [&](const std::string& str) {
+        for (const auto* pTab : {&tabObligatoires, &tabFacultatives})
+            for (const std::string& strNom : *pTab)
+                if (strNom == str)
+                    return true;
+        return str == "-o";
+    };
+    bool bFichier = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.starts_with("-")) {
+            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size())
+                return false;
+            res.m_tabOptions[arg] = args[++i];
+        } else {
+            if (bFichier)
+                return false;
+            res.m_strFichier = arg;
+            bFichier = true;
+        }
+    }
+    if (!bFichier || !res.Present("-o"))
+        return false;
+    for (const std::string& strNom : tabObligatoires)
+        if (!res.Present(strNom))
+            return false;
+    return true;
+}

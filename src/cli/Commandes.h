@@ -1,6 +1,7 @@
 #pragma once
 // The sentoly-cli commands. Each source file of commands has one function
 // adding its commands to the table; GetCommandesCli calls them all.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct CCommandeCli {
 // Every command, built once.
 const std::vector<CCommandeCli>& GetCommandesCli();
 
-void AjouteCommandesFichier(std::vector<CCommandeCli>& tab); // CommandesFichier.cpp
-void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab); // CommandesHoraire.cpp
+void AjouteCommandesFichier(std::vector<CCommandeCli>& tab);    // CommandesFichier.cpp
+void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab);    // CommandesHoraire.cpp
+void AjouteCommandesConversion(std::vector<CCommandeCli>& tab); // CommandesConversion.cpp
 
 class CSentolyDoc;
 
@@ -26,3 +28,17 @@ bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion =
 // Saves doc as version 3; returns the exit code (1 with the message on
 // standard error when the save fails).
 int SauveRaid(const std::string& strChemin, const CSentolyDoc& doc);
+
+// FILE, "-o OUT" and "--name VALUE" options in any order, each at most once.
+struct SArguments {
+    std::string m_strFichier;
+    std::map<std::string, std::string> m_tabOptions; // "-o", "--start", ...
+
+    bool Present(const std::string& strNom) const { return m_tabOptions.count(strNom) != 0; }
+    const std::string& Valeur(const std::string& strNom) const { return m_tabOptions.at(strNom); }
+};
+
+// False on a wrong call: an unknown or repeated option, a missing value, a
+// second FILE, or a missing FILE, OUT or required option.
+bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
+                  const std::vector<std::string>& tabFacultatives, SArguments& res);

@@ -19,55 +19,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-// FILE, "-o OUT" and "--name VALUE" options in any order, each at most once.
-struct SArguments {
-    std::string m_strFichier;
-    std::map<std::string, std::string> m_tabOptions; // "-o", "--start", ...
-
-    bool Present(const std::string& strNom) const { return m_tabOptions.count(strNom) != 0; }
-    const std::string& Valeur(const std::string& strNom) const { return m_tabOptions.at(strNom); }
-};
-
-// False on a wrong call: an unknown or repeated option, a missing value, a
-// second FILE, or a missing FILE, OUT or required option.
-bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
-                  const std::vector<std::string>& tabFacultatives, SArguments& res)
-{
-    auto connue = [&](const std::string& str) {
-        for (const auto* pTab : {&tabObligatoires, &tabFacultatives})
-            for (const std::string& strNom : *pTab)
-                if (strNom == str)
-                    return true;
-        return str == "-o";
-    };
-    bool bFichier = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.starts_with("-")) {
-            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size())
-                return false;
-            res.m_tabOptions[arg] = args[++i];
-        } else {
-            if (bFichier)
-                return false;
-            res.m_strFichier = arg;
-            bFichier = true;
-        }
-    }
-    if (!bFichier || !res.Present("-o"))
-        return false;
-    for (const std::string& strNom : tabObligatoires)
-        if (!res.Present(strNom))
-            return false;
-    return true;
-}
 
 // ---- The dialogs' conversions ----
 

@@ -13,6 +13,7 @@ const std::vector<CCommandeCli>& GetCommandesCli()
         std::vector<CCommandeCli> tab;
         AjouteCommandesFichier(tab);
         AjouteCommandesHoraire(tab);
+        AjouteCommandesConversion(tab);
         return tab;
     }();
     return s_tabCommandes;

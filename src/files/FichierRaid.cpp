@@ -249,6 +249,18 @@ int CreeTemporaire(const std::string& strCible, std::string& strTemp)
 
 SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentolyDoc& doc)
 {
+    int nErreur = 0;
+    if (!EcritAtomique(strChemin, SauveOctets(doc), nErreur))
+        return Echec(MSG_ECHEC_SAUVEGARDE);
+    SResultatFichier res;
+    res.m_bSucces = true;
+    res.m_nVersion = VERSION_FICHIER;
+    return res;
+}
+
+bool CFichierRaid::EcritAtomique(const std::string& strChemin, const std::vector<unsigned char>& tabOctets,
+                                 int& nErreur)
+{
     // Saving through a symbolic link replaces the file it points to, not the link.
     std::string strCible = strChemin;
     std::error_code ec;
@@ -262,19 +274,34 @@ SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentol
     // would swap the special file itself for ours.
     // A read-only file stays protected, as when it is written in place.
     struct stat st;
-    if (::stat(strCible.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(strCible.c_str(), W_OK) != 0))
-        return Echec(MSG_ECHEC_SAUVEGARDE);
+    if (::stat(strCible.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || ::access(strCible.c_str(), W_OK) != 0)) {
+        nErreur = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        return false;
+    }
 
     std::string strTemp;
     const int fd = CreeTemporaire(strCible, strTemp);
-    if (fd < 0)
-        return Echec(MSG_ECHEC_SAUVEGARDE);
-    bool bOk = EcritTout(fd, SauveOctets(doc)) && ::fsync(fd) == 0;
-    bOk = ::close(fd) == 0 && bOk;
-    bOk = bOk && ::rename(strTemp.c_str(), strCible.c_str()) == 0;
+    if (fd < 0) {
+        nErreur = errno;
+        return false;
+    }
+    errno = 0;
+    bool bOk = EcritTout(fd, tabOctets) && ::fsync(fd) == 0;
+    nErreur = bOk ? 0 : errno;
+    if (::close(fd) != 0 && bOk) {
+        bOk = false;
+        nErreur = errno;
+    }
+    if (bOk && ::rename(strTemp.c_str(), strCible.c_str()) != 0) {
+        bOk = false;
+        nErreur = errno;
+    }
     if (!bOk) {
+        if (nErreur == 0)
+            nErreur = EIO;
         ::unlink(strTemp.c_str());
-        return Echec(MSG_ECHEC_SAUVEGARDE);
+        return false;
     }
     // Make the rename itself durable.
     const std::string strDossier = std::filesystem::path(strCible).parent_path().string();
@@ -284,8 +311,6 @@ SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentol
         (void)::fsync(fdDossier);
         ::close(fdDossier);
     }
-    SResultatFichier res;
-    res.m_bSucces = true;
-    res.m_nVersion = VERSION_FICHIER;
-    return res;
+    nErreur = 0;
+    return true;
 }

@@ -39,4 +39,8 @@ class CFichierRaid
     // written, synced and renamed over the target, so a failed save leaves
     // the previous file untouched (and no temporary behind).
     static SResultatFichier Sauve(const std::string& strChemin, const CSentolyDoc& doc);
+    // The same atomic write for any bytes; false with the cause in nErreur
+    // (an errno value) on failure.
+    static bool EcritAtomique(const std::string& strChemin, const std::vector<unsigned char>& tabOctets,
+                              int& nErreur);
 };

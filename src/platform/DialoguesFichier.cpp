@@ -11,7 +11,12 @@ class CDialoguesQt : public IDialoguesFichier
   public:
     bool Ouvrir(QWidget* pParent, const QString& strFiltre, QString& strChemin) override
     {
-        strChemin = QFileDialog::getOpenFileName(pParent, QStringLiteral("Open"), QString(), strFiltre);
+        return OuvrirAvecTitre(pParent, QStringLiteral("Open"), strFiltre, strChemin);
+    }
+    bool OuvrirAvecTitre(QWidget* pParent, const QString& strTitre, const QString& strFiltre,
+                         QString& strChemin) override
+    {
+        strChemin = QFileDialog::getOpenFileName(pParent, strTitre, QString(), strFiltre);
         return !strChemin.isEmpty();
     }
     bool EnregistrerSous(QWidget* pParent, const QString& strFiltre, const QString& strDefaut,

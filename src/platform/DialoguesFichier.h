@@ -10,6 +10,14 @@ class IDialoguesFichier
     virtual ~IDialoguesFichier() = default;
     // strFiltre: "Sentoly Files (*.sen);;All Files (*)". Return false on Cancel.
     virtual bool Ouvrir(QWidget* pParent, const QString& strFiltre, QString& strChemin) = 0;
+    // An open dialog with a caption of its own (an empty filter shows every
+    // file). By default it answers as Ouvrir.
+    virtual bool OuvrirAvecTitre(QWidget* pParent, const QString& strTitre, const QString& strFiltre,
+                                 QString& strChemin)
+    {
+        (void)strTitre;
+        return Ouvrir(pParent, strFiltre, strChemin);
+    }
     virtual bool EnregistrerSous(QWidget* pParent, const QString& strFiltre, const QString& strDefaut,
                                  QString& strChemin) = 0;
 };

@@ -10,11 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QRadioButton>
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -282,32 +283,99 @@ void DDX_Text(CDataExchange* pDX, int nId, std::string& strValeur)
     EchangeOctets(pDX, str, strValeur);
 }
 
+namespace
+{
+
+// Rewrites every run of one letter outside quotes of a date-time pattern
+// through fn(letter, length); quoted literals and other characters stay.
+template <class Fn> QString RemplaceMotifs(const QString& strFormat, Fn fn)
+{
+    QString str;
+    bool bCite = false;
+    for (qsizetype i = 0; i < strFormat.size();) {
+        const QChar c = strFormat[i];
+        if (c == QLatin1Char('\'')) {
+            bCite = !bCite;
+            str += c;
+            ++i;
+            continue;
+        }
+        if (bCite || !c.isLetter()) {
+            str += c;
+            ++i;
+            continue;
+        }
+        qsizetype n = 1;
+        while (i + n < strFormat.size() && strFormat[i + n] == c)
+            ++n;
+        str += fn(c, static_cast<int>(n));
+        i += n;
+    }
+    return str;
+}
+
+// A locale pattern with a four-digit year (two digits would read 02 as
+// 1902) and without the time zone.
+QString FormatComplet(const QString& strFormat)
+{
+    return RemplaceMotifs(strFormat,
+                          [](QChar c, int n) {
+                              if (c == QLatin1Char('t'))
+                                  return QString();
+                              if (c == QLatin1Char('y') && n == 2)
+                                  return QStringLiteral("yyyy");
+                              return QString(n, c);
+                          })
+        .simplified();
+}
+
+// The same pattern taking one or two digits for the day, month, hour,
+// minute and second.
+QString FormatSouple(const QString& strFormat)
+{
+    return RemplaceMotifs(strFormat, [](QChar c, int n) {
+        return n == 2 && QStringLiteral("dMHhms").contains(c) ? QString(c) : QString(n, c);
+    });
+}
+
+QString FormatDateLocale()
+{
+    return FormatComplet(QLocale().dateFormat(QLocale::ShortFormat));
+}
+
+} // namespace
+
+QString FormatDateHeureLocale()
+{
+    return FormatDateLocale() + QLatin1Char(' ') + FormatComplet(QLocale().timeFormat(QLocale::LongFormat));
+}
+
 void DDX_Text(CDataExchange* pDX, int nId, QDateTime& dtValeur)
 {
     if (pDX->Echoue())
         return;
-    QString str = dtValeur.isValid() ? dtValeur.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+    const QLocale locale;
+    QString str = dtValeur.isValid() ? locale.toString(dtValeur, FormatDateHeureLocale()) : QString();
     EchangeTexte(pDX, nId, str);
     if (!pDX->m_bSaveAndValidate)
         return;
     const QString strNet = str.trimmed();
-    for (const char* szFormat :
-         {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm"}) {
-        const QDateTime dt = QDateTime::fromString(strNet, QString::fromLatin1(szFormat));
+    const QString strDate = FormatSouple(FormatDateLocale());
+    const QString strHeureLongue = FormatSouple(FormatComplet(locale.timeFormat(QLocale::LongFormat)));
+    const QString strHeureCourte = FormatSouple(FormatComplet(locale.timeFormat(QLocale::ShortFormat)));
+    for (const QString& strHeure : {strHeureLongue, strHeureCourte}) {
+        const QDateTime dt = locale.toDateTime(strNet, strDate + QLatin1Char(' ') + strHeure);
         if (dt.isValid()) {
             dtValeur = dt;
             return;
         }
     }
-    for (const char* szFormat : {"dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDate d = QDate::fromString(strNet, QString::fromLatin1(szFormat));
-        if (d.isValid()) {
-            dtValeur = QDateTime(d, QTime(0, 0));
-            return;
-        }
+    if (const QDate d = locale.toDate(strNet, strDate); d.isValid()) {
+        dtValeur = QDateTime(d, QTime(0, 0));
+        return;
     }
-    for (const char* szFormat : {"HH:mm:ss", "HH:mm", "H:mm:ss", "H:mm"}) {
-        const QTime t = QTime::fromString(strNet, QString::fromLatin1(szFormat));
+    for (const QString& strHeure : {strHeureLongue, strHeureCourte}) {
+        const QTime t = locale.toTime(strNet, strHeure);
         if (t.isValid()) {
             dtValeur = QDateTime(dtValeur.isValid() ? dtValeur.date() : QDate(1899, 12, 30), t);
             return;

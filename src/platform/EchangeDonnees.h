@@ -66,8 +66,14 @@ void DDX_Text(CDataExchange* pDX, int nId, double& fValeur);
 void DDX_Text(CDataExchange* pDX, int nId, QString& strValeur);
 // Refuses characters that have no Windows-1252 form.
 void DDX_Text(CDataExchange* pDX, int nId, std::string& strValeur);
-// Date and/or time in the forms "dd/MM/yyyy HH:mm[:ss]", "dd/MM/yyyy" or "HH:mm[:ss]".
+// Date and/or time in the user's locale form (QLocale()): shown as its short
+// date with a four-digit year and its time with seconds ("14/07/2002
+// 08:00:00" in French); read in that form, without seconds, as a date alone
+// (midnight) or a time alone (on the value's date), with one or two digits
+// for the day, month, hour, minute and second.
 void DDX_Text(CDataExchange* pDX, int nId, QDateTime& dtValeur);
+// The form DDX_Text shows a date and time in.
+QString FormatDateHeureLocale();
 
 // Check boxes: 0 unchecked, 1 checked, 2 indeterminate.
 void DDX_Check(CDataExchange* pDX, int nId, int& nValeur);

@@ -5,10 +5,21 @@
 namespace
 {
 
+struct SNoms {
+    QString m_strOrganisation = QStringLiteral("Sentoly");
+    QString m_strApplication = QStringLiteral("SENTOLY Windows Application");
+};
+
+SNoms& Noms()
+{
+    static SNoms s_noms;
+    return s_noms;
+}
+
 QSettings Ouvre()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Sentoly"),
-                     QStringLiteral("SENTOLY Windows Application"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, Noms().m_strOrganisation,
+                     Noms().m_strApplication);
 }
 
 QString Cle(const QString& strSection, const QString& strEntree)
@@ -17,6 +28,16 @@ QString Cle(const QString& strSection, const QString& strEntree)
 }
 
 } // namespace
+
+void CProfil::SetNoms(const QString& strOrganisation, const QString& strApplication)
+{
+    Noms() = {strOrganisation, strApplication};
+}
+
+QString CProfil::Fichier()
+{
+    return Ouvre().fileName();
+}
 
 QString CProfil::GetProfileString(const QString& strSection, const QString& strEntree,
                                   const QString& strDefaut)

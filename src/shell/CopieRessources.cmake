@@ -1,10 +1,4 @@
-# Copies the help file and the toolbar images next to the program, when they exist.
+# Copies the help file next to the program (the button images are compiled in).
 if(EXISTS "${SRC}/help/Sentoly.hlp")
   file(COPY "${SRC}/help/Sentoly.hlp" DESTINATION "${DST}")
-endif()
-if(EXISTS "${SRC}/toolbar")
-  file(GLOB images "${SRC}/toolbar/*.png")
-  if(images)
-    file(COPY ${images} DESTINATION "${DST}/toolbar")
-  endif()
 endif()

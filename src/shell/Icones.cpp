@@ -44,11 +44,11 @@ QString RepertoireProgramme()
 
 QIcon IconeBouton(int nId)
 {
-    const QString strNom = QStringLiteral("/toolbar/%1.png").arg(nId);
-    for (const QString& strRep : {RepertoireProgramme(), QStringLiteral(SENTOLY_RESSOURCES)}) {
-        if (QFile::exists(strRep + strNom))
-            return QIcon(strRep + strNom);
-    }
+    // The button images are compiled in, so a copied program still has them.
+    Q_INIT_RESOURCE(Boutons);
+    const QString strNom = QStringLiteral(":/boutons/%1.png").arg(nId);
+    if (QFile::exists(strNom))
+        return QIcon(strNom);
     // Plain button: the first letter of the tool tip on a grey tile.
     QPixmap pix(16, 15);
     pix.fill(Qt::transparent);

@@ -5,8 +5,8 @@
 
 QIcon IconeApplication();
 QIcon IconeDocument();
-// The button image resources/toolbar/<id>.png, found beside the program or
-// in the source tree; a plain drawn button when there is none.
+// The button image resources/toolbar/<id>.png, compiled into the program; a
+// plain drawn button when there is none.
 QIcon IconeBouton(int nId);
-// Directory holding the program's files (help file, button images).
+// Directory holding the program's files (the help file).
 QString RepertoireProgramme();

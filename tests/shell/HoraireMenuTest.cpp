@@ -3,6 +3,7 @@
 #include "shell/SentolyApp.h"
 
 #include "../schedule/HoraireFixture.h"
+#include "PiloteMenus.h"
 #include "dialogs/HoraireLineaireDlg.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
@@ -62,34 +63,8 @@ class HoraireMenu : public ::testing::Test
         return pGrille ? pGrille->Texte() : QString();
     }
 
-    // The menu item of a command, its menu opened first as a user would,
-    // so that the update rules have run.
-    QAction* Item(int nId, QList<QAction*> tab = {}) const
-    {
-        if (tab.isEmpty())
-            tab = Frame()->menuBar()->actions();
-        for (QAction* p : tab) {
-            if (QMenu* pMenu = p->menu()) {
-                emit pMenu->aboutToShow();
-                if (QAction* pTrouve = Item(nId, pMenu->actions()))
-                    return pTrouve;
-            } else if (p->property("idCommande").toInt() == nId) {
-                return p;
-            }
-        }
-        return nullptr;
-    }
-    // Chooses the item; false when it is greyed.
-    bool Choisit(int nId)
-    {
-        QAction* p = Item(nId);
-        EXPECT_NE(p, nullptr) << nId;
-        if (!p || !p->isEnabled())
-            return false;
-        p->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
+    QAction* Item(int nId) const { return ItemMenu(Frame(), nId); }
+    bool Choisit(int nId) { return ChoisitMenu(Frame(), nId); }
 
     QTemporaryDir m_rep;
     std::unique_ptr<CSentolyApp> m_pApp;

@@ -1,0 +1,59 @@
+#include "dialogs/SuuntoParametresDlg.h"
+
+#include "platform/EchangeDonnees.h"
+
+#include <QComboBox>
+#include <cstdint>
+
+namespace
+{
+constexpr int SECONDES_INTERVALLES[] = {20, 60, 120, 300, 600, 3600};
+} // namespace
+
+CSuuntoParametresDlg::CSuuntoParametresDlg(QWidget* pParent) : CDialogue(pParent)
+{
+    SetTitre(QStringLiteral(u"SUUNTO : Caract\u00e9ristiques saisie"));
+    SetTailleDU(186, 103);
+    // In tab order.
+    AjouteEdition(IDC_DEBUT, 89, 14, 82, 14);
+    AjouteCombo(IDC_INTERVALLE, 89, 36, 75, 146);
+    AjouteBouton(IDOK, QStringLiteral(u"Saisir les donn\u00e9es"), 15, 82, 81, 14, true);
+    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 119, 82, 50, 14);
+    AjouteTexte(-1, QStringLiteral(u"Date et heure d\u00e9but"), 15, 16, 72, 8);
+    AjouteTexte(-1, QStringLiteral("Intervalles de temps"), 15, 38, 72, 8);
+    AjouteTexte(-1, QStringLiteral(u"Altitude de d\u00e9part"), 15, 60, 72, 8);
+    AjouteEdition(IDC_ALTITUDE, 89, 56, 31, 14);
+    AjouteTexte(-1, QStringLiteral("m"), 126, 59, 10, 8);
+}
+
+int CSuuntoParametresDlg::SecondesIntervalle(int nIndex)
+{
+    return nIndex >= 0 && nIndex < static_cast<int>(std::size(SECONDES_INTERVALLES))
+               ? SECONDES_INTERVALLES[nIndex]
+               : 0;
+}
+
+bool CSuuntoParametresDlg::OnInitDialog()
+{
+    Controle<QComboBox>(IDC_INTERVALLE)
+        ->addItems({QStringLiteral("20 sec"), QStringLiteral("1 minute"), QStringLiteral("2 minutes"),
+                    QStringLiteral("5 minutes"), QStringLiteral("10 minutes"), QStringLiteral("1 heure")});
+    return CDialogue::OnInitDialog();
+}
+
+void CSuuntoParametresDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_CBIndex(pDX, IDC_INTERVALLE, m_nIntervalle);
+    DDX_Text(pDX, IDC_ALTITUDE, m_nAltitude);
+    DDV_MinMaxInt(pDX, m_nAltitude, 0, 9000);
+    DDX_Text(pDX, IDC_DEBUT, m_dtDebut);
+    // The raid keeps the start as signed 32-bit seconds since 1970.
+    if (pDX->m_bSaveAndValidate && !pDX->Echoue()) {
+        const qint64 nSecondes = m_dtDebut.toSecsSinceEpoch();
+        if (!m_dtDebut.isValid() || nSecondes < INT32_MIN || nSecondes > INT32_MAX) {
+            pDX->PrepareCtrl(IDC_DEBUT);
+            AfxMessageBox(MessageDateHeure());
+            pDX->Fail();
+        }
+    }
+}

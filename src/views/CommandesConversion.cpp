@@ -1,0 +1,125 @@
+// The conversion commands of the raid document: the MS-DOS import (32867)
+// and the text export (32865) of the "Conversions ..." submenu, and the
+// altimeter-watch entry "Saisie type Suunto" (32876).
+#include "views/CommandesDocument.h"
+#include "views/IdCommandes.h"
+#include "views/SentolyDocument.h"
+
+#include "dialogs/SuuntoAltitudeDlg.h"
+#include "dialogs/SuuntoParametresDlg.h"
+#include "files/ExportTexte.h"
+#include "files/ImportDos.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Codec.h"
+#include "platform/DialoguesFichier.h"
+
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+
+namespace
+{
+
+void ImporteDos(CSentolyDocument& document)
+{
+    QString strChemin;
+    if (!DialoguesFichier().OuvrirAvecTitre(QApplication::activeWindow(),
+                                            QStringLiteral("Chargement d'une ancienne version MS-DOS"),
+                                            QString(), strChemin))
+        return;
+    CSentolyDoc& doc = document.GetDoc();
+    const SResultatImportDos res = CImportDos::Importe(QFile::encodeName(strChemin).toStdString(), doc);
+    if (res.m_nLus > 0)
+        doc.UpdateAllViews();
+    switch (res.m_eEtat) {
+    case EEtatImportDos::EchecOuverture:
+        AfficheErreur(MSG_OUVERTURE_DOS, VersCp1252Remplace(strChemin).c_str());
+        break;
+    case EEtatImportDos::VersionIncompatible:
+        AfficheErreur(MSG_VERSION_DOS, res.m_nVersion);
+        break;
+    case EEtatImportDos::EchecLecture:
+        AfxMessageBox(QString::fromLatin1(MSG_ECHEC_COMMANDE), MB_OK | MB_ICONEXCLAMATION);
+        break;
+    default:
+        break;
+    }
+}
+
+void ExporteTexte(CSentolyDocument& document)
+{
+    const QString strNom = QFile::decodeName(
+        CExportTexte::NomFichier(QFile::encodeName(document.GetPathName()).toStdString()).c_str());
+    if (AfxMessageBox(QStringLiteral("Sauvegarde sous forme .txt ?\n%1\n").arg(strNom),
+                      MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return;
+    const std::string strErreur =
+        CExportTexte::Ecrit(QFile::encodeName(strNom).toStdString(), document.GetDoc());
+    if (!strErreur.empty())
+        AfxMessageBox(QString::fromLatin1(strErreur.c_str()).arg(strNom), MB_OK | MB_ICONEXCLAMATION);
+}
+
+// "%d/%m/%y %H:%M:%S" in local time.
+QString Horodate(CTime t)
+{
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%02d/%02d/%02d %02d:%02d:%02d", t.GetDay(), t.GetMonth(), t.GetYear() % 100,
+                  t.GetHour(), t.GetMinute(), t.GetSecond());
+    return QString::fromLatin1(sz);
+}
+
+// One place per recorded altitude, each one interval later than the last;
+// the views are notified once, at the end.
+void SaisieSuunto(CSentolyDocument& document)
+{
+    CSuuntoParametresDlg parametres(QApplication::activeWindow());
+    parametres.m_nIntervalle = 1;
+    parametres.m_nAltitude = 1500;
+    if (parametres.DoModal() != IDOK)
+        return;
+    const int nSecondes = CSuuntoParametresDlg::SecondesIntervalle(parametres.m_nIntervalle);
+    const QDate d = parametres.m_dtDebut.date();
+    const QTime h = parametres.m_dtDebut.time();
+    CTime t(d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second());
+
+    CSentolyDoc& doc = document.GetDoc();
+    doc.m_tDebut = t;
+    int nAltitude = parametres.m_nAltitude;
+    CTimeSpan tsEcoule;
+    for (int nEnregistrement = 1;; ++nEnregistrement) {
+        CLieu* pLieu = doc.AjouteLieu();
+        pLieu->m_strNom.clear();
+        pLieu->m_bEtape = 0;
+        pLieu->m_nAltitude = nAltitude;
+        pLieu->m_fDistance = 0.5f;
+        pLieu->m_tsArrivee = tsEcoule;
+        pLieu->m_tsDepart = tsEcoule;
+        pLieu->m_nProfondeur = 1;
+        tsEcoule += CTimeSpan(nSecondes);
+        t = t + CTimeSpan(nSecondes);
+
+        // A new dialog for each showing, starting from the last altitude.
+        CSuuntoAltitudeDlg altitude(QApplication::activeWindow());
+        altitude.m_nAltitude = nAltitude;
+        altitude.m_strTitre = QStringLiteral(u"Enregistrement n\u00b0 %1").arg(nEnregistrement);
+        altitude.m_strHorodate = Horodate(t);
+        if (altitude.DoModal() != IDOK)
+            break;
+        nAltitude = altitude.m_nAltitude;
+    }
+    doc.SetModifiedFlag(true);
+    doc.UpdateAllViews();
+}
+
+} // namespace
+
+void AjouteCommandesConversion(CSentolyDocument& document)
+{
+    document.AjouteCommande(
+        ID_FICHIER_MSDOS, [&document] { ImporteDos(document); }, ActifSurRaidVide(document));
+    document.AjouteCommande(
+        ID_FICHIER_TXT, [&document] { ExporteTexte(document); },
+        [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(!document.GetPathName().isEmpty()); });
+    document.AjouteCommande(
+        ID_EDITION_SAISIE_SUUNTO, [&document] { SaisieSuunto(document); }, ActifSurRaidVide(document));
+}
