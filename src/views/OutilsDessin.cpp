@@ -130,6 +130,82 @@ void LigneHorizontale(QPainter& dc, int x0, int x1, int y, bool bPointillee)
         dc.fillRect(r, Qt::black);
 }
 
+SPixels PixelsDirects(QPainter& dc)
+{
+    QPaintDevice* pDevice = dc.device();
+    if (!pDevice || pDevice->devType() != QInternal::Image || !dc.transform().isIdentity() ||
+        dc.hasClipping() || dc.opacity() < 1.0 ||
+        dc.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return {};
+    const QImage& image = *static_cast<QImage*>(pDevice);
+    const QImage::Format nFormat = image.format();
+    if (nFormat != QImage::Format_RGB32 && nFormat != QImage::Format_ARGB32 &&
+        nFormat != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    // The raster engine draws into this very buffer as each call comes: no
+    // detaching copy, nothing pending.
+    return {const_cast<uchar*>(image.constBits()), image.bytesPerLine(), image.width(), image.height()};
+}
+
+void LigneVers(QPainter& dc, QPoint a, QPoint b, bool bPointillee)
+{
+    const int64_t dx = int64_t(b.x()) - a.x(), dy = int64_t(b.y()) - a.y();
+    const int64_t n = std::max(std::abs(dx), std::abs(dy)); // pixels 0 ... n - 1
+    if (n == 0)
+        return;
+    const SPixels pixels = PixelsDirects(dc);
+    // The area that can show, in the painter's coordinates.
+    QRect zone;
+    if (pixels)
+        zone = QRect(0, 0, pixels.w, pixels.h);
+    else if (dc.device())
+        zone = dc.transform()
+                   .inverted()
+                   .mapRect(QRect(0, 0, dc.device()->width(), dc.device()->height()))
+                   .adjusted(-1, -1, 1, 1);
+    if (zone.isEmpty())
+        return;
+    const bool bX = std::abs(dx) >= std::abs(dy);
+    const int64_t a0 = bX ? a.x() : a.y(), a1 = bX ? a.y() : a.x(); // major, minor start
+    const int64_t d0 = bX ? dx : dy, d1 = bX ? dy : dx;
+    const int64_t s0 = d0 > 0 ? 1 : -1;
+    const int64_t lo = bX ? zone.left() : zone.top(), hi = bX ? zone.right() : zone.bottom();
+    // Steps whose major coordinate a0 + s0 k lies in [lo, hi].
+    int64_t k0 = s0 > 0 ? lo - a0 : a0 - hi, k1 = s0 > 0 ? hi - a0 : a0 - lo;
+    k0 = std::max<int64_t>(k0, 0);
+    k1 = std::min<int64_t>(k1, n - 1);
+    if (k0 > k1)
+        return;
+    // Minor offset of step k: (2 k |d1| + n) / 2n (the nearest, halves away
+    // from 0), kept as quotient and remainder from step to step.
+    const int64_t nPas = 2 * std::abs(d1), nDiviseur = 2 * n, s1 = d1 < 0 ? -1 : 1;
+    int64_t q = (k0 * nPas + n) / nDiviseur, r = (k0 * nPas + n) % nDiviseur;
+    QList<QPoint> tabPoints;
+    for (int64_t k = k0; k <= k1; ++k) {
+        if (!bPointillee || k % 2 == 0) {
+            const int64_t m = a1 + s1 * q;
+            const int64_t x = bX ? a0 + s0 * k : m, y = bX ? m : a0 + s0 * k;
+            if (x >= zone.left() && x <= zone.right() && y >= zone.top() && y <= zone.bottom()) {
+                if (pixels)
+                    pixels.Ligne(int(y))[x] = qRgb(0, 0, 0);
+                else
+                    tabPoints.append(QPoint(int(x), int(y)));
+            }
+        }
+        r += nPas;
+        if (r >= nDiviseur) {
+            r -= nDiviseur;
+            ++q;
+        }
+    }
+    if (!tabPoints.isEmpty()) {
+        dc.save();
+        dc.setPen(QPen(Qt::black, 0));
+        dc.drawPoints(tabPoints.constData(), int(tabPoints.size()));
+        dc.restore();
+    }
+}
+
 QFont PoliceSansLissage(const QString& strFace, int nPixels, int nPoids)
 {
     QFont police(strFace);

@@ -34,5 +34,21 @@ void DessineTexteOpaque(QPainter& dc, int x, int y, const QString& strTexte);
 void LigneVerticale(QPainter& dc, int x, int y0, int y1, bool bPointillee = false);
 void LigneHorizontale(QPainter& dc, int x0, int x1, int y, bool bPointillee = false);
 
+// The pixels of the painter's device, to be set directly: given when the
+// device is an image of 32-bit pixels painted without transformation,
+// clipping, opacity below 1 or another composition mode; empty otherwise.
+struct SPixels {
+    uchar* pBits = nullptr;
+    qsizetype nOctets = 0;
+    int w = 0, h = 0;
+    explicit operator bool() const { return pBits != nullptr; }
+    QRgb* Ligne(int y) const { return reinterpret_cast<QRgb*>(pBits + y * nOctets); }
+};
+SPixels PixelsDirects(QPainter& dc);
+
+// A black line one pixel wide from a towards b, b itself left out (the next
+// line from b draws it); a dotted line sets every other pixel from a on.
+void LigneVers(QPainter& dc, QPoint a, QPoint b, bool bPointillee = false);
+
 // A font of that pixel height, drawn without antialiasing.
 QFont PoliceSansLissage(const QString& strFace, int nPixels, int nPoids = QFont::Normal);

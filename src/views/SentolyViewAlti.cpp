@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "GlyphesVerticaux.h"
 #include "IconesRaid.h"
 #include "IdCommandes.h"
 #include "OutilsDessin.h"
@@ -85,6 +86,18 @@ const QFont& PoliceDonnees()
     return s_police;
 }
 
+const CGlyphesVerticaux& GlyphesNoms()
+{
+    static const CGlyphesVerticaux s_glyphes(PoliceVue());
+    return s_glyphes;
+}
+
+const CGlyphesVerticaux& GlyphesDonnees()
+{
+    static const CGlyphesVerticaux s_glyphes(PoliceDonnees());
+    return s_glyphes;
+}
+
 QPen Stylo(int nLargeur, bool bPointille)
 {
     QPen stylo(Qt::black, nLargeur, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -102,15 +115,33 @@ QString Nombre(int64_t n, const char* szSuffixe = "")
 // text is read when it is needed, for the labels that show.
 struct SEtiquette {
     int x, y, nLongueur;
-    const QFont* pPolice;
-    int h;                  // height of the font
-    int i, k;               // place, previous main place (data labels)
-    int nSorte;             // ETIQUETTE_NOM, _TRONCON or _JOUR
-    QString strTexte;       // once read
-    int nLargeur = -1;      // text width, once measured
-    bool bCouverte = false; // every pixel of it on the device is drawn over by later labels
+    const CGlyphesVerticaux* pGlyphes;  // its font
+    int i, k;                           // place, previous main place (data labels)
+    int nSorte;                         // ETIQUETTE_NOM, _TRONCON or _JOUR
+    std::string strTexte;               // once read (Windows-1252)
+    int nLargeur = -1;                  // text width, once measured
+    bool bGlyphes = true;               // drawn glyph by glyph
+    bool bCouverte = false;             // every pixel of it on the device is drawn over by later labels
+    int xMin = INT_MIN, xMax = INT_MAX; // the device columns where later labels leave some of it
 };
 enum { ETIQUETTE_NOM, ETIQUETTE_TRONCON, ETIQUETTE_JOUR };
+
+void Mesure(SEtiquette& e)
+{
+    e.nLargeur = e.pGlyphes->Largeur(e.strTexte);
+    e.bGlyphes = e.nLargeur >= 0;
+    if (!e.bGlyphes)
+        e.nLargeur = QFontMetrics(e.pGlyphes->Police()).horizontalAdvance(DepuisCp1252(e.strTexte));
+}
+
+void DessineEtiquette(QPainter& dc, const SEtiquette& e)
+{
+    if (e.bGlyphes)
+        e.pGlyphes->Dessine(dc, e.x, e.y, e.strTexte, e.nLongueur, e.nLargeur, e.xMin, e.xMax);
+    else
+        DessineTexteVertical(dc, e.x, e.y, DepuisCp1252(e.strTexte), e.nLongueur, e.pGlyphes->Police(),
+                             e.nLargeur);
+}
 
 // Marks the labels whose visible part later labels of the same baseline
 // cover entirely (labels are opaque, so drawing them changes nothing), and
@@ -122,7 +153,8 @@ void MarqueEtiquettesCouvertes(std::vector<SEtiquette>& tabEtiquettes, int W, in
     std::vector<std::pair<int, std::vector<int>>> tabCouvertures; // baseline, rows covered per column
     for (auto it = tabEtiquettes.rbegin(); it != tabEtiquettes.rend(); ++it) {
         SEtiquette& e = *it;
-        const int c0 = std::max(e.x, 0), c1 = int(std::min<int64_t>(int64_t(e.x) + e.h, W));
+        const int c0 = std::max(e.x, 0);
+        const int c1 = int(std::min<int64_t>(int64_t(e.x) + e.pGlyphes->Hauteur(), W));
         const int64_t nMax = e.nLongueur == -1 ? INT32_MAX : e.nLongueur;
         if (nMax <= 0 || c0 >= c1 || e.y < 0 || e.y - nMax + 1 >= H) {
             e.bCouverte = true;
@@ -135,17 +167,22 @@ void MarqueEtiquettesCouvertes(std::vector<SEtiquette>& tabEtiquettes, int W, in
         std::vector<int>& tabLignes = pCouverture->second;
         auto couverte = [&](int64_t nLongueur) {
             const int64_t nVisibles = std::min<int64_t>(nLongueur, int64_t(e.y) + 1);
-            for (int c = c0; c < c1; ++c)
-                if (tabLignes[size_t(c)] < nVisibles)
-                    return false;
-            return true;
+            e.xMin = INT_MAX;
+            e.xMax = INT_MIN;
+            for (int c = c0; c < c1; ++c) {
+                if (tabLignes[size_t(c)] < nVisibles) {
+                    e.xMin = std::min(e.xMin, c);
+                    e.xMax = c;
+                }
+            }
+            return e.xMax < e.xMin;
         };
         if (couverte(nMax)) {
             e.bCouverte = true;
             continue;
         }
         e.strTexte = texte(e);
-        e.nLargeur = QFontMetrics(*e.pPolice).horizontalAdvance(e.strTexte);
+        Mesure(e);
         const int nLongueur = int(std::min<int64_t>(nMax, e.nLargeur));
         if (nLongueur <= 0 || couverte(nLongueur)) {
             e.bCouverte = true;
@@ -367,24 +404,56 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
             0, nLongueur / 60, [&](int64_t k) { return Tronque(float(k * 60) * sx) + 40; }, -100, W + 8,
             [&](int64_t k, int x) { graduation(x, Nombre(k, "h")); });
     // 6. Place lines and lodging icons; the lines keep the pen of the
-    // legends, dotted in equal spacing and thin and solid otherwise.
+    // legends, dotted in equal spacing and thin and solid otherwise. All
+    // place lines of a column are the same pixels, so a column that holds
+    // one is drawn again only over the rows icons have covered since.
+    const bool bPixels = dc.transform().isIdentity() && dc.device();
+    const int nLargeurDevice = bPixels ? dc.device()->width() : 0;
+    struct SColonne {
+        bool bTracee = false;
+        int yHaut = INT_MAX, yBas = INT_MIN; // rows drawn over since
+    };
+    std::vector<SColonne> tabColonnes(static_cast<size_t>(nLargeurDevice));
+    const int yHautLignes = Px(std::min(yT, yB)), yBasLignes = Px(std::max(yT, yB));
+    auto lignePlace = [&](int x) {
+        if (!bPixels) {
+            LigneVerticale(dc, x, Px(yB), Px(yT), bEgal);
+            return;
+        }
+        if (x < 0 || x >= nLargeurDevice)
+            return;
+        SColonne& c = tabColonnes[size_t(x)];
+        if (!c.bTracee)
+            LigneVerticale(dc, x, yHautLignes, yBasLignes, bEgal);
+        else if (c.yHaut <= c.yBas && c.yHaut <= yBasLignes && c.yBas >= yHautLignes)
+            LigneVerticale(dc, x, std::max(c.yHaut, yHautLignes), std::min(c.yBas, yBasLignes), bEgal);
+        c = {true, INT_MAX, INT_MIN};
+    };
     for (int i = 1; i < n; ++i) {
         const CLieu& lieu = *doc.GetLieu(i);
         if (lieu.m_nProfondeur != 0)
             continue;
         const int xi = Px(Tronque(tabX[size_t(i)]));
-        LigneVerticale(dc, xi, Px(yB), Px(yT), bEgal);
+        lignePlace(xi);
         if (lieu.m_bEtape && i != n - 1) {
-            LigneVerticale(dc, xi + 1, Px(yB), Px(yT), bEgal);
-            DessineBitmap(dc, IconeRaid(RessourceCouchage(lieu.m_strCouchage)), xi, Px(yT + 15));
+            lignePlace(xi + 1);
+            const QImage& icone = IconeRaid(RessourceCouchage(lieu.m_strCouchage));
+            const int yIcone = Px(yT + 15);
+            DessineBitmap(dc, icone, xi, yIcone);
+            const int64_t x0 = int64_t(xi) - icone.width() / 2;
+            for (int64_t x = std::max<int64_t>(x0, 0);
+                 x < std::min<int64_t>(x0 + icone.width(), nLargeurDevice); ++x) {
+                SColonne& c = tabColonnes[size_t(x)];
+                c.yHaut = std::min(c.yHaut, yIcone);
+                c.yBas = std::max(c.yBas, yIcone + icone.height() - 1);
+            }
         }
     }
 
     // 7. Labels and profile. The labels are listed first, so that those
     // wholly covered by later ones are not rendered for nothing.
-    const QFont& policeNoms = PoliceVue();
-    const QFont& policeDonnees = PoliceDonnees();
-    const int hNoms = QFontMetrics(policeNoms).height(), hDonnees = QFontMetrics(policeDonnees).height();
+    const CGlyphesVerticaux& glyphesNoms = GlyphesNoms();
+    const CGlyphesVerticaux& glyphesDonnees = GlyphesDonnees();
     std::vector<SEtiquette> tabEtiquettes;
     tabEtiquettes.reserve(size_t(std::max(n, 0)) * (m_bAfficheDonnees ? 3 : 1));
     {
@@ -396,28 +465,20 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
             const float xi = tabX[size_t(i)];
             const int nXi = Px(Tronque(xi));
             tabEtiquettes.push_back(
-                {nXi - 5, Px(yT - 2), m_nHauteurNoms, &policeNoms, hNoms, i, k, ETIQUETTE_NOM, {}});
+                {nXi - 5, Px(yT - 2), m_nHauteurNoms, &glyphesNoms, i, k, ETIQUETTE_NOM, {}});
             if (!m_bAfficheDonnees)
                 continue;
             if (i > 0) {
                 tabEtiquettes.push_back({Px(Tronque(xk + xi) / 2),
                                          Px(yB - m_nDecalageDonnees),
                                          Px(yB - 50),
-                                         &policeDonnees,
-                                         hDonnees,
+                                         &glyphesDonnees,
                                          i,
                                          k,
                                          ETIQUETTE_TRONCON,
                                          {}});
-                tabEtiquettes.push_back({nXi + 10,
-                                         Px(yT - 2),
-                                         m_nHauteurNoms,
-                                         &policeDonnees,
-                                         hDonnees,
-                                         i,
-                                         k,
-                                         ETIQUETTE_JOUR,
-                                         {}});
+                tabEtiquettes.push_back(
+                    {nXi + 10, Px(yT - 2), m_nHauteurNoms, &glyphesDonnees, i, k, ETIQUETTE_JOUR, {}});
             }
             k = i;
             xk = xi;
@@ -427,21 +488,18 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
         const CLieu& lieu = *doc.GetLieu(e.i);
         switch (e.nSorte) {
         case ETIQUETTE_TRONCON:
-            return DepuisCp1252(lecture.TexteTroncon(doc, e.i, e.k));
+            return lecture.TexteTroncon(doc, e.i, e.k);
         case ETIQUETTE_JOUR:
-            return DepuisCp1252(lecture.TexteJour(doc, e.i));
+            return lecture.TexteJour(doc, e.i);
         default:
-            return m_bAfficheDonnees
-                       ? DepuisCp1252(Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude))
-                       : DepuisCp1252(lieu.m_strNom);
+            return m_bAfficheDonnees ? Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude)
+                                     : lieu.m_strNom;
         }
     };
-    const bool bTriees = dc.transform().isIdentity() && dc.device();
+    const bool bTriees = bPixels;
     if (bTriees)
         MarqueEtiquettesCouvertes(tabEtiquettes, dc.device()->width(), dc.device()->height(), texte);
 
-    const QPen plein = Stylo(1, false);
-    dc.setPen(plein);
     QPoint courant(40, n > 0 ? Px(yAltitude(doc.GetLieu(0)->m_nAltitude)) : Px(yB));
     size_t nEtiquette = 0;
     for (int i = 0; i < n; ++i) {
@@ -455,19 +513,16 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
                     continue;
                 if (!bTriees) {
                     e.strTexte = texte(e);
-                    e.nLargeur = QFontMetrics(*e.pPolice).horizontalAdvance(e.strTexte);
+                    Mesure(e);
                 }
-                DessineTexteVertical(dc, e.x, e.y, e.strTexte, e.nLongueur, *e.pPolice, e.nLargeur);
+                DessineEtiquette(dc, e);
             }
         }
         const QPoint point(Px(Tronque(xi)), Px(yAltitude(lieu.m_nAltitude)));
         const CLieu* pPrecedent = i > 0 ? doc.GetLieu(i - 1) : nullptr;
         const bool bTransport = pPrecedent && !pPrecedent->EstHorsTransport();
-        if (bTransport)
-            dc.setPen(pointille);
-        dc.drawLine(courant, point);
+        LigneVers(dc, courant, point, bTransport);
         if (bTransport) {
-            dc.setPen(plein);
             const float xPrecedent = tabX[size_t(i) - 1];
             const int64_t mx = Tronque(xPrecedent) + Tronque((xi - xPrecedent) / 2);
             const int64_t my =

@@ -6,8 +6,11 @@
 #include "../printing/AideImpression.h"
 #include "dialogs/SaisieNombreDlg.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Codec.h"
 #include "platform/ImprTravail.h"
+#include "platform/Plateforme.h"
 #include "printing/HardCopie.h"
+#include "views/GlyphesVerticaux.h"
 #include "views/IconesRaid.h"
 #include "views/IdCommandes.h"
 #include "views/OutilsDessin.h"
@@ -439,6 +442,64 @@ TEST(DessineTexteVertical, MemesPixelsQueLeTexteTourne)
         }
         EXPECT_EQ(nDifferences, 0);
     }
+}
+
+// Labels drawn glyph by glyph: the pixels of the rendered text, in both
+// fonts of the view, over all printable bytes; a band of columns asked for
+// draws those columns only.
+TEST(GlyphesVerticaux, MemesPixelsQueLeTexteRendu)
+{
+    InitPlateforme(); // "Courrier" as the application maps it
+    const std::string tabTextes[] = {"Col (2750)", "Fen\xEAtre du Saleina (3261)",
+                                     "23.0 km  587m -1701m  11:25", "T\xE9leski \x80 \x9C \xAB\xBB fj"};
+    const QRgb fond = qRgb(0, 0, 255);
+    for (const QFont& police : {PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12),
+                                PoliceSansLissage(QStringLiteral("Courrier"), 11)}) {
+        const CGlyphesVerticaux glyphes(police);
+        std::string strTous; // every byte with a glyph of its own
+        for (int c = 0x20; c < 256; ++c)
+            if (glyphes.Largeur(std::string(1, char(c))) >= 0)
+                strTous += char(c);
+        EXPECT_GE(strTous.size(), 210u);
+        std::vector<std::string> tabTous(std::begin(tabTextes), std::end(tabTextes));
+        tabTous.push_back(strTous);
+        for (const std::string& strTexte : tabTous) {
+            SCOPED_TRACE(strTexte);
+            const QString strQt = DepuisCp1252(strTexte);
+            const int w = glyphes.Largeur(strTexte);
+            ASSERT_EQ(w, QFontMetrics(police).horizontalAdvance(strQt));
+            for (const int nLongueur : {-1, 60}) {
+                QImage attendu(40, 3000, QImage::Format_RGB32), image(40, 3000, QImage::Format_RGB32),
+                    bande(40, 3000, QImage::Format_RGB32);
+                for (QImage* p : {&attendu, &image, &bande})
+                    p->fill(fond);
+                {
+                    QPainter dc(&attendu);
+                    DessineTexteVertical(dc, 10, 2990, strQt, nLongueur, &police);
+                }
+                {
+                    QPainter dc(&image);
+                    glyphes.Dessine(dc, 10, 2990, strTexte, nLongueur, w);
+                }
+                {
+                    QPainter dc(&bande);
+                    glyphes.Dessine(dc, 10, 2990, strTexte, nLongueur, w, 12, 14);
+                }
+                int nDifferences = 0, nDifferencesBande = 0;
+                for (int y = 0; y < 3000; ++y) {
+                    for (int x = 0; x < 40; ++x) {
+                        nDifferences += image.pixel(x, y) != attendu.pixel(x, y);
+                        nDifferencesBande +=
+                            bande.pixel(x, y) != (x >= 12 && x <= 14 ? attendu.pixel(x, y) : fond);
+                    }
+                }
+                EXPECT_EQ(nDifferences, 0) << nLongueur;
+                EXPECT_EQ(nDifferencesBande, 0) << nLongueur;
+            }
+        }
+    }
+    // A control character is left to the general path.
+    EXPECT_EQ(CGlyphesVerticaux(PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12)).Largeur("a\tb"), -1);
 }
 
 // The name handle dragged 30 pixels down lowers the graph by 30; the data
