@@ -1,10 +1,16 @@
-// Cost of the work of `sentoly-cli fields` (all 42 fields of every place) and
-// of loading and saving .sen files, for raids of 100, 1,000 and 10,000 places.
+// Cost of the work of `sentoly-cli fields` (all 42 fields of every place), of
+// the real `sentoly-cli fields` and `dump`, and of loading and saving .sen
+// files, for raids of 100 to 100,000 places.
+//   BM_Fields / BM_FieldsLitteral    the document's snapshot against the plain
+//                                    walk-back evaluation, same raids, same run
+//   BM_CliFields / BM_CliDump        the program on a file, output to /dev/null
+#include "../tests/support/EvaluationLitterale.h"
 #include "files/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -32,17 +38,23 @@ void Remplit(CSentolyDoc& doc, int n)
     }
 }
 
-void BM_Fields(benchmark::State& state)
+// Every field of every place, as `fields` writes them, from a fresh copy of the
+// places each time (what a load gives the command).
+template <class Evaluation> void Fields(benchmark::State& state)
 {
     CSentolyDoc doc;
     Remplit(doc, static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        state.PauseTiming();
+        doc.ModifieTabLieux();
+        Evaluation eval(doc);
+        state.ResumeTiming();
         size_t nOctets = 0;
         std::string strLigne;
         for (int i = 0; i < doc.GetNbLieux(); ++i) {
             strLigne.clear();
             for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode) {
-                strLigne += doc.GetChampTexte(nCode, i, false);
+                strLigne += eval.Get().GetChampTexte(nCode, i, false);
                 strLigne += '\t';
             }
             nOctets += Cp1252VersUtf8(strLigne).size();
@@ -50,6 +62,52 @@ void BM_Fields(benchmark::State& state)
         benchmark::DoNotOptimize(nOctets);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+struct SDocument {
+    explicit SDocument(CSentolyDoc& doc) : m_doc(doc) {}
+    CSentolyDoc& Get() { return m_doc; }
+    CSentolyDoc& m_doc;
+};
+struct SLitterale {
+    explicit SLitterale(CSentolyDoc& doc) : m_eval(doc) {}
+    CEvaluationLitterale& Get() { return m_eval; }
+    CEvaluationLitterale m_eval;
+};
+
+void BM_Fields(benchmark::State& state)
+{
+    Fields<SDocument>(state);
+}
+void BM_FieldsLitteral(benchmark::State& state)
+{
+    Fields<SLitterale>(state);
+}
+
+// The program itself on a saved raid, output thrown away.
+void Commande(benchmark::State& state, const char* szCommande)
+{
+    CSentolyDoc doc;
+    Remplit(doc, static_cast<int>(state.range(0)));
+    const std::string strChemin =
+        (std::filesystem::temp_directory_path() / ("bench-cli-" + std::to_string(::getpid()) + ".sen"))
+            .string();
+    CFichierRaid::Sauve(strChemin, doc);
+    const std::string strLigne =
+        std::string("'") + SENTOLY_CLI + "' " + szCommande + " '" + strChemin + "' >/dev/null";
+    for (auto _ : state)
+        if (std::system(strLigne.c_str()) != 0)
+            state.SkipWithError("sentoly-cli failed");
+    std::filesystem::remove(strChemin);
+}
+
+void BM_CliFields(benchmark::State& state)
+{
+    Commande(state, "fields");
+}
+void BM_CliDump(benchmark::State& state)
+{
+    Commande(state, "dump");
 }
 
 void BM_Charge(benchmark::State& state)
@@ -102,7 +160,12 @@ void BM_SauveFichier(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Fields)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fields)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// The plain evaluation takes seconds from 10,000 places and half an hour at 100,000.
+BENCHMARK(BM_FieldsLitteral)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldsLitteral)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliFields)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliDump)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Charge)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChargeFichier)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sauve)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,15 +1,25 @@
-// One refresh of the data grid view (every cell rebuilt from the document,
-// one repaint request) on raids of 100, 1,000 and 10,000 places.
-//   bench_gui_grid_refresh                 Randonnée layout (its "since the
-//                                          start" columns walk back over the raid)
-//   .../typed columns only                 the grid's own cost, derived values aside
+// The data grid view on raids of 100 to 100,000 places.
+//   BM_RafraichitGrille           one typed edit (an altitude through the
+//                                 document, which updates its views) followed
+//                                 by a synchronous repaint of the grid's
+//                                 visible cells; Randonnée layout
+//   BM_RafraichitGrilleSaisies    the same with typed columns only
+//   BM_OuvreRaid                  opening a raid file until the grid has painted
+//   BM_TextesLitteraux            every cell text of the Randonnée layout by the
+//                                 plain walk-back evaluation: what a refresh
+//                                 computing every cell cost at least, for the ratio
+#include "../tests/support/EvaluationLitterale.h"
+#include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
+#include "platform/GridWidget.h"
 #include "views/SentolyDocument.h"
 #include "views/SentolyViewGrid.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
@@ -29,25 +39,57 @@ void RemplitRaid(CSentolyDoc& doc, int n)
     }
 }
 
+void SaisiesSeules(CSentolyDoc& doc)
+{
+    doc.m_tabChamps.Vide();
+    for (int nCode : {2, 1, 17, 3, 4, 18, 12, 13, 15, 30})
+        doc.m_tabChamps.AjouteCopie(*doc.m_tabCatalogue.TrouveCode(nCode));
+}
+
+int ColonneDe(CSentolyDoc& doc, int32_t nCode)
+{
+    for (int j = 0; j < doc.GetNbChamps(); ++j)
+        if (doc.GetChamp(j)->m_nCode == nCode)
+            return j;
+    return -1;
+}
+
+// A grid view of the document, shown and painted once (the document goes with its last view).
+std::unique_ptr<CSentolyViewGrid> MontreVue(CSentolyDocument* pDocument)
+{
+    auto pVue = std::make_unique<CSentolyViewGrid>();
+    pDocument->AddView(pVue.get());
+    pVue->resize(1200, 800);
+    pVue->show();
+    pVue->OnInitialUpdate();
+    QApplication::processEvents();
+    pVue->GetGrid()->viewport()->repaint();
+    return pVue;
+}
+
 void Rafraichit(benchmark::State& state, bool bSaisiesSeules)
 {
     auto* pDocument = new CSentolyDocument;
     CSentolyDoc& doc = pDocument->GetDoc();
-    RemplitRaid(doc, static_cast<int>(state.range(0)));
-    if (bSaisiesSeules) {
-        doc.m_tabChamps.Vide();
-        for (int nCode : {2, 1, 17, 3, 4, 18, 12, 13, 15, 30})
-            doc.m_tabChamps.AjouteCopie(*doc.m_tabCatalogue.TrouveCode(nCode));
+    const int n = static_cast<int>(state.range(0));
+    RemplitRaid(doc, n);
+    if (bSaisiesSeules)
+        SaisiesSeules(doc);
+    auto pVue = MontreVue(pDocument);
+    QWidget* pViewport = pVue->GetGrid()->viewport();
+    if (!pViewport->isVisible())
+        state.SkipWithError("the grid is not shown");
+    // The place typed on: in the middle, so that the sums of the visible rows change.
+    const int nLieu = n / 2;
+    const int nColonne = ColonneDe(doc, 3);
+    int nAltitude = 1000;
+    for (auto _ : state) {
+        nAltitude = nAltitude == 1000 ? 1200 : 1000;
+        doc.SetChampTexte(nLieu, nColonne, std::to_string(nAltitude));
+        pViewport->repaint();
     }
-    auto pVue = std::make_unique<CSentolyViewGrid>();
-    pDocument->AddView(pVue.get());
-    pVue->resize(1200, 800);
-    pVue->OnInitialUpdate();
-    for (auto _ : state)
-        pVue->OnUpdate(nullptr, 0);
-    state.counters["cells"] = benchmark::Counter(double(state.range(0)) * doc.GetNbChamps(),
-                                                 benchmark::Counter::kIsIterationInvariantRate);
-    pVue.reset(); // the document goes with its last view
+    state.counters["cells"] =
+        benchmark::Counter(double(n) * doc.GetNbChamps(), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_RafraichitGrille(benchmark::State& state)
@@ -58,10 +100,56 @@ void BM_RafraichitGrilleSaisies(benchmark::State& state)
 {
     Rafraichit(state, true);
 }
+
+void BM_OuvreRaid(benchmark::State& state)
+{
+    CSentolyDoc modele;
+    RemplitRaid(modele, static_cast<int>(state.range(0)));
+    const std::string strChemin =
+        (std::filesystem::temp_directory_path() / ("bench-ouvre-" + std::to_string(::getpid()) + ".sen"))
+            .string();
+    CFichierRaid::Sauve(strChemin, modele);
+    for (auto _ : state) {
+        auto* pDocument = new CSentolyDocument;
+        if (!pDocument->OnOpenDocument(QString::fromStdString(strChemin)))
+            state.SkipWithError("open failed");
+        auto pVue = MontreVue(pDocument);
+        state.PauseTiming();
+        pVue.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(strChemin);
+}
+
+void BM_TextesLitteraux(benchmark::State& state)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc, static_cast<int>(state.range(0)));
+    std::vector<int32_t> tabCodes;
+    for (int j = 0; j < doc.GetNbChamps(); ++j)
+        tabCodes.push_back(doc.GetChamp(j)->m_nCode);
+    for (auto _ : state) {
+        CEvaluationLitterale ref(doc);
+        size_t nOctets = 0;
+        for (int i = 0; i < ref.GetNbLieux(); ++i)
+            for (int32_t nCode : tabCodes)
+                nOctets += ref.GetChampTexte(nCode, i, false).size();
+        benchmark::DoNotOptimize(nOctets);
+    }
+}
 } // namespace
 
-BENCHMARK(BM_RafraichitGrille)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RafraichitGrilleSaisies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RafraichitGrille)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RafraichitGrilleSaisies)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OuvreRaid)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Seconds from 10,000 places, minutes at 100,000: measured up to 10,000.
+BENCHMARK(BM_TextesLitteraux)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextesLitteraux)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

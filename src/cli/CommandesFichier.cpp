@@ -53,10 +53,8 @@ int Fields(const std::vector<std::string>& args)
 
 // Distances are float32: each one is printed as the shortest decimal that
 // reads back to the same float, which the JSON library (working in double)
-// cannot do. They go into the tree as marked strings and are spliced in
-// after serialisation. U+E000 never comes out of a Windows-1252 text.
-const std::string MARQUE_DISTANCE = "\xEE\x80\x80";
-
+// cannot do; so the document is written here in the library's indented layout,
+// the library only quoting the strings.
 std::string TexteFloat(float f)
 {
     if (!std::isfinite(f))
@@ -64,6 +62,61 @@ std::string TexteFloat(float f)
     char tampon[32];
     const auto res = std::to_chars(tampon, tampon + sizeof tampon, f);
     return std::string(tampon, res.ptr);
+}
+
+// Members of one JSON object at one depth, written as the library's dump(2) does.
+class CObjetJson
+{
+  public:
+    CObjetJson(std::string& strSortie, int nProfondeur) : m_strSortie(strSortie), m_nProfondeur(nProfondeur)
+    {
+        m_strSortie += '{';
+    }
+    void Membre(const char* szCle, const std::string& strValeurJson)
+    {
+        m_strSortie += m_bPremier ? "\n" : ",\n";
+        m_bPremier = false;
+        m_strSortie.append(size_t(2 * (m_nProfondeur + 1)), ' ');
+        m_strSortie += '"';
+        m_strSortie += szCle;
+        m_strSortie += "\": ";
+        m_strSortie += strValeurJson;
+    }
+    void Texte(const char* szCle, const std::string& strCp1252)
+    {
+        Membre(szCle, nlohmann::json(Cp1252VersUtf8(strCp1252)).dump());
+    }
+    void Entier(const char* szCle, int64_t n) { Membre(szCle, std::to_string(n)); }
+    void Booleen(const char* szCle, bool b) { Membre(szCle, b ? "true" : "false"); }
+    void Ferme()
+    {
+        if (!m_bPremier) {
+            m_strSortie += '\n';
+            m_strSortie.append(size_t(2 * m_nProfondeur), ' ');
+        }
+        m_strSortie += '}';
+    }
+
+  private:
+    std::string& m_strSortie;
+    int m_nProfondeur;
+    bool m_bPremier = true;
+};
+
+// An array of nElements objects at depth 1, each written by fnObjet.
+template <class F> std::string TableauJson(int nElements, F fnObjet)
+{
+    if (nElements == 0)
+        return "[]";
+    std::string str = "[";
+    for (int k = 0; k < nElements; ++k) {
+        str += k == 0 ? "\n    " : ",\n    ";
+        CObjetJson objet(str, 2);
+        fnObjet(objet, k);
+        objet.Ferme();
+    }
+    str += "\n  ]";
+    return str;
 }
 
 int Dump(const std::vector<std::string>& args)
@@ -75,52 +128,34 @@ int Dump(const std::vector<std::string>& args)
     if (!ChargeRaid(args[0], doc, &nVersion))
         return 1;
 
-    using json = nlohmann::ordered_json;
-    json racine;
-    racine["version"] = nVersion;
-    racine["frozen"] = doc.m_bFige != 0;
-    racine["start"] = doc.m_tDebut.GetTime();
-    racine["preset"] = doc.m_nPresentation;
-    json lieux = json::array();
-    std::vector<std::string> tabDistances;
-    for (const auto& pLieu : doc.m_tabLieux) {
-        const CLieu& l = *pLieu;
-        json o;
-        o["name"] = Cp1252VersUtf8(l.m_strNom);
-        o["depth"] = l.m_nProfondeur;
-        o["stage"] = l.m_bEtape != 0;
-        o["food"] = Cp1252VersUtf8(l.m_strRestauration);
-        o["lodging"] = Cp1252VersUtf8(l.m_strCouchage);
-        o["travel"] = Cp1252VersUtf8(l.m_strDeplacement);
-        o["altitude"] = l.m_nAltitude;
-        o["distance"] = MARQUE_DISTANCE + std::to_string(tabDistances.size());
-        tabDistances.push_back(TexteFloat(l.m_fDistance));
-        o["arrival"] = l.m_tsArrivee.GetTotalSeconds();
-        o["departure"] = l.m_tsDepart.GetTotalSeconds();
-        o["leader"] = Cp1252VersUtf8(l.m_strLeader);
-        o["comment"] = Cp1252VersUtf8(l.m_strCommentaire);
-        lieux.push_back(std::move(o));
-    }
-    racine["places"] = std::move(lieux);
-    json colonnes = json::array();
-    for (int k = 0; k < doc.m_tabChamps.GetNbChamps(); ++k) {
-        const CChamp& c = *doc.m_tabChamps.GetChamp(k);
-        json o;
-        o["code"] = c.m_nCode;
-        o["title"] = Cp1252VersUtf8(c.m_strTitre);
-        o["width"] = c.m_nLargeur;
-        colonnes.push_back(std::move(o));
-    }
-    racine["columns"] = std::move(colonnes);
-
-    std::string strTexte = racine.dump(2);
-    size_t nPos = 0;
-    for (size_t k = 0; k < tabDistances.size(); ++k) {
-        const std::string strMarque = '"' + MARQUE_DISTANCE + std::to_string(k) + '"';
-        nPos = strTexte.find(strMarque, nPos);
-        strTexte.replace(nPos, strMarque.size(), tabDistances[k]);
-        nPos += tabDistances[k].size();
-    }
+    std::string strTexte;
+    CObjetJson racine(strTexte, 0);
+    racine.Entier("version", nVersion);
+    racine.Booleen("frozen", doc.m_bFige != 0);
+    racine.Entier("start", doc.m_tDebut.GetTime());
+    racine.Entier("preset", doc.m_nPresentation);
+    racine.Membre("places", TableauJson(doc.GetNbLieux(), [&doc](CObjetJson& o, int i) {
+                      const CLieu& l = *doc.GetLieu(i);
+                      o.Texte("name", l.m_strNom);
+                      o.Entier("depth", l.m_nProfondeur);
+                      o.Booleen("stage", l.m_bEtape != 0);
+                      o.Texte("food", l.m_strRestauration);
+                      o.Texte("lodging", l.m_strCouchage);
+                      o.Texte("travel", l.m_strDeplacement);
+                      o.Entier("altitude", l.m_nAltitude);
+                      o.Membre("distance", TexteFloat(l.m_fDistance));
+                      o.Entier("arrival", l.m_tsArrivee.GetTotalSeconds());
+                      o.Entier("departure", l.m_tsDepart.GetTotalSeconds());
+                      o.Texte("leader", l.m_strLeader);
+                      o.Texte("comment", l.m_strCommentaire);
+                  }));
+    racine.Membre("columns", TableauJson(doc.m_tabChamps.GetNbChamps(), [&doc](CObjetJson& o, int k) {
+                      const CChamp& c = *doc.m_tabChamps.GetChamp(k);
+                      o.Entier("code", c.m_nCode);
+                      o.Texte("title", c.m_strTitre);
+                      o.Entier("width", c.m_nLargeur);
+                  }));
+    racine.Ferme();
     strTexte += '\n';
     Ecrit(strTexte);
     return 0;

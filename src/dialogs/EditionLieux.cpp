@@ -53,7 +53,7 @@ bool EditeLieuSimplifie(CLieu& lieu, int& nIndex, QWidget* pParent)
 bool EditeLieux(CSentolyDoc& doc, int nIndex, QWidget* pParent)
 {
     for (;;) {
-        CLieu* pLieu = doc.GetLieu(nIndex);
+        CLieu* pLieu = doc.ModifieLieu(nIndex);
         if (!pLieu) {
             if (nIndex != doc.GetNbLieux())
                 return true;
@@ -73,7 +73,7 @@ void SaisieSimplifiee(CSentolyDoc& doc, QWidget* pParent)
 {
     int nIndex = 0;
     for (;;) {
-        CLieu* pLieu = doc.GetLieu(nIndex);
+        CLieu* pLieu = doc.ModifieLieu(nIndex);
         if (!pLieu)
             pLieu = doc.AjouteLieu();
         doc.UpdateAllViews();

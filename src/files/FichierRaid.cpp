@@ -126,7 +126,7 @@ SResultatFichier CFichierRaid::ChargeMemoire(const unsigned char* pDonnees, size
     if (nVersion == 0)
         return Echec(MSG_FORMAT_INATTENDU);
 
-    doc.m_tabLieux = std::move(lu.m_tabLieux);
+    doc.ModifieTabLieux() = std::move(lu.ModifieTabLieux());
     doc.m_bFige = lu.m_bFige;
     if (nVersion >= 2) {
         doc.m_tDebut = lu.m_tDebut;
@@ -181,10 +181,10 @@ std::vector<unsigned char> CFichierRaid::SauveOctets(const CSentolyDoc& doc)
     ar.EcritWord(VERSION_FICHIER);
     ar.EcritWord(static_cast<uint16_t>(doc.m_bFige));
 
-    ar.EcritCount(static_cast<uint32_t>(doc.m_tabLieux.size()));
-    for (const auto& pLieu : doc.m_tabLieux) {
+    ar.EcritCount(static_cast<uint32_t>(doc.GetNbLieux()));
+    for (int i = 0; i < doc.GetNbLieux(); ++i) {
         ar.EcritDebutObjet(CLASSE_LIEU, SCHEMA);
-        EcritLieu(ar, *pLieu);
+        EcritLieu(ar, *doc.GetLieu(i));
     }
 
     ar.EcritDword(static_cast<uint32_t>(doc.m_tDebut.GetTime()));

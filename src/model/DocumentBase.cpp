@@ -12,6 +12,7 @@ void CDocumentBase::SetModifiedFlag(bool bModifie)
 
 void CDocumentBase::UpdateAllViews()
 {
+    AvantMiseAJour();
     Notifie(false, false);
 }
 

@@ -39,6 +39,10 @@ class CDocumentBase
     void AjouteObservateur(IObservateurDoc* pObservateur);
     void RetireObservateur(IObservateurDoc* pObservateur);
 
+  protected:
+    // Called at the start of every UpdateAllViews, before any observer.
+    virtual void AvantMiseAJour() {}
+
   private:
     void Notifie(bool bFlag, bool bModifie);
 

@@ -214,20 +214,30 @@ void CSentolyDoc::Modifie()
 
 // ---- Place list ----
 
-CLieu* CSentolyDoc::GetLieu(int nIndex)
+const CLieu* CSentolyDoc::GetLieu(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= GetNbLieux())
         return nullptr;
     return m_tabLieux[static_cast<size_t>(nIndex)].get();
 }
 
-const CLieu* CSentolyDoc::GetLieu(int nIndex) const
+CLieu* CSentolyDoc::ModifieLieu(int nIndex)
 {
-    return const_cast<CSentolyDoc*>(this)->GetLieu(nIndex);
+    if (nIndex < 0 || nIndex >= GetNbLieux())
+        return nullptr;
+    Invalide();
+    return m_tabLieux[static_cast<size_t>(nIndex)].get();
+}
+
+std::vector<std::unique_ptr<CLieu>>& CSentolyDoc::ModifieTabLieux()
+{
+    Invalide();
+    return m_tabLieux;
 }
 
 CLieu* CSentolyDoc::AjouteLieuLu()
 {
+    Invalide();
     m_tabLieux.push_back(std::make_unique<CLieu>());
     return m_tabLieux.back().get();
 }
@@ -243,6 +253,7 @@ void CSentolyDoc::InsereLieu(int nIndex)
 {
     if (GetLieu(nIndex) == nullptr)
         return;
+    Invalide();
     m_tabLieux.insert(m_tabLieux.begin() + nIndex, std::make_unique<CLieu>());
     Modifie();
 }
@@ -252,6 +263,7 @@ void CSentolyDoc::SupprimeLieu(int nIndex)
     if (GetLieu(nIndex) == nullptr)
         return;
     CopieLieu(nIndex);
+    Invalide();
     m_tabLieux.erase(m_tabLieux.begin() + nIndex);
     Modifie();
 }
@@ -267,9 +279,9 @@ void CSentolyDoc::CopieLieu(int nIndex)
 
 void CSentolyDoc::CollerLieu(int nIndex)
 {
-    CLieu* pLieu = GetLieu(nIndex);
-    if (!m_bPressePapierPlein || pLieu == nullptr)
+    if (!m_bPressePapierPlein || GetLieu(nIndex) == nullptr)
         return;
+    CLieu* pLieu = ModifieLieu(nIndex);
     pLieu->Copie(m_lieuPressePapier);
     Modifie();
 }
@@ -280,6 +292,7 @@ void CSentolyDoc::InsereEtColleLieu(int nIndex)
         return;
     auto pLieu = std::make_unique<CLieu>();
     pLieu->Copie(m_lieuPressePapier);
+    Invalide();
     m_tabLieux.insert(m_tabLieux.begin() + nIndex, std::move(pLieu));
     Modifie();
 }
@@ -486,10 +499,10 @@ std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
 
 void CSentolyDoc::SetChampTexte(int nLieu, int nColonne, const std::string& strTexte)
 {
-    CLieu* pLieu = GetLieu(nLieu);
     const CChamp* pColonne = m_tabChamps.GetChamp(nColonne);
-    if (pLieu == nullptr || pColonne == nullptr)
+    if (GetLieu(nLieu) == nullptr || pColonne == nullptr)
         return;
+    CLieu* pLieu = ModifieLieu(nLieu);
     const bool bEtape = pLieu->m_bEtape != 0;
     switch (pColonne->m_nCode) {
     case 1:
@@ -543,55 +556,53 @@ void CSentolyDoc::SetChampTexte(int nLieu, int nColonne, const std::string& strT
 
 // ---- Derived values ----
 
-namespace
+const CInstantane& CSentolyDoc::Derivees() const
 {
-// Visits the legs of the span ending at place b, latest first (b >= 1).
-template <class F> void ParcourtTroncons(const CSentolyDoc& doc, int b, int nArret, F visite)
-{
-    for (int i = b - 1;; --i) {
-        visite(i);
-        if (i == nArret || nArret == ARRET_TRONCON || i == 0)
-            return;
-        if (nArret == ARRET_JOUR && doc.GetLieu(i)->m_bEtape)
-            return;
+    if (m_nRevisionDerivees != m_nRevision) {
+        m_derivees.Construit(m_tabLieux);
+        m_nRevisionDerivees = m_nRevision;
     }
+    return m_derivees;
 }
-} // namespace
+
+// The legs s ... b - 1 a sum ending at place b visits, latest first: one leg,
+// back to leg k, back to the latest stage place (or the first), or back to the
+// first place for any other code.
+int CSentolyDoc::DebutSpan(int b, int nArret) const
+{
+    if (nArret == ARRET_TRONCON)
+        return b - 1;
+    if (nArret >= 0)
+        return nArret;
+    if (nArret == ARRET_JOUR)
+        return Derivees().DebutJour(b - 1);
+    return 0;
+}
 
 int32_t CSentolyDoc::GetDenivele(int i) const
 {
     if (i < 0 || i > GetNbLieux() - 2)
         return 0;
-    const CLieu& lieu = *m_tabLieux[size_t(i)];
-    if (!lieu.EstHorsTransport())
-        return 0;
-    return EnrouleSur32Bits(int64_t(m_tabLieux[size_t(i) + 1]->m_nAltitude) - lieu.m_nAltitude);
+    return Derivees().GetDenivele(i);
 }
 
 int32_t CSentolyDoc::SommeDenivele(int b, int nArret, bool bMontee) const
 {
     if (b < 1 || b > GetNbLieux() || nArret >= b)
         return 0;
-    int64_t nSomme = 0;
-    ParcourtTroncons(*this, b, nArret, [&](int i) {
-        const int32_t nDenivele = GetDenivele(i);
-        if (bMontee ? nDenivele > 0 : nDenivele < 0)
-            nSomme += nDenivele;
-    });
-    return EnrouleSur32Bits(nSomme);
+    return Derivees().Somme(bMontee ? CInstantane::SOMME_MONTEE : CInstantane::SOMME_DESCENTE,
+                            DebutSpan(b, nArret), b);
 }
 
 float CSentolyDoc::SommeDistance(int b, int nArret, bool bHorsTransport) const
 {
     if (b < 1 || b > GetNbLieux() || nArret >= b)
         return 0.0f;
-    float fSomme = 0.0f;
-    ParcourtTroncons(*this, b, nArret, [&](int i) {
-        const CLieu& lieu = *m_tabLieux[size_t(i)];
-        if (!bHorsTransport || lieu.EstHorsTransport())
-            fSomme += lieu.m_fDistance;
-    });
-    return fSomme;
+    const CInstantane& d = Derivees();
+    const int s = DebutSpan(b, nArret);
+    if (nArret == ARRET_JOUR || s == 0)
+        return d.DistanceCumulee(b, nArret == ARRET_JOUR, bHorsTransport);
+    return d.SommeDistance(s, b, bHorsTransport);
 }
 
 float CSentolyDoc::GetDistanceTotale(bool bHorsTransport) const
@@ -607,52 +618,40 @@ std::string CSentolyDoc::GetDistanceCumuleeTexte(int b, int nArret) const
 CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType)
 {
     const int n = GetNbLieux();
-    if (n > 0)
-        m_tabLieux[0]->m_tsArrivee = m_tabLieux[0]->m_tsDepart;
+    if (n > 0 && m_tabLieux[0]->m_tsArrivee != m_tabLieux[0]->m_tsDepart)
+        ModifieLieu(0)->m_tsArrivee = m_tabLieux[0]->m_tsDepart;
     if (b < 1 || b > n - 1 || nArret >= b)
         return CTimeSpan();
-    CTimeSpan tsSomme;
-    ParcourtTroncons(*this, b, nArret, [&](int j) {
-        const CLieu& depart = *m_tabLieux[size_t(j)];
-        const CLieu& arrivee = *m_tabLieux[size_t(j) + 1];
-        const CTimeSpan tsTroncon = arrivee.m_tsArrivee - depart.m_tsDepart;
-        const bool bHorsTransport = depart.EstHorsTransport();
-        switch (nType) {
-        case TEMPS_HORS_TRANSPORT:
-            if (!bHorsTransport)
-                break;
-            if (!depart.m_bEtape && j >= 1 && m_tabLieux[size_t(j) - 1]->EstHorsTransport())
-                tsSomme += arrivee.m_tsArrivee - depart.m_tsArrivee;
-            else
-                tsSomme += tsTroncon;
-            break;
-        case TEMPS_MONTEE:
-            if (bHorsTransport && GetDenivele(j) >= 0)
-                tsSomme += tsTroncon;
-            break;
-        case TEMPS_DESCENTE:
-            if (bHorsTransport && GetDenivele(j) < 0)
-                tsSomme += tsTroncon;
-            break;
-        case TEMPS_PAUSE:
-            if (!arrivee.m_bEtape &&
-                (nArret == ARRET_TRONCON || (bHorsTransport && arrivee.EstHorsTransport())))
-                tsSomme += arrivee.m_tsDepart - arrivee.m_tsArrivee;
-            break;
-        case TEMPS_TRANSPORT:
-            if (!bHorsTransport)
-                tsSomme += tsTroncon;
-            break;
-        case TEMPS_EFFECTIF:
-            if (bHorsTransport)
-                tsSomme += tsTroncon;
-            break;
-        default:
-            tsSomme += tsTroncon;
-            break;
-        }
-    });
-    return tsSomme;
+    const CInstantane& d = Derivees();
+    if (nArret == ARRET_TRONCON && nType == TEMPS_PAUSE) {
+        // Over one leg the pause at its arrival counts whatever the means of travel.
+        const CLieu& arrivee = *m_tabLieux[size_t(b)];
+        return d.EstEtape(b) ? CTimeSpan() : arrivee.m_tsDepart - arrivee.m_tsArrivee;
+    }
+    CInstantane::ESomme nSomme = CInstantane::SOMME_TEMPS_TOUS;
+    switch (nType) {
+    case TEMPS_HORS_TRANSPORT:
+        nSomme = CInstantane::SOMME_TEMPS_HORS_TRANSPORT;
+        break;
+    case TEMPS_MONTEE:
+        nSomme = CInstantane::SOMME_TEMPS_MONTEE;
+        break;
+    case TEMPS_DESCENTE:
+        nSomme = CInstantane::SOMME_TEMPS_DESCENTE;
+        break;
+    case TEMPS_PAUSE:
+        nSomme = CInstantane::SOMME_TEMPS_PAUSE;
+        break;
+    case TEMPS_TRANSPORT:
+        nSomme = CInstantane::SOMME_TEMPS_TRANSPORT;
+        break;
+    case TEMPS_EFFECTIF:
+        nSomme = CInstantane::SOMME_TEMPS_EFFECTIF;
+        break;
+    default:
+        break;
+    }
+    return d.Somme(nSomme, DebutSpan(b, nArret), b);
 }
 
 std::string CSentolyDoc::GetTempsTexte(int b, int nArret, int nType)
@@ -664,19 +663,14 @@ CTimeSpan CSentolyDoc::SommePauses(int b, int nArret) const
 {
     if (b < 1 || b > GetNbLieux() - 1 || nArret >= b || nArret == ARRET_TRONCON)
         return CTimeSpan();
-    CTimeSpan tsSomme;
-    for (int i = b - 1; i >= 0; --i) {
-        if (i == nArret)
-            break;
-        const CLieu& lieu = *m_tabLieux[size_t(i)];
-        if (lieu.m_bEtape) {
-            if (nArret == ARRET_JOUR)
-                break;
-            continue; // nights are never pauses
-        }
-        tsSomme += lieu.m_tsDepart - lieu.m_tsArrivee;
-    }
-    return tsSomme;
+    // Places after the stop place, or after the latest stage place for a day;
+    // stage places count nothing (nights are never pauses).
+    int s = 0;
+    if (nArret >= 0)
+        s = nArret + 1;
+    else if (nArret == ARRET_JOUR)
+        s = Derivees().DebutJour(b - 1);
+    return Derivees().Somme(CInstantane::SOMME_PAUSES, s, b);
 }
 
 CTimeSpan CSentolyDoc::GetDureeTotale(int b, int nArret)
@@ -748,20 +742,37 @@ int CSentolyDoc::CompteEtapes(int nCompte)
         return 0;
     // Keep a non-zero flag as it is: it already marks a stage.
     if (!m_tabLieux.front()->m_bEtape)
-        m_tabLieux.front()->m_bEtape = 1;
+        ModifieLieu(0)->m_bEtape = 1;
     if (!m_tabLieux.back()->m_bEtape)
-        m_tabLieux.back()->m_bEtape = 1;
-    int nEtapes = 0;
-    for (int i = 0; i < nCompte; ++i)
-        if (m_tabLieux[size_t(i)]->m_bEtape)
-            ++nEtapes;
-    return nEtapes;
+        ModifieLieu(n - 1)->m_bEtape = 1;
+    return Derivees().EtapesAvant(nCompte);
 }
 
 int32_t CSentolyDoc::GetAltitudeMax() const
 {
-    int32_t nMax = 0;
-    for (const auto& pLieu : m_tabLieux)
-        nMax = std::max(nMax, pLieu->m_nAltitude);
-    return nMax;
+    return Derivees().GetAltitudeMax();
+}
+
+bool CSentolyDoc::EstEtape(int i) const
+{
+    return i >= 0 && i < GetNbLieux() && Derivees().EstEtape(i);
+}
+
+bool CSentolyDoc::EstTronconHorsTransport(int i) const
+{
+    return i >= 0 && i < GetNbLieux() && Derivees().EstHorsTransport(i);
+}
+
+int CSentolyDoc::DebutJour(int b) const
+{
+    if (b < 1 || b > GetNbLieux())
+        return 0;
+    return Derivees().DebutJour(b - 1);
+}
+
+double CSentolyDoc::GetAbscisseKm(int b, bool bHorsTransport) const
+{
+    if (b < 0 || b > GetNbLieux())
+        return 0.0;
+    return Derivees().AbscisseKm(b, bHorsTransport);
 }

@@ -3,7 +3,15 @@
 // column layout, a one-place clipboard, and every derived value. Indices are
 // 0-based and never an error: getters give nullptr/0/"", mutators do nothing.
 // Texts are Windows-1252 bytes.
+//
+// Places are read through GetLieu (const) and written only through the writing
+// accessors (ModifieLieu, AjouteLieu, AjouteLieuLu, ModifieTabLieux) or the
+// document's operations. Each of them, and every UpdateAllViews, invalidates
+// the derived values, which are then rebuilt in one pass on the next request.
+// A pointer from a writing accessor is for writing now: after reading a
+// derived value, take it again before writing more.
 #include "model/DocumentBase.h"
+#include "model/Instantane.h"
 #include "model/Lieu.h"
 #include "model/TabChamp.h"
 #include "model/Temps.h"
@@ -47,8 +55,11 @@ class CSentolyDoc : public CDocumentBase
 
     // ---- Place list ----
     int GetNbLieux() const { return static_cast<int>(m_tabLieux.size()); }
-    CLieu* GetLieu(int nIndex);
     const CLieu* GetLieu(int nIndex) const;
+    // The place, to be written; no mark, no notification.
+    CLieu* ModifieLieu(int nIndex);
+    // The whole list, to be written (load, reversal); no mark, no notification.
+    std::vector<std::unique_ptr<CLieu>>& ModifieTabLieux();
     // Appends a default place and marks modified; does not notify.
     CLieu* AjouteLieu();
     // Appends a default place for the file reader: no mark, no notification.
@@ -115,8 +126,18 @@ class CSentolyDoc : public CDocumentBase
     int CompteEtapes(int nCompte);
     int32_t GetAltitudeMax() const; // never below 0
 
+    // Place i is a stage (any non-zero flag); false out of range.
+    bool EstEtape(int i) const;
+    // Leg i (from place i) is self-propelled; false out of range.
+    bool EstTronconHorsTransport(int i) const;
+    // First leg of the day ending at place b (1 ... count): the span that
+    // ARRET_JOUR sums for b is legs DebutJour(b) ... b - 1. 0 out of range.
+    int DebutJour(int b) const;
+    // Distance from the first place to place b (0 ... count) as a forward
+    // double sum, for drawing; texts use SommeDistance. 0 out of range.
+    double GetAbscisseKm(int b, bool bHorsTransport) const;
+
     // ---- Data ----
-    std::vector<std::unique_ptr<CLieu>> m_tabLieux;
     CTime m_tDebut;
     int32_t m_bFige = 0;
     int32_t m_bPressePapierPlein = 0;
@@ -132,8 +153,21 @@ class CSentolyDoc : public CDocumentBase
     void* m_pVueStats = nullptr;
     void* m_pVueRaid = nullptr;
 
+  protected:
+    void AvantMiseAJour() override { Invalide(); }
+
   private:
     void ConstruitCatalogue();
     // Marks modified and notifies the views.
     void Modifie();
+    // The places changed: the derived values are rebuilt on the next request.
+    void Invalide() { ++m_nRevision; }
+    const CInstantane& Derivees() const;
+    // First leg of the span ending at b for a stop code (nArret < b, b >= 1).
+    int DebutSpan(int b, int nArret) const;
+
+    std::vector<std::unique_ptr<CLieu>> m_tabLieux;
+    uint64_t m_nRevision = 0;
+    mutable uint64_t m_nRevisionDerivees = ~uint64_t(0);
+    mutable CInstantane m_derivees;
 };

@@ -5,9 +5,11 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace
 {
@@ -35,7 +37,7 @@ void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
         if (fond.canConvert<QBrush>())
             pPainter->fillRect(option.rect, fond.value<QBrush>());
     }
-    pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, pWidget);
+    DessineElement(pPainter, opt, pStyle, pWidget);
     if (bCombo) {
         QStyleOption fleche;
         fleche.initFrom(pWidget ? pWidget : static_cast<QWidget*>(nullptr));
@@ -49,11 +51,51 @@ void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
     }
 }
 
+void CGridDelegate::DessineElement(QPainter* pPainter, const QStyleOptionViewItem& opt, QStyle* pStyle,
+                                   const QWidget* pWidget) const
+{
+    if (opt.text.isEmpty() || (opt.features & QStyleOptionViewItem::HasDecoration)) {
+        pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, pWidget);
+        return;
+    }
+    // The style lays the text out again at every paint, which costs about as
+    // much as the rest of the grid: it draws the cell without its text, and
+    // the text is drawn from laid-out copies kept between paints.
+    QStyleOptionViewItem sansTexte = opt;
+    sansTexte.text.clear();
+    pStyle->drawControl(QStyle::CE_ItemViewItem, &sansTexte, pPainter, pWidget);
+    if (m_textes.size() > 4096 || m_policeTextes != opt.font) {
+        m_textes.clear();
+        m_policeTextes = opt.font;
+    }
+    auto it = m_textes.find(opt.text);
+    if (it == m_textes.end()) {
+        QStaticText texte(opt.text);
+        texte.setTextFormat(Qt::PlainText);
+        texte.prepare(QTransform(), opt.font);
+        it = m_textes.insert(opt.text, texte);
+    }
+    const int nMarge = pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
+    const QRect zone = opt.rect.adjusted(nMarge, 0, -nMarge, 0);
+    const QSize taille(qCeil(it->size().width()), QFontMetrics(opt.font).height());
+    const QRect rTexte = QStyle::alignedRect(opt.direction, opt.displayAlignment, taille, zone);
+    const QPalette::ColorGroup groupe = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                        : opt.state & QStyle::State_Active   ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    pPainter->save();
+    pPainter->setClipRect(opt.rect);
+    pPainter->setFont(opt.font);
+    pPainter->setPen(opt.palette.color(groupe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+    pPainter->drawStaticText(rTexte.topLeft(), *it);
+    pPainter->restore();
+}
+
 QWidget* CGridDelegate::createEditor(QWidget* pParent, const QStyleOptionViewItem&,
                                      const QModelIndex& index) const
 {
-    const CGridCell* pCellule =
-        m_pModele->GetCellule(m_pModele->LigneGrille(index), m_pModele->ColonneGrille(index));
+    const CGridModel& modele = *m_pModele;
+    const CGridCell* pCellule = modele.GetCellule(modele.LigneGrille(index), modele.ColonneGrille(index));
     if (pCellule && pCellule->m_bCombo) {
         auto* pCombo = new QComboBox(pParent);
         pCombo->setEditable(true);

@@ -2,6 +2,9 @@
 // Painting and in-place editing of the grid's cells: a frameless line edit for
 // plain cells, an editable drop-down combo for combo cells (it offers the
 // cell's options and accepts a typed value; picking an option ends the edit).
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 class CGridModel;
@@ -29,6 +32,12 @@ class CGridDelegate : public QStyledItemDelegate
     bool eventFilter(QObject* pObjet, QEvent* pEvenement) override;
 
   private:
+    // The cell as the style draws it, its text from a laid-out copy.
+    void DessineElement(QPainter* pPainter, const QStyleOptionViewItem& opt, QStyle* pStyle,
+                        const QWidget* pWidget) const;
+
     CGridModel* m_pModele;
     mutable bool m_bOuvrirListe = false;
+    mutable QHash<QString, QStaticText> m_textes; // by text, for m_policeTextes
+    mutable QFont m_policeTextes;
 };

@@ -4,10 +4,45 @@
 #include <QColor>
 #include <algorithm>
 
+namespace
+{
+// Cells remembered in virtual mode before the oldest fetched ones are dropped:
+// many screens of cells.
+constexpr size_t CELLULES_GARDEES = 32768;
+} // namespace
+
 CGridModel::CGridModel(QObject* pParent) : QAbstractTableModel(pParent) {}
+
+void CGridModel::SetModeVirtuel(FnCellule fnCellule)
+{
+    m_fnCellule = std::move(fnCellule);
+    m_cache.clear();
+    m_cellules.clear();
+    if (!m_fnCellule)
+        m_cellules.resize(static_cast<size_t>(m_nLignes) * static_cast<size_t>(m_nColonnes));
+    Rafraichit();
+}
+
+CGridModel::SCelluleVirtuelle& CGridModel::CelluleVirtuelle(int nLigne, int nColonne) const
+{
+    const uint64_t nCle = (uint64_t(uint32_t(nLigne)) << 32) | uint32_t(nColonne);
+    if (auto it = m_cache.find(nCle); it != m_cache.end())
+        return it->second;
+    if (m_cache.size() >= CELLULES_GARDEES)
+        std::erase_if(m_cache, [](const auto& paire) { return !paire.second.m_bGardee; });
+    SCelluleVirtuelle& cellule = m_cache[nCle];
+    m_fnCellule(nLigne, nColonne, cellule.m_cellule);
+    return cellule;
+}
 
 void CGridModel::Redimensionne(int nLignes, int nColonnes)
 {
+    if (EstVirtuel()) {
+        m_nLignes = nLignes;
+        m_nColonnes = nColonnes;
+        m_cache.clear();
+        return;
+    }
     std::vector<CGridCell> cellules(static_cast<size_t>(nLignes) * static_cast<size_t>(nColonnes));
     const int nLignesGardees = std::min(nLignes, m_nLignes);
     const int nColonnesGardees = std::min(nColonnes, m_nColonnes);
@@ -27,20 +62,24 @@ void CGridModel::SetNbLignes(int nLignes)
         return;
     const int nAvant = rowCount();
     const int nApres = std::max(nLignes - m_nLignesFixes, 0);
+    const auto Change = [this, nLignes] {
+        if (EstVirtuel())
+            m_cache.clear();
+        else
+            m_cellules.resize(static_cast<size_t>(nLignes) * m_nColonnes);
+        m_nLignes = nLignes;
+    };
     if (nApres > nAvant) {
         beginInsertRows({}, nAvant, nApres - 1);
-        m_cellules.resize(static_cast<size_t>(nLignes) * m_nColonnes);
-        m_nLignes = nLignes;
+        Change();
         endInsertRows();
     } else if (nApres < nAvant) {
         beginRemoveRows({}, nApres, nAvant - 1);
-        m_cellules.resize(static_cast<size_t>(nLignes) * m_nColonnes);
-        m_nLignes = nLignes;
+        Change();
         endRemoveRows();
     } else {
         // Only fixed rows changed.
-        m_cellules.resize(static_cast<size_t>(nLignes) * m_nColonnes);
-        m_nLignes = nLignes;
+        Change();
         emit headerDataChanged(Qt::Horizontal, 0, std::max(columnCount() - 1, 0));
     }
 }
@@ -82,16 +121,27 @@ CGridCell* CGridModel::GetCellule(int nLigne, int nColonne)
 {
     if (nLigne < 0 || nLigne >= m_nLignes || nColonne < 0 || nColonne >= m_nColonnes)
         return nullptr;
+    if (EstVirtuel()) {
+        // Handed out for writing: what is written stays until the next refresh.
+        SCelluleVirtuelle& cellule = CelluleVirtuelle(nLigne, nColonne);
+        cellule.m_bGardee = true;
+        return &cellule.m_cellule;
+    }
     return &m_cellules[static_cast<size_t>(nLigne) * m_nColonnes + nColonne];
 }
 
 const CGridCell* CGridModel::GetCellule(int nLigne, int nColonne) const
 {
-    return const_cast<CGridModel*>(this)->GetCellule(nLigne, nColonne);
+    if (nLigne < 0 || nLigne >= m_nLignes || nColonne < 0 || nColonne >= m_nColonnes)
+        return nullptr;
+    if (EstVirtuel())
+        return &CelluleVirtuelle(nLigne, nColonne).m_cellule;
+    return &m_cellules[static_cast<size_t>(nLigne) * m_nColonnes + nColonne];
 }
 
 void CGridModel::Rafraichit()
 {
+    m_cache.clear();
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     if (columnCount() > 0)

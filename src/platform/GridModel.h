@@ -3,8 +3,16 @@
 // included, row-major; the fixed row and the fixed column are shown by the
 // view's headers, the other cells by the table itself. Setting a cell does not
 // repaint: the owner calls Rafraichit() once after a batch of changes.
+//
+// In virtual mode the model keeps no cells: a callback fills the cells that
+// are asked for (those drawn, edited or read), and the model remembers the
+// latest ones it was given. A cell set meanwhile (an edit) keeps its value;
+// Rafraichit() forgets everything, so the next request asks the callback again.
 #include "GridCell.h"
 #include <QAbstractTableModel>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 class CGridImageList;
@@ -26,7 +34,15 @@ class CGridModel : public QAbstractTableModel
     // Only 0 or 1 fixed rows and columns are supported; larger counts are cut to 1.
     void SetNbFixes(int nLignesFixes, int nColonnesFixes);
 
-    // Null for a cell out of range.
+    // Fills the cell (nLigne, nColonne), given as a default cell; grid coordinates.
+    using FnCellule = std::function<void(int nLigne, int nColonne, CGridCell& cellule)>;
+    // Virtual mode with this callback; an empty callback goes back to stored
+    // cells (all empty). The cell counts are kept.
+    void SetModeVirtuel(FnCellule fnCellule);
+    bool EstVirtuel() const { return static_cast<bool>(m_fnCellule); }
+
+    // Null for a cell out of range. In virtual mode the pointer is good until
+    // the next call of either.
     CGridCell* GetCellule(int nLigne, int nColonne);
     const CGridCell* GetCellule(int nLigne, int nColonne) const;
     void SetListeImages(const CGridImageList* pImages) { m_pImages = pImages; }
@@ -52,13 +68,21 @@ class CGridModel : public QAbstractTableModel
     void TexteEdite(int nLigne, int nColonne);
 
   private:
+    struct SCelluleVirtuelle {
+        CGridCell m_cellule;
+        bool m_bGardee = false; // set by the grid: kept until the next Rafraichit()
+    };
+
     QVariant DonneeCellule(const CGridCell& cellule, int nRole) const;
     void Redimensionne(int nLignes, int nColonnes);
+    SCelluleVirtuelle& CelluleVirtuelle(int nLigne, int nColonne) const;
 
     int m_nLignes = 0;
     int m_nColonnes = 0;
     int m_nLignesFixes = 0;
     int m_nColonnesFixes = 0;
-    std::vector<CGridCell> m_cellules;
+    std::vector<CGridCell> m_cellules; // stored mode
     const CGridImageList* m_pImages = nullptr;
+    FnCellule m_fnCellule;
+    mutable std::unordered_map<uint64_t, SCelluleVirtuelle> m_cache;
 };

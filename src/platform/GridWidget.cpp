@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -197,7 +198,7 @@ void CGridWidget::SetTexte(int nLigne, int nColonne, const QString& strTexte)
 
 QString CGridWidget::GetTexte(int nLigne, int nColonne) const
 {
-    const CGridCell* p = m_pModele->GetCellule(nLigne, nColonne);
+    const CGridCell* p = std::as_const(*m_pModele).GetCellule(nLigne, nColonne);
     return p ? p->m_strTexte : QString();
 }
 
@@ -209,7 +210,7 @@ void CGridWidget::SetDonnee(int nLigne, int nColonne, qintptr nDonnee)
 
 qintptr CGridWidget::GetDonnee(int nLigne, int nColonne) const
 {
-    const CGridCell* p = m_pModele->GetCellule(nLigne, nColonne);
+    const CGridCell* p = std::as_const(*m_pModele).GetCellule(nLigne, nColonne);
     return p ? p->m_nDonnee : 0;
 }
 
@@ -221,7 +222,7 @@ void CGridWidget::SetEtat(int nLigne, int nColonne, unsigned nEtat)
 
 unsigned CGridWidget::GetEtat(int nLigne, int nColonne) const
 {
-    const CGridCell* p = m_pModele->GetCellule(nLigne, nColonne);
+    const CGridCell* p = std::as_const(*m_pModele).GetCellule(nLigne, nColonne);
     return p ? p->m_nEtat : 0;
 }
 
@@ -235,7 +236,7 @@ void CGridWidget::SetCouleurFond(int nLigne, int nColonne, QRgb clrFond)
 
 QRgb CGridWidget::GetCouleurFond(int nLigne, int nColonne) const
 {
-    const CGridCell* p = m_pModele->GetCellule(nLigne, nColonne);
+    const CGridCell* p = std::as_const(*m_pModele).GetCellule(nLigne, nColonne);
     return p && p->m_bFond ? p->m_clrFond : qRgb(255, 255, 255);
 }
 
@@ -247,7 +248,7 @@ void CGridWidget::SetImage(int nLigne, int nColonne, int nImage)
 
 int CGridWidget::GetImage(int nLigne, int nColonne) const
 {
-    const CGridCell* p = m_pModele->GetCellule(nLigne, nColonne);
+    const CGridCell* p = std::as_const(*m_pModele).GetCellule(nLigne, nColonne);
     return p ? p->m_nImage : -1;
 }
 
@@ -273,7 +274,7 @@ void CGridWidget::SetCombo(int nLigne, int nColonne, bool bCombo)
 
 bool CGridWidget::EstCombo(int nLigne, int nColonne) const
 {
-    const CGridCell* p = m_pModele->GetCellule(nLigne, nColonne);
+    const CGridCell* p = std::as_const(*m_pModele).GetCellule(nLigne, nColonne);
     return p && p->m_bCombo;
 }
 
@@ -285,13 +286,23 @@ void CGridWidget::SetOptions(int nLigne, int nColonne, const QStringList& tabOpt
 
 QStringList CGridWidget::GetOptions(int nLigne, int nColonne) const
 {
-    const CGridCell* p = m_pModele->GetCellule(nLigne, nColonne);
+    const CGridCell* p = std::as_const(*m_pModele).GetCellule(nLigne, nColonne);
     return p ? p->m_tabOptions : QStringList();
 }
 
 const CGridCell* CGridWidget::GetCellule(int nLigne, int nColonne) const
 {
-    return m_pModele->GetCellule(nLigne, nColonne);
+    return std::as_const(*m_pModele).GetCellule(nLigne, nColonne);
+}
+
+void CGridWidget::SetModeVirtuel(CGridModel::FnCellule fnCellule)
+{
+    m_pModele->SetModeVirtuel(std::move(fnCellule));
+}
+
+bool CGridWidget::EstVirtuel() const
+{
+    return m_pModele->EstVirtuel();
 }
 
 void CGridWidget::Redessine()
@@ -306,7 +317,7 @@ QRect CGridWidget::RectangleCellule(int nLigne, int nColonne) const
 {
     const int nFr = GetNbLignesFixes();
     const int nFc = GetNbColonnesFixes();
-    if (!m_pModele->GetCellule(nLigne, nColonne))
+    if (!std::as_const(*m_pModele).GetCellule(nLigne, nColonne))
         return {};
     const QHeaderView* pHaut = horizontalHeader();
     const QHeaderView* pGauche = verticalHeader();

@@ -9,6 +9,12 @@
 //
 // Setting cells does not repaint; call Redessine() once after a batch.
 //
+// Virtual mode: the grid keeps no cells; a callback fills each cell when it
+// is drawn, edited or read (texts, colours, read-only state, image, item data,
+// plain or combo kind and options), so that the cost of a grid follows what it
+// shows, not its size. Setters then change the cell until the next
+// Redessine(), which forgets every cell: the callback is asked again.
+//
 // Notifications (signals, each with the row and column concerned; row and
 // column are -1 when the event is on no cell):
 //   Clic        left click (button released on the cell where it was pressed)
@@ -25,6 +31,7 @@
 // a whole line or column was chosen by its number or title.
 #include "GridCell.h"
 #include "GridImageList.h"
+#include "GridModel.h"
 #include <QTableView>
 #include <type_traits>
 
@@ -85,7 +92,12 @@ class CGridWidget : public QTableView
     QStringList GetOptions(int nLigne, int nColonne) const;
     const CGridCell* GetCellule(int nLigne, int nColonne) const;
 
-    // Full repaint, background included.
+    // Virtual mode with this callback (grid coordinates, fixed cells included);
+    // an empty callback goes back to stored cells, all empty.
+    void SetModeVirtuel(CGridModel::FnCellule fnCellule);
+    bool EstVirtuel() const;
+
+    // Full repaint, background included; in virtual mode every cell is asked for again.
     void Redessine();
     // True while an in-place editor is open.
     bool EnEdition() const { return state() == QAbstractItemView::EditingState; }

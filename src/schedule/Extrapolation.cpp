@@ -60,7 +60,7 @@ void PremierePasseDenivele(CSentolyDoc& doc)
     int32_t nSomme = 0;
     bool bMontee = true;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
-        CLieu& lieu = *doc.GetLieu(i);
+        CLieu& lieu = *doc.ModifieLieu(i);
         const int32_t h = Denivele(doc, i);
         bool bChange = false;
         if (nSomme == 0)
@@ -81,7 +81,7 @@ void PremierePasseDenivele(CSentolyDoc& doc)
             const float fVitesse = static_cast<float>(VitesseHoraire(nSomme, lieu.m_tsArrivee - tsAncre));
             int32_t nAltitude = doc.GetLieu(nAncre)->m_nAltitude;
             for (int j = nAncre + 1; j < i; ++j) {
-                CLieu& entre = *doc.GetLieu(j);
+                CLieu& entre = *doc.ModifieLieu(j);
                 tsAncre += DureePour(Ecart(entre.m_nAltitude, nAltitude), fVitesse);
                 entre.m_tsArrivee = entre.m_tsDepart = tsAncre;
                 nAltitude = entre.m_nAltitude;
@@ -100,7 +100,7 @@ void SecondePasseDenivele(CSentolyDoc& doc, float fDescenteMoyenne)
     int32_t nMontee = 0;
     int32_t nDescente = 0;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
-        CLieu& lieu = *doc.GetLieu(i);
+        CLieu& lieu = *doc.ModifieLieu(i);
         const int32_t h = Denivele(doc, i);
         if (h > 0)
             nMontee = Somme(nMontee, h);
@@ -118,7 +118,7 @@ void SecondePasseDenivele(CSentolyDoc& doc, float fDescenteMoyenne)
             const float fMontee = static_cast<float>(VitesseHoraire(nMontee, tsMontee));
             int32_t nAltitude = doc.GetLieu(nAncre)->m_nAltitude;
             for (int j = nAncre + 1; j < i; ++j) {
-                CLieu& entre = *doc.GetLieu(j);
+                CLieu& entre = *doc.ModifieLieu(j);
                 const int32_t g = Ecart(entre.m_nAltitude, nAltitude);
                 tsAncre += g < 0 ? DureePour(g, fDescenteMoyenne) : DureePour(g, fMontee);
                 entre.m_tsArrivee = entre.m_tsDepart = tsAncre;
@@ -147,7 +147,7 @@ bool PeutExtrapoler(CSentolyDoc& doc, IInvite& invite)
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        CLieu& lieu = *doc.GetLieu(i);
+        CLieu& lieu = *doc.ModifieLieu(i);
         if (i == 0 || i == n - 1)
             lieu.m_bEtape = 1;
         if (lieu.m_bEtape) {
@@ -200,7 +200,7 @@ bool ExtrapoleDistance(CSentolyDoc& doc, IInvite& invite)
     CTimeSpan tsAncre = 0;
     float fSomme = 0.0f;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
-        CLieu& lieu = *doc.GetLieu(i);
+        CLieu& lieu = *doc.ModifieLieu(i);
         if (!AUnHoraire(lieu)) {
             if (lieu.m_bEtape)
                 tsAncre = 0;
@@ -212,7 +212,7 @@ bool ExtrapoleDistance(CSentolyDoc& doc, IInvite& invite)
             const float fVitesse = static_cast<float>(VitesseHoraire(fSomme, lieu.m_tsArrivee - tsAncre));
             float fDistance = doc.GetLieu(nAncre)->m_fDistance;
             for (int j = nAncre + 1; j < i; ++j) {
-                CLieu& entre = *doc.GetLieu(j);
+                CLieu& entre = *doc.ModifieLieu(j);
                 tsAncre += DureePour(fDistance, fVitesse);
                 entre.m_tsArrivee = entre.m_tsDepart = tsAncre;
                 fDistance = entre.m_fDistance;

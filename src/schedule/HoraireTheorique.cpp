@@ -20,7 +20,7 @@ void CalculeHoraireLineaire(CSentolyDoc& doc, const std::string& strDepart, floa
     CTimeSpan ts = tsDebut;
     CTimeSpan tsTroncon = 0;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
-        CLieu* pLieu = doc.GetLieu(i);
+        CLieu* pLieu = doc.ModifieLieu(i);
         pLieu->m_tsArrivee = ts + tsTroncon;
         if (pLieu->m_bEtape)
             pLieu->m_tsDepart = tsDebut;
@@ -38,7 +38,7 @@ void CalculeHoraireVitesses(CSentolyDoc& doc, const std::string& strDepart, floa
     const CTimeSpan tsDebut = TexteVersTemps(strDepart);
     CTimeSpan ts = tsDebut;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
-        CLieu* pLieu = doc.GetLieu(i);
+        CLieu* pLieu = doc.ModifieLieu(i);
         CTimeSpan tsTroncon = 0;
         if (i > 0) {
             const CLieu* pPrecedent = doc.GetLieu(i - 1);

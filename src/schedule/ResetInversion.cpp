@@ -6,7 +6,7 @@ namespace
 {
 void EffaceHeures(CSentolyDoc& doc)
 {
-    for (auto& pLieu : doc.m_tabLieux) {
+    for (auto& pLieu : doc.ModifieTabLieux()) {
         pLieu->m_tsArrivee = 0;
         pLieu->m_tsDepart = 0;
     }
@@ -22,7 +22,7 @@ void ResetHeures(CSentolyDoc& doc)
 void InverseRaid(CSentolyDoc& doc)
 {
     EffaceHeures(doc);
-    auto& tab = doc.m_tabLieux;
+    auto& tab = doc.ModifieTabLieux();
     const int n = static_cast<int>(tab.size());
     // Downwards, so each place takes what its predecessor had before.
     for (int k = n - 2; k >= 0; --k) {

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -128,7 +129,12 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
         ID_FILE_PAGE_SETUP, [this] { OnMiseEnPage(); }, [](CCmdUI* p) { p->Enable(true); });
 }
 
-CSentolyViewGrid::~CSentolyViewGrid() = default;
+CSentolyViewGrid::~CSentolyViewGrid()
+{
+    // The grid asks this view for cells until it is gone: it goes first.
+    delete m_grid;
+    m_grid = nullptr;
+}
 
 bool CSentolyViewGrid::LieuCourant() const
 {
@@ -185,75 +191,114 @@ void CSentolyViewGrid::Rafraichit()
     if (!m_pDoc)
         return;
     CSentolyDoc& doc = *m_pDoc;
+    if (!m_grid->EstVirtuel())
+        m_grid->SetModeVirtuel(
+            [this](int nLigne, int nColonne, CGridCell& cellule) { Cellule(nLigne, nColonne, cellule); });
     const int n = doc.GetNbChamps();
     if (m_grid->GetNbColonnes() != n + 1) {
         m_grid->SetNbColonnes(n + 1);
         m_grid->SetLargeurColonne(0, LARGEUR_COLONNE_NUMEROS);
     }
-    int nLignes = 0;
+    m_tabLieuDeLigne.clear();
     for (int i = 0; i < doc.GetNbLieux(); ++i)
         if (Passe(*doc.GetLieu(i)))
-            ++nLignes;
+            m_tabLieuDeLigne.push_back(i);
+    const int nLignes = static_cast<int>(m_tabLieuDeLigne.size());
     if (m_grid->GetNbLignes() != nLignes + 1)
         m_grid->SetNbLignes(nLignes + 1);
 
     // The descriptors (with entry kind and choices from the catalogue) do not
-    // change during a refresh: fetch each once.
-    std::vector<const CChamp*> tabChamps(static_cast<size_t>(n));
-    std::vector<QStringList> tabChoix(static_cast<size_t>(n));
+    // change between refreshes: fetch each once.
+    m_tabColonnes.assign(static_cast<size_t>(n), SColonne());
     for (int j = 0; j < n; ++j) {
         const CChamp* pChamp = doc.GetChamp(j);
-        tabChamps[j] = pChamp;
         if (!pChamp)
             continue;
-        m_grid->SetTexte(0, j + 1, EnQString(pChamp->m_strTitre));
+        SColonne& colonne = m_tabColonnes[size_t(j)];
+        colonne.m_nCode = pChamp->m_nCode;
+        colonne.m_nSaisie = pChamp->m_nSaisie;
+        colonne.m_strTitre = EnQString(pChamp->m_strTitre);
         m_grid->SetLargeurColonne(j + 1, pChamp->m_nLargeur * PIXELS_PAR_CARACTERE);
         for (const std::string& strChoix : pChamp->m_tabChoix)
-            tabChoix[j].append(EnQString(strChoix));
+            colonne.m_tabChoix.append(EnQString(strChoix));
     }
 
-    const bool bFige = doc.EstFige();
-    int r = 1;
-    for (int i = 0; i < doc.GetNbLieux(); ++i) {
-        const CLieu& lieu = *doc.GetLieu(i);
-        if (!Passe(lieu))
-            continue;
+    // The derived values set the first place's arrival to its departure when a
+    // time is summed. Row by row and column by column, a cell of row 1 may come
+    // before that write and every later cell after it; from row 2 on, every row
+    // asks for the same sums. So rows 1 and 2 are evaluated now, in that
+    // order, and row 1 keeps what it showed; the other rows are computed when
+    // they are drawn, the write being done by then.
+    m_tabPremiereLigne.assign(nLignes >= 1 ? size_t(n) : 0, QString());
+    for (int r = 1; r <= std::min(nLignes, 2); ++r)
+        for (int j = 0; j < n; ++j) {
+            const int32_t nCode = m_tabColonnes[size_t(j)].m_nCode;
+            if (nCode == 0)
+                continue;
+            const QString strTexte =
+                EnQString(doc.GetChampTexte(nCode, m_tabLieuDeLigne[size_t(r) - 1], false));
+            if (r == 1)
+                m_tabPremiereLigne[size_t(j)] = strTexte;
+        }
+    m_grid->Redessine();
+}
+
+void CSentolyViewGrid::Cellule(int nLigne, int nColonne, CGridCell& cellule) const
+{
+    if (!m_pDoc || nLigne < 0 || nColonne < 0)
+        return;
+    const CSentolyDoc& doc = *m_pDoc;
+    if (nLigne == 0) {
+        if (nColonne >= 1 && size_t(nColonne) <= m_tabColonnes.size())
+            cellule.m_strTexte = m_tabColonnes[size_t(nColonne) - 1].m_strTitre;
+        return;
+    }
+    if (size_t(nLigne) > m_tabLieuDeLigne.size())
+        return;
+    const int i = m_tabLieuDeLigne[size_t(nLigne) - 1];
+    const CLieu* pLieu = doc.GetLieu(i);
+    if (!pLieu)
+        return;
+    if (nColonne == 0) {
         char szNumero[16];
         std::snprintf(szNumero, sizeof szNumero, "%d", i + 1);
-        m_grid->SetTexte(r, 0, QString::fromLatin1(szNumero));
-        m_grid->SetDonnee(r, 0, i);
-        for (int j = 0; j < n; ++j) {
-            const CChamp* pChamp = tabChamps[j];
-            if (!pChamp)
-                continue;
-            const QString strTexte = EnQString(doc.GetChampTexte(pChamp->m_nCode, i, false));
-            int nImage = -1;
-            if (j == 0 && lieu.m_nProfondeur > 0) {
-                // The last place has no next one: it gets the plain dash.
-                const CLieu* pSuivant = doc.GetLieu(i + 1);
-                nImage = pSuivant && pSuivant->m_nProfondeur == 0 ? IMAGE_TIRET_FIN : IMAGE_TIRET;
-            }
-            unsigned nEtat = CGridCell::EtatLectureSeule;
-            QRgb clrFond = COULEUR_SAISIE;
-            bool bCombo = false;
-            if (bFige || pChamp->m_nSaisie == SAISIE_CALCULEE) {
-                clrFond = COULEUR_CALCULEE;
-            } else if (pChamp->m_nSaisie == SAISIE_TAPEE) {
-                nEtat = CGridCell::EtatNormal;
-            } else if (pChamp->m_nSaisie == SAISIE_CHOIX && !strTexte.isEmpty()) {
-                nEtat = CGridCell::EtatNormal;
-                bCombo = true;
-            }
-            m_grid->SetClasseCellule<CGridCell>(r, j + 1);
-            m_grid->SetCellule(r, j + 1, strTexte, nImage, nEtat, clrFond);
-            if (bCombo) {
-                m_grid->SetClasseCellule<CGridCellCombo>(r, j + 1);
-                m_grid->SetOptions(r, j + 1, tabChoix[j]);
-            }
-        }
-        ++r;
+        cellule.m_strTexte = QString::fromLatin1(szNumero);
+        cellule.m_nDonnee = i;
+        return;
     }
-    m_grid->Redessine();
+    if (size_t(nColonne) > m_tabColonnes.size())
+        return;
+    const SColonne& colonne = m_tabColonnes[size_t(nColonne) - 1];
+    if (colonne.m_nCode == 0)
+        return;
+    const QString strTexte = nLigne == 1 && size_t(nColonne) <= m_tabPremiereLigne.size()
+                                 ? m_tabPremiereLigne[size_t(nColonne) - 1]
+                                 : EnQString(m_pDoc->GetChampTexte(colonne.m_nCode, i, false));
+    int nImage = -1;
+    if (nColonne == 1 && pLieu->m_nProfondeur > 0) {
+        // The last place has no next one: it gets the plain dash.
+        const CLieu* pSuivant = doc.GetLieu(i + 1);
+        nImage = pSuivant && pSuivant->m_nProfondeur == 0 ? IMAGE_TIRET_FIN : IMAGE_TIRET;
+    }
+    unsigned nEtat = CGridCell::EtatLectureSeule;
+    QRgb clrFond = COULEUR_SAISIE;
+    bool bCombo = false;
+    if (doc.EstFige() || colonne.m_nSaisie == SAISIE_CALCULEE) {
+        clrFond = COULEUR_CALCULEE;
+    } else if (colonne.m_nSaisie == SAISIE_TAPEE) {
+        nEtat = CGridCell::EtatNormal;
+    } else if (colonne.m_nSaisie == SAISIE_CHOIX && !strTexte.isEmpty()) {
+        nEtat = CGridCell::EtatNormal;
+        bCombo = true;
+    }
+    cellule.m_strTexte = strTexte;
+    cellule.m_nImage = nImage;
+    cellule.m_nEtat = nEtat;
+    cellule.m_clrFond = clrFond;
+    cellule.m_bFond = true;
+    cellule.m_bCombo = bCombo;
+    if (bCombo)
+        cellule.m_tabOptions = colonne.m_tabChoix;
 }
 
 QString CSentolyViewGrid::Texte() const
@@ -423,7 +468,7 @@ void CSentolyViewGrid::OnQueEtapes()
 
 void CSentolyViewGrid::OnLegende()
 {
-    CLieu* pLieu = m_pDoc ? m_pDoc->GetLieu(m_nLieuCourant) : nullptr;
+    CLieu* pLieu = m_pDoc ? m_pDoc->ModifieLieu(m_nLieuCourant) : nullptr;
     if (!pLieu || pLieu->m_bEtape)
         return;
     pLieu->m_nProfondeur = pLieu->m_nProfondeur == 0 ? 1 : 0;

@@ -1,16 +1,21 @@
 #pragma once
 // The data window's view: one row per place (those passing the only-stages and
 // depth filters), one column per field of the raid's column layout, edited in
-// place. The view keeps no raid data: every document update rebuilds every
-// cell, and every change goes to the raid document. Rows reach their place
+// place. The view keeps no raid data: the grid is virtual, its cells are
+// computed from the document when they are drawn or read, and a document
+// update only renews the rows, the columns and the first two rows (see
+// Rafraichit); every change goes to the raid document. Rows reach their place
 // through the item data of their number cell, so filtered rows act on the
 // right place.
 #include "VueSentoly.h"
 #include "platform/GridImageList.h"
 #include "platform/ImprTravail.h"
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
+class CGridCell;
 class CGridWidget;
 class CImpressionTexte;
 class QMenu;
@@ -69,6 +74,8 @@ class CSentolyViewGrid : public CVueSentoly, public CImprimable
   private:
     void Initialise();
     void Rafraichit();
+    // Fills one cell of the virtual grid from the document (grid coordinates).
+    void Cellule(int nLigne, int nColonne, CGridCell& cellule) const;
     bool Passe(const CLieu& lieu) const;
     int LieuDeLigne(int nLigne) const;
     void MontreStatut(const QString& strTexte);
@@ -91,6 +98,17 @@ class CSentolyViewGrid : public CVueSentoly, public CImprimable
     void OnApercu();
     void OnMiseEnPage();
 
+    // One column of the layout as the latest refresh found it.
+    struct SColonne {
+        int32_t m_nCode = 0;
+        int32_t m_nSaisie = 0;
+        QString m_strTitre;
+        QStringList m_tabChoix;
+    };
+
     bool m_bInitialise = false;
     QString m_strStatut;
+    std::vector<SColonne> m_tabColonnes;
+    std::vector<int> m_tabLieuDeLigne;       // the place of row r at r - 1
+    std::vector<QString> m_tabPremiereLigne; // texts of row 1 taken at the refresh
 };

@@ -311,7 +311,7 @@ TEST(FichierRaid, DamagedFilesAreFormatErrors)
 {
     CSentolyDoc modele;
     RemplitRaid(modele);
-    modele.GetLieu(1)->m_strCommentaire = "c";
+    modele.ModifieLieu(1)->m_strCommentaire = "c";
     const Octets bon = CFichierRaid::SauveOctets(modele);
     // Offsets in bon: header 6, count 2, class record 2+2+2+5, then place 1.
     const size_t nLieu1 = 6 + 2 + 11;

@@ -126,14 +126,14 @@ TEST_F(RaidCinqLieux, EffetsDeBordSansMarqueNiNotification)
     CCompteurVues vues;
     m_doc.AjouteObservateur(&vues);
     m_doc.SommeTemps(99, ARRET_DEPART, TEMPS_TOUS); // rejected arguments still set the first arrival
-    EXPECT_EQ(m_doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * H);
+    EXPECT_EQ(m_doc.ModifieLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * H);
 
     EXPECT_EQ(m_doc.CompteEtapes(4), 2);
     EXPECT_EQ(m_doc.CompteEtapes(5), 3);
     EXPECT_EQ(m_doc.CompteEtapes(6), 0);
     EXPECT_EQ(m_doc.CompteEtapes(-1), 0);
-    m_doc.GetLieu(0)->m_bEtape = 0;
-    m_doc.GetLieu(4)->m_bEtape = 0;
+    m_doc.ModifieLieu(0)->m_bEtape = 0;
+    m_doc.ModifieLieu(4)->m_bEtape = 0;
     EXPECT_EQ(m_doc.CompteEtapes(0), 0);
     EXPECT_NE(m_doc.GetLieu(0)->m_bEtape, 0);
     EXPECT_NE(m_doc.GetLieu(4)->m_bEtape, 0);

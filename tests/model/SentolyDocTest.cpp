@@ -240,9 +240,9 @@ TEST(GetChampTexte, ChampVideNonCalcule)
     CSentolyDoc doc;
     RemplitRaid(doc, {{"A", 0, 1.0f, "Ski", "6:00", "8:00", true}, {"B", 0, 1.0f, "Ski", "9:00", "", true}});
     EXPECT_EQ(doc.GetChampTexte(19, 0, false), "");
-    EXPECT_EQ(doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 6 * 3600);
+    EXPECT_EQ(doc.ModifieLieu(0)->m_tsArrivee.GetTotalSeconds(), 6 * 3600);
     EXPECT_EQ(doc.GetChampTexte(14, 0, false), "0:00");
-    EXPECT_EQ(doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * 3600);
+    EXPECT_EQ(doc.ModifieLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * 3600);
 }
 
 TEST(SetChampTexte, EffetsParCode)
@@ -295,7 +295,7 @@ TEST(SetChampTexte, EffetsParCode)
         SCOPED_TRACE(testing::Message() << "code " << c.nCode << " \"" << c.szTexte << '"');
         CSentolyDoc doc;
         RemplitRaid(doc, {{"A", 1000, 1.0f, "Ski", "10:00", "11:00", c.bEtape}});
-        doc.GetLieu(0)->m_nProfondeur = 1;
+        doc.ModifieLieu(0)->m_nProfondeur = 1;
         UneColonne(doc, c.nCode);
         CCompteurVues vues;
         doc.AjouteObservateur(&vues);

@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -298,3 +300,86 @@ TEST_F(GridWidgetTest, ComboOffersOptionsAndAcceptsTypedValue)
     EXPECT_EQ(fins.size(), 2u);
 }
 } // namespace
+
+// Virtual mode: the grid asks for the cells it draws or is asked about, and
+// keeps what the user typed until it is redrawn.
+TEST(GridWidgetVirtuel, AsksForTheCellsItDrawsAndKeepsAnEditUntilRedrawn)
+{
+    constexpr int NB_LIGNES = 100000;
+    CGridWidget grille;
+    grille.resize(500, 300);
+    grille.SetNbLignesFixes(1);
+    grille.SetNbColonnesFixes(1);
+    std::set<int> lignesDemandees;
+    grille.SetModeVirtuel([&](int r, int c, CGridCell& cellule) {
+        lignesDemandees.insert(r);
+        cellule.m_strTexte = r == 0 ? QStringLiteral("T%1").arg(c) : QStringLiteral("%1.%2").arg(r).arg(c);
+        cellule.m_nDonnee = r * 10;
+        cellule.m_nEtat = c == 3 ? CGridCell::EtatLectureSeule : CGridCell::EtatNormal;
+        cellule.m_bFond = true;
+        cellule.m_clrFond = c == 3 ? qRgb(242, 242, 242) : qRgb(255, 255, 255);
+        if (c == 2) {
+            cellule.m_bCombo = true;
+            cellule.m_tabOptions = {QStringLiteral("Ski"), QStringLiteral("Marche")};
+        }
+    });
+    ASSERT_TRUE(grille.EstVirtuel());
+    grille.SetNbColonnes(4);
+    grille.SetNbLignes(NB_LIGNES);
+    grille.show();
+    grille.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grille));
+
+    // The rows on screen, and the few the row numbers' width is measured on.
+    const auto Proches = [&](int nLigne) {
+        return std::count_if(lignesDemandees.begin(), lignesDemandees.end(),
+                             [&](int r) { return std::abs(r - nLigne) < 40; });
+    };
+    grille.grab();
+    EXPECT_GT(Proches(0), 10);
+    EXPECT_LT(lignesDemandees.size(), 300u);
+    grille.scrollToBottom();
+    lignesDemandees.clear();
+    grille.grab();
+    EXPECT_GT(Proches(NB_LIGNES), 10);
+    EXPECT_LT(lignesDemandees.size(), 300u);
+
+    // Any cell can be read, and its kind, state and colour come from the callback.
+    EXPECT_EQ(grille.GetTexte(50000, 1), QStringLiteral("50000.1"));
+    EXPECT_EQ(grille.GetTexte(0, 2), QStringLiteral("T2"));
+    EXPECT_EQ(grille.GetDonnee(50000, 0), 500000);
+    EXPECT_EQ(grille.GetEtat(7, 3), unsigned(CGridCell::EtatLectureSeule));
+    EXPECT_EQ(grille.GetCouleurFond(7, 3), qRgb(242, 242, 242));
+    EXPECT_TRUE(grille.EstCombo(7, 2));
+    EXPECT_EQ(grille.GetOptions(7, 2), (QStringList{QStringLiteral("Ski"), QStringLiteral("Marche")}));
+    EXPECT_TRUE(grille.GetTexte(NB_LIGNES, 1).isEmpty()); // out of range
+
+    // Typing replaces the text until the grid is redrawn.
+    std::vector<Evenement> fins;
+    QObject::connect(&grille, &CGridWidget::FinEdition, &grille, [&](int r, int c) {
+        fins.push_back({r, c});
+    });
+    grille.scrollToTop();
+    grille.setCurrentIndex(grille.model()->index(0, 0));
+    grille.setFocus();
+    QTest::keyClick(QApplication::focusWidget(), 'x');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // Enter commits through a queued call
+    EXPECT_EQ(fins, (std::vector<Evenement>{{1, 1}}));
+    EXPECT_EQ(grille.GetTexte(1, 1), QStringLiteral("x"));
+    grille.grab();
+    EXPECT_EQ(grille.GetTexte(1, 1), QStringLiteral("x"));
+    grille.Redessine();
+    EXPECT_EQ(grille.GetTexte(1, 1), QStringLiteral("1.1"));
+
+    // A combo cell from the callback opens its list; a read-only one no editor.
+    grille.setCurrentIndex(grille.model()->index(1, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    auto* pCombo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_EQ(pCombo->count(), 2);
+    QTest::keyClick(pCombo, Qt::Key_Escape);
+    grille.setCurrentIndex(grille.model()->index(1, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_FALSE(grille.EnEdition());
+}

@@ -152,13 +152,13 @@ TEST(Inversion, LegsMoveToTheirNewStartAndTwiceLosesTheLastLeg)
     Construit(doc, {{"P1", 1000, 5.0f, "8:00", "8:00", true},
                     {"P2", 1500, 3.0f, "9:00", "9:30"},
                     {"P3", 1200, 2.0f, "11:00", ""}});
-    doc.GetLieu(0)->m_strDeplacement = "Ski";
-    doc.GetLieu(0)->m_strLeader = "L1";
-    doc.GetLieu(0)->m_strCouchage = "Refuge";
-    doc.GetLieu(1)->m_strDeplacement = "Marche";
-    doc.GetLieu(1)->m_strLeader = "L2";
-    doc.GetLieu(2)->m_strDeplacement = "Benne";
-    doc.GetLieu(2)->m_strLeader = "L3";
+    doc.ModifieLieu(0)->m_strDeplacement = "Ski";
+    doc.ModifieLieu(0)->m_strLeader = "L1";
+    doc.ModifieLieu(0)->m_strCouchage = "Refuge";
+    doc.ModifieLieu(1)->m_strDeplacement = "Marche";
+    doc.ModifieLieu(1)->m_strLeader = "L2";
+    doc.ModifieLieu(2)->m_strDeplacement = "Benne";
+    doc.ModifieLieu(2)->m_strLeader = "L3";
     const CLieu* pP1 = doc.GetLieu(0);
 
     InverseRaid(doc);

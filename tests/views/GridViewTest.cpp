@@ -175,7 +175,7 @@ TEST_F(GridViewTest, CellKindsAndColours)
               QStringList({QStringLiteral("Bivouac"), QStringLiteral("Tente"), QStringLiteral("Refuge"),
                            QStringLiteral("Ref Gardé"), QStringLiteral("Hotel")}));
     // A stage whose food is the empty choice gets a blank read-only cell.
-    doc->GetLieu(5)->m_strRestauration = "";
+    doc->ModifieLieu(5)->m_strRestauration = "";
     doc->UpdateAllViews();
     EXPECT_FALSE(grille->EstCombo(6, Colonne("MIAM")));
     EXPECT_TRUE(grille->GetEtat(6, Colonne("MIAM")) & CGridCell::EtatLectureSeule);
@@ -456,7 +456,7 @@ TEST_F(GridViewTest, PrintoutReadBackFromPdf)
 {
     while (doc->GetNbLieux() < 120)
         doc->AjouteLieu();
-    doc->GetLieu(119)->m_strNom = "Col du Grand Saint-Bernard";
+    doc->ModifieLieu(119)->m_strNom = "Col du Grand Saint-Bernard";
     doc->UpdateAllViews();
     QTemporaryDir dossier;
     const QString strPdf = dossier.filePath(QStringLiteral("grille.pdf"));
