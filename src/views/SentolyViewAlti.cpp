@@ -520,7 +520,7 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
         }
         const QPoint point(Px(Tronque(xi)), Px(yAltitude(lieu.m_nAltitude)));
         const CLieu* pPrecedent = i > 0 ? doc.GetLieu(i - 1) : nullptr;
-        const bool bTransport = pPrecedent && !pPrecedent->EstHorsTransport();
+        const bool bTransport = pPrecedent && !doc.EstTronconHorsTransport(i - 1);
         LigneVers(dc, courant, point, bTransport);
         if (bTransport) {
             const float xPrecedent = tabX[size_t(i) - 1];
