@@ -6,6 +6,8 @@
 //   BM_DessineAltigraphTemps   against time instead of distance
 //   ...JoursLongs              the same with a stage every 500 places only, so
 //                              that the day labels walk back far
+//   BM_DessineAltigraphSimple  the plain drawing (every label rendered in full
+//                              through the painter), for what the shortcuts save
 #include "../tests/support/EvaluationLitterale.h"
 #include "RaidBanc.h"
 #include "model/SentolyDoc.h"
@@ -44,7 +46,7 @@ class CLectureLitterale : public CLectureDonneesAlti
     mutable CEvaluationLitterale m_lit;
 };
 
-void Dessine(benchmark::State& state, bool bLent, bool bDistance, int nJour)
+void Dessine(benchmark::State& state, bool bLent, bool bDistance, int nJour, bool bRaccourcis = true)
 {
     auto* pDocument = new CSentolyDocument;
     CSentolyDoc& doc = pDocument->GetDoc();
@@ -62,7 +64,7 @@ void Dessine(benchmark::State& state, bool bLent, bool bDistance, int nJour)
     const CLectureLitterale lente(doc);
     for (auto _ : state) {
         QPainter dc(&image);
-        pVue->Dessine(dc, image.size(), doc, bLent ? &lente : nullptr);
+        pVue->Dessine(dc, image.size(), doc, bLent ? &lente : nullptr, bRaccourcis);
     }
     state.counters["places"] =
         benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
@@ -89,6 +91,10 @@ void BM_DessineAltigraphJoursLongsLent(benchmark::State& state)
 {
     Dessine(state, true, true, 500);
 }
+void BM_DessineAltigraphSimple(benchmark::State& state)
+{
+    Dessine(state, false, true, 8, false);
+}
 } // namespace
 
 BENCHMARK(BM_DessineAltigraph)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -96,6 +102,8 @@ BENCHMARK(BM_DessineAltigraphLent)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchm
 BENCHMARK(BM_DessineAltigraphTemps)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineAltigraphJoursLongs)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineAltigraphJoursLongsLent)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_DessineAltigraphSimple)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

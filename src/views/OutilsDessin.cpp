@@ -115,10 +115,27 @@ void DessineTexteOpaque(QPainter& dc, int x, int y, const QString& strTexte)
 void LigneVerticale(QPainter& dc, int x, int y0, int y1, bool bPointillee)
 {
     const QRect r(x, std::min(y0, y1), 1, std::abs(y1 - y0) + 1);
-    if (bPointillee)
-        dc.fillRect(r, Pointille());
-    else
-        dc.fillRect(r, Qt::black);
+    const SPixels pixels = PixelsDirects(dc);
+    if (!pixels) {
+        if (bPointillee)
+            dc.fillRect(r, Pointille());
+        else
+            dc.fillRect(r, Qt::black);
+        return;
+    }
+    const QRect zone = r & QRect(0, 0, pixels.w, pixels.h);
+    if (zone.isEmpty())
+        return;
+    // The pattern's phase: the parity of x + y of its black pixels.
+    static const int s_nParite = [] {
+        QImage image(2, 1, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(image.rect(), Pointille());
+        return qGray(image.pixel(0, 0)) < 128 ? 0 : 1;
+    }();
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        if (!bPointillee || ((x + y) & 1) == s_nParite)
+            pixels.Ligne(y)[x] = qRgb(0, 0, 0);
 }
 
 void LigneHorizontale(QPainter& dc, int x0, int x1, int y, bool bPointillee)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "GlyphesVerticaux.h"
+#include "GlyphesMonochromes.h"
 #include "IconesRaid.h"
 #include "IdCommandes.h"
 #include "OutilsDessin.h"
@@ -86,16 +87,31 @@ const QFont& PoliceDonnees()
     return s_police;
 }
 
-const CGlyphesVerticaux& GlyphesNoms()
+// The glyph masks of a font, made again when the face it resolves to
+// changes (substitutions registered after a first drawing).
+const CGlyphesMonochromes& Glyphes(const QFont& police, std::unique_ptr<CGlyphesMonochromes>& pGlyphes,
+                                   QString& strFace)
 {
-    static const CGlyphesVerticaux s_glyphes(PoliceVue());
-    return s_glyphes;
+    const QString strResolue = QFontInfo(police).family();
+    if (!pGlyphes || strResolue != strFace) {
+        pGlyphes = std::make_unique<CGlyphesMonochromes>(police);
+        strFace = strResolue;
+    }
+    return *pGlyphes;
 }
 
-const CGlyphesVerticaux& GlyphesDonnees()
+const CGlyphesMonochromes& GlyphesNoms()
 {
-    static const CGlyphesVerticaux s_glyphes(PoliceDonnees());
-    return s_glyphes;
+    static std::unique_ptr<CGlyphesMonochromes> s_pGlyphes;
+    static QString s_strFace;
+    return Glyphes(PoliceVue(), s_pGlyphes, s_strFace);
+}
+
+const CGlyphesMonochromes& GlyphesDonnees()
+{
+    static std::unique_ptr<CGlyphesMonochromes> s_pGlyphes;
+    static QString s_strFace;
+    return Glyphes(PoliceDonnees(), s_pGlyphes, s_strFace);
 }
 
 QPen Stylo(int nLargeur, bool bPointille)
@@ -113,22 +129,30 @@ QString Nombre(int64_t n, const char* szSuffixe = "")
 
 // A label written upwards from (x, y), at most nLongueur pixels long. Its
 // text is read when it is needed, for the labels that show.
+// A tick of the horizontal axis and its text, drawn over the columns
+// xMin ... xMax only.
+struct SGraduation {
+    int x;
+    std::string strTexte;
+    int xMin = INT_MAX, xMax = INT_MIN;
+};
+
 struct SEtiquette {
     int x, y, nLongueur;
-    const CGlyphesVerticaux* pGlyphes;  // its font
-    int i, k;                           // place, previous main place (data labels)
-    int nSorte;                         // ETIQUETTE_NOM, _TRONCON or _JOUR
-    std::string strTexte;               // once read (Windows-1252)
-    int nLargeur = -1;                  // text width, once measured
-    bool bGlyphes = true;               // drawn glyph by glyph
-    bool bCouverte = false;             // every pixel of it on the device is drawn over by later labels
-    int xMin = INT_MIN, xMax = INT_MAX; // the device columns where later labels leave some of it
+    const CGlyphesMonochromes* pGlyphes; // its font
+    int i, k;                            // place, previous main place (data labels)
+    int nSorte;                          // ETIQUETTE_NOM, _TRONCON or _JOUR
+    std::string strTexte;                // once read (Windows-1252)
+    int nLargeur = -1;                   // text width, once measured
+    bool bGlyphes = true;                // drawn glyph by glyph
+    bool bCouverte = false;              // every pixel of it on the device is drawn over by later labels
+    int xMin = INT_MIN, xMax = INT_MAX;  // the device columns where later labels leave some of it
 };
 enum { ETIQUETTE_NOM, ETIQUETTE_TRONCON, ETIQUETTE_JOUR };
 
-void Mesure(SEtiquette& e)
+void Mesure(SEtiquette& e, bool bGlyphes)
 {
-    e.nLargeur = e.pGlyphes->Largeur(e.strTexte);
+    e.nLargeur = bGlyphes ? e.pGlyphes->Largeur(e.strTexte) : -1;
     e.bGlyphes = e.nLargeur >= 0;
     if (!e.bGlyphes)
         e.nLargeur = QFontMetrics(e.pGlyphes->Police()).horizontalAdvance(DepuisCp1252(e.strTexte));
@@ -182,7 +206,7 @@ void MarqueEtiquettesCouvertes(std::vector<SEtiquette>& tabEtiquettes, int W, in
             continue;
         }
         e.strTexte = texte(e);
-        Mesure(e);
+        Mesure(e, true);
         const int nLongueur = int(std::min<int64_t>(nMax, e.nLargeur));
         if (nLongueur <= 0 || couverte(nLongueur)) {
             e.bCouverte = true;
@@ -304,7 +328,7 @@ void CSentolyViewAlti::AjouteReglages()
 }
 
 void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
-                               const CLectureDonneesAlti* pLecture)
+                               const CLectureDonneesAlti* pLecture, bool bRaccourcis)
 {
     static const CLectureDonneesAlti s_lecture;
     const CLectureDonneesAlti& lecture = pLecture ? *pLecture : s_lecture;
@@ -360,7 +384,10 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
         }
     }
 
-    // 5. Axes and legends.
+    // 5. Axes and legends. Drawing straight to the pixels of an image, the
+    // texts and lines that later ones cover wholly are left out.
+    const bool bPixels = bRaccourcis && dc.transform().isIdentity() && dc.device();
+    const int nLargeurDevice = bPixels ? dc.device()->width() : 0;
     dc.setPen(Stylo(2, false));
     dc.drawLine(40, Px(yT), 40, Px(yB));
     dc.drawLine(40, Px(yB), Px(xR), Px(yB));
@@ -390,25 +417,45 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
                 LigneHorizontale(dc, 36, Px(xR), y, true);
                 DessineTexteOpaque(dc, 0, y - 5, Nombre(k * m_nLegendeAltitude));
             });
-    auto graduation = [&](int x, const QString& strTexte) {
-        LigneVerticale(dc, x, Px(yB), Px(yB + 5));
-        DessineTexteOpaque(dc, x - 8, Px(yB + 4), strTexte);
-    };
+    // The ticks, listed first: each text box is drawn only over the columns
+    // the later ones leave (they all have the same rows).
+    std::vector<SGraduation> tabGraduations;
     if (m_bEnDistance && !bEgal && m_nLegendeDistance > 0)
         DessineGraduations(
             1, (nLongueur - 1) / m_nLegendeDistance,
             [&](int64_t k) { return Tronque(float(k * m_nLegendeDistance) * sx) + 40; }, -100, W + 8,
-            [&](int64_t k, int x) { graduation(x, Nombre(k * m_nLegendeDistance)); });
+            [&](int64_t k, int x) {
+                tabGraduations.push_back({x, std::to_string(k * m_nLegendeDistance)});
+            });
     else if (!m_bEnDistance)
         DessineGraduations(
             0, nLongueur / 60, [&](int64_t k) { return Tronque(float(k * 60) * sx) + 40; }, -100, W + 8,
-            [&](int64_t k, int x) { graduation(x, Nombre(k, "h")); });
+            [&](int64_t k, int x) {
+                tabGraduations.push_back({x, std::to_string(k) + 'h'});
+            });
+    const CGlyphesMonochromes& glyphesVue = GlyphesNoms();
+    if (bPixels) {
+        std::vector<char> tabCouvertes(size_t(nLargeurDevice), 0);
+        for (auto it = tabGraduations.rbegin(); it != tabGraduations.rend(); ++it) {
+            const int64_t x0 = int64_t(it->x) - 8, x1 = x0 + std::max(glyphesVue.Largeur(it->strTexte), 0);
+            for (int64_t x = std::max<int64_t>(x0, 0); x < std::min<int64_t>(x1, nLargeurDevice); ++x) {
+                if (!tabCouvertes[size_t(x)]) {
+                    tabCouvertes[size_t(x)] = 1;
+                    it->xMin = std::min(it->xMin, int(x));
+                    it->xMax = int(x);
+                }
+            }
+        }
+    }
+    for (const SGraduation& g : tabGraduations) {
+        LigneVerticale(dc, g.x, Px(yB), Px(yB + 5));
+        if (!bPixels || !glyphesVue.DessineOpaque(dc, g.x - 8, Px(yB + 4), g.strTexte, g.xMin, g.xMax))
+            DessineTexteOpaque(dc, g.x - 8, Px(yB + 4), QString::fromLatin1(g.strTexte));
+    }
     // 6. Place lines and lodging icons; the lines keep the pen of the
     // legends, dotted in equal spacing and thin and solid otherwise. All
     // place lines of a column are the same pixels, so a column that holds
     // one is drawn again only over the rows icons have covered since.
-    const bool bPixels = dc.transform().isIdentity() && dc.device();
-    const int nLargeurDevice = bPixels ? dc.device()->width() : 0;
     struct SColonne {
         bool bTracee = false;
         int yHaut = INT_MAX, yBas = INT_MIN; // rows drawn over since
@@ -452,8 +499,8 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
 
     // 7. Labels and profile. The labels are listed first, so that those
     // wholly covered by later ones are not rendered for nothing.
-    const CGlyphesVerticaux& glyphesNoms = GlyphesNoms();
-    const CGlyphesVerticaux& glyphesDonnees = GlyphesDonnees();
+    const CGlyphesMonochromes& glyphesNoms = GlyphesNoms();
+    const CGlyphesMonochromes& glyphesDonnees = GlyphesDonnees();
     std::vector<SEtiquette> tabEtiquettes;
     tabEtiquettes.reserve(size_t(std::max(n, 0)) * (m_bAfficheDonnees ? 3 : 1));
     {
@@ -513,7 +560,7 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
                     continue;
                 if (!bTriees) {
                     e.strTexte = texte(e);
-                    Mesure(e);
+                    Mesure(e, bRaccourcis);
                 }
                 DessineEtiquette(dc, e);
             }

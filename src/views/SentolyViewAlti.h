@@ -42,7 +42,11 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     // Draws the whole profile of doc on a client area of that size, starting
     // by erasing it in white. Recomputes the two handle rectangles and may
     // put m_nDecalageDonnees back to 5 (data labels too close to the top).
-    void Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc, const CLectureDonneesAlti* pLecture = nullptr);
+    // Without bRaccourcis every label, tick and line is drawn in full
+    // through the painter: the same picture, slower (the faster paths'
+    // reference).
+    void Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc, const CLectureDonneesAlti* pLecture = nullptr,
+                 bool bRaccourcis = true);
     // The picture as the window shows it now, rubber line included.
     QImage Image();
 

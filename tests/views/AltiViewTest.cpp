@@ -4,13 +4,15 @@
 // previews and copies.
 #include "../dialogs/AutomateDialogues.h"
 #include "../printing/AideImpression.h"
+#include "../support/RaidAleatoire.h"
 #include "dialogs/SaisieNombreDlg.h"
+#include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/ImprTravail.h"
 #include "platform/Plateforme.h"
 #include "printing/HardCopie.h"
-#include "views/GlyphesVerticaux.h"
+#include "views/GlyphesMonochromes.h"
 #include "views/IconesRaid.h"
 #include "views/IdCommandes.h"
 #include "views/OutilsDessin.h"
@@ -29,8 +31,10 @@
 #include <QTest>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace
 {
@@ -100,6 +104,7 @@ class AltiView : public ::testing::Test
   protected:
     void SetUp() override
     {
+        InitPlateforme(); // the faces as the application maps them
         pDocument = new CSentolyDocument;
         doc = &pDocument->GetDoc();
         pVue = std::make_unique<CSentolyViewAlti>();
@@ -444,10 +449,72 @@ TEST(DessineTexteVertical, MemesPixelsQueLeTexteTourne)
     }
 }
 
+// The faster paths (labels and ticks drawn only where later ones leave them,
+// glyph masks, pixels set directly, place lines drawn once a column) give the
+// picture of the plain drawing, on the example raids and on dense raids whose
+// labels crowd over one another, in every mode.
+TEST_F(AltiView, RaccourcisDonnentLeMemeDessin)
+{
+    std::vector<std::function<void()>> tabRaids;
+    for (const char* szExemple : {"Haute-Route", "Tour-du-Mont-Blanc", "Route-des-Cols"})
+        tabRaids.push_back([this, szExemple] {
+            ASSERT_TRUE(CFichierRaid::Charge(
+                            std::string(SENTOLY_SOURCE_DIR "/resources/examples/") + szExemple + ".sen", *doc)
+                            .m_bSucces);
+        });
+    for (const int nLieux : {60, 700, 2500})
+        tabRaids.push_back([this, nLieux] {
+            std::mt19937 alea(nLieux);
+            for (int i = 0; i < nLieux; ++i) {
+                CLieu* p = doc->AjouteLieu();
+                p->m_strNom = "Col " + std::to_string(Tire(alea, 1, 99999));
+                p->m_nAltitude = Tire(alea, 200, 4200);
+                p->m_bEtape = Tire(alea, 0, 6) == 0;
+                p->m_nProfondeur = Tire(alea, 0, 4) == 0 ? 1 : 0;
+                p->m_strCouchage = Tire(alea, 0, 1) ? "Hotel" : "Tente";
+                p->m_strDeplacement = Tire(alea, 0, 9) == 0 ? DeplacementAleatoire(alea) : "Ski";
+                p->m_fDistance = float(Tire(alea, 0, 200)) / 10.0f;
+                p->m_tsArrivee = CTimeSpan(Tire(alea, 6 * 60, 20 * 60) * 60);
+                p->m_tsDepart = p->m_tsArrivee + CTimeSpan(Tire(alea, 0, 30) * 60);
+            }
+        });
+    tabRaids.push_back([this] {
+        std::mt19937 alea(7);
+        RemplitRaidAleatoire(*doc, alea, 300, EEtapes::Melange);
+    });
+    const QSize taille(900, 500);
+    for (size_t nRaid = 0; nRaid < tabRaids.size(); ++nRaid) {
+        Raid({});
+        tabRaids[nRaid]();
+        for (const int nMode : {0, 1, 2}) { // optimal distance, equal spacing, time
+            for (const bool bDonnees : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "raid " << nRaid << " mode " << nMode << " data " << bDonnees);
+                pVue->m_bEnDistance = nMode != 2;
+                pVue->m_nEchelleDistance = nMode == 1 ? -2 : -1;
+                pVue->m_bAfficheDonnees = bDonnees;
+                pVue->m_nLegendeDistance = 5;
+                const QImage rapide = Rendu(taille);
+                QImage reference(taille, QImage::Format_RGB888); // no direct pixel access
+                {
+                    QPainter dc(&reference);
+                    pVue->Dessine(dc, taille, *doc, nullptr, false);
+                }
+                const QImage attendu = reference.convertToFormat(QImage::Format_RGB32);
+                int nDifferences = 0;
+                for (int y = 0; y < taille.height(); ++y)
+                    for (int x = 0; x < taille.width(); ++x)
+                        nDifferences += rapide.pixel(x, y) != attendu.pixel(x, y);
+                EXPECT_EQ(nDifferences, 0);
+            }
+        }
+    }
+}
+
 // Labels drawn glyph by glyph: the pixels of the rendered text, in both
 // fonts of the view, over all printable bytes; a band of columns asked for
 // draws those columns only.
-TEST(GlyphesVerticaux, MemesPixelsQueLeTexteRendu)
+TEST(GlyphesMonochromes, MemesPixelsQueLeTexteRendu)
 {
     InitPlateforme(); // "Courrier" as the application maps it
     const std::string tabTextes[] = {"Col (2750)", "Fen\xEAtre du Saleina (3261)",
@@ -455,7 +522,7 @@ TEST(GlyphesVerticaux, MemesPixelsQueLeTexteRendu)
     const QRgb fond = qRgb(0, 0, 255);
     for (const QFont& police : {PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12),
                                 PoliceSansLissage(QStringLiteral("Courrier"), 11)}) {
-        const CGlyphesVerticaux glyphes(police);
+        const CGlyphesMonochromes glyphes(police);
         std::string strTous; // every byte with a glyph of its own
         for (int c = 0x20; c < 256; ++c)
             if (glyphes.Largeur(std::string(1, char(c))) >= 0)
@@ -498,8 +565,72 @@ TEST(GlyphesVerticaux, MemesPixelsQueLeTexteRendu)
             }
         }
     }
+    // Horizontal opaque text, as the ticks write it.
+    const QFont police = PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12);
+    const CGlyphesMonochromes glyphes(police);
+    for (const char* szTexte : {"0", "10", "2340", "17h", "9000"}) {
+        SCOPED_TRACE(szTexte);
+        QImage attendu(60, 30, QImage::Format_RGB32), image(60, 30, QImage::Format_RGB32);
+        attendu.fill(qRgb(0, 0, 255));
+        image.fill(qRgb(0, 0, 255));
+        {
+            QPainter dc(&attendu);
+            dc.setFont(police);
+            DessineTexteOpaque(dc, 7, 5, QString::fromLatin1(szTexte));
+        }
+        {
+            QPainter dc(&image);
+            ASSERT_TRUE(glyphes.DessineOpaque(dc, 7, 5, szTexte));
+        }
+        EXPECT_EQ(image, attendu);
+    }
     // A control character is left to the general path.
-    EXPECT_EQ(CGlyphesVerticaux(PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12)).Largeur("a\tb"), -1);
+    EXPECT_EQ(CGlyphesMonochromes(PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12)).Largeur("a\tb"), -1);
+}
+
+// A line from a to b sets the pixels nearest to it, b left out; dotted,
+// every other one from a. The same through the painter when the pixels of
+// the device are not at hand.
+TEST(LigneVers, PixelsDeLaLigne)
+{
+    struct SCas {
+        QPoint a, b;
+        bool bPointillee;
+        std::vector<QPoint> tabPixels;
+    };
+    const SCas tabCas[] = {
+        {{2, 3}, {6, 3}, false, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+        {{6, 3}, {2, 3}, true, {{6, 3}, {4, 3}}},
+        {{1, 1}, {4, 7}, false, {{1, 1}, {2, 2}, {2, 3}, {3, 4}, {3, 5}, {4, 6}}},
+        {{5, 5}, {5, 5}, false, {}},
+        {{-3, 2}, {2, 2}, false, {{0, 2}, {1, 2}}},
+        // Far ends: only the part across the image is walked.
+        {{0, -1000000},
+         {8, 1000000},
+         false,
+         {{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 9}}},
+    };
+    for (const SCas& cas : tabCas) {
+        SCOPED_TRACE(testing::Message()
+                     << cas.a.x() << "," << cas.a.y() << " " << cas.b.x() << "," << cas.b.y());
+        for (const QImage::Format nFormat : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+            QImage image(10, 10, nFormat);
+            image.fill(Qt::white);
+            {
+                QPainter dc(&image);
+                LigneVers(dc, cas.a, cas.b, cas.bPointillee);
+            }
+            std::vector<QPoint> tabPixels;
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 10; ++x)
+                    if (Noir(image, x, y))
+                        tabPixels.push_back({x, y});
+            auto ordre = [](QPoint p, QPoint q) { return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x()); };
+            std::vector<QPoint> tabAttendus = cas.tabPixels;
+            std::sort(tabAttendus.begin(), tabAttendus.end(), ordre);
+            EXPECT_EQ(tabPixels, tabAttendus) << nFormat;
+        }
+    }
 }
 
 // The name handle dragged 30 pixels down lowers the graph by 30; the data
