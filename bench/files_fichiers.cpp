@@ -5,7 +5,7 @@
 //                                    walk-back evaluation, same raids, same run
 //   BM_CliFields / BM_CliDump        the program on a file, output to /dev/null
 #include "../tests/support/EvaluationLitterale.h"
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Rebuilds the lodging and vehicle icons of the graphic views (opaque PNG,
-# white background, 16-colour palette) from the pixel maps below:
+# Rebuilds the icons of the graphic views, lodging, vehicles and the raid
+# view's leg icons (opaque PNG, white background, 16-colour palette), from
+# the pixel maps below:
 #     bash resources/icons/make-icons.sh [contact-sheet.png]
 # Each map has the icon's rows; '.' is white, the other characters are the
 # colours of PALETTE. Needs ImageMagick's convert (and montage for the
@@ -229,13 +230,87 @@ kkk......
 .kkkkkkk.
 EOF
 
+# The raid view's leg icons, 10 x 10: 148 ... 151 the leg's distance,
+# climb, descent and time, 152 ... 157 blank.
+# 148 kilometre marker stone: white stone with a red rounded top, on its base
+icon 148 10 10 <<'EOF2'
+...kkkk...
+..kRRRRk..
+.kRRRRRRk.
+.kRRRRRRk.
+.k......k.
+.k.gggg.k.
+.k......k.
+.k.gg...k.
+.k......k.
+kkkkkkkkkk
+EOF2
+
+# 149 climb: red arrow rising to the right
+icon 149 10 10 <<'EOF2'
+.....RRRRR
+.......RRR
+......RR.R
+.....RR..R
+....RR...R
+...RR.....
+..RR......
+.RR.......
+RR........
+R.........
+EOF2
+
+# 150 descent: blue arrow falling to the right
+icon 150 10 10 <<'EOF2'
+B.........
+BB........
+.BB.......
+..BB......
+...BB....B
+....BB...B
+.....BB..B
+......BB.B
+.......BBB
+.....BBBBB
+EOF2
+
+# 151 time: clock face, hands at three o'clock, red mark at twelve
+icon 151 10 10 <<'EOF2'
+...kkkk...
+.kk.RR.kk.
+.k......k.
+k....k...k
+k....k...k
+kg...kkkgk
+k........k
+.k......k.
+.kk.gg.kk.
+...kkkk...
+EOF2
+
+# 152 ... 157 blank
+for num in 152 153 154 155 156 157; do
+  icon $num 10 10 <<'EOF2'
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+EOF2
+done
+
 echo "icons written to $OUT"
 
 if (($# > 0)); then
-  for n in 113 112 114 116 117 140 142 143 146 141; do
+  for n in 113 112 114 116 117 140 142 143 146 141 148 149 150 151 152 153 154 155 156 157; do
     "$CONVERT" "$OUT/$n.png" -filter point -resize 800% -bordercolor '#DDDDDD' -border 1 "$TMP/$n.png"
   done
-  montage -font DejaVu-Sans -pointsize 12 -label '%t' "$TMP"/1[14]*.png -tile 5x \
+  montage -font DejaVu-Sans -pointsize 12 -label '%t' "$TMP"/1[14]?.png "$TMP"/15?.png -tile 5x \
     -geometry +8+8 -background '#EEEEEE' "$1"
   echo "contact sheet written to $1"
 fi
