@@ -127,8 +127,6 @@ QString Nombre(int64_t n, const char* szSuffixe = "")
     return QString::number(n) + QLatin1String(szSuffixe);
 }
 
-// A label written upwards from (x, y), at most nLongueur pixels long. Its
-// text is read when it is needed, for the labels that show.
 // A tick of the horizontal axis and its text, drawn over the columns
 // xMin ... xMax only.
 struct SGraduation {
@@ -137,6 +135,8 @@ struct SGraduation {
     int xMin = INT_MAX, xMax = INT_MIN;
 };
 
+// A label written upwards from (x, y), at most nLongueur pixels long. Its
+// text is read when it is needed, for the labels that show.
 struct SEtiquette {
     int x, y, nLongueur;
     const CGlyphesMonochromes* pGlyphes; // its font
