@@ -9,7 +9,7 @@
 // The plain evaluation and the reference program at 100,000 places take half
 // an hour: they run only when SENTOLY_BENCH_LENT is set.
 #include "../tests/support/EvaluationLitterale.h"
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 

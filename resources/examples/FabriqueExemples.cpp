@@ -5,7 +5,7 @@
 //                "altitude", "distance", "arrival", "departure", "leader",
 //                "comment"}]}
 // Times are "H:MM" texts; a member left out keeps the default of a new place.
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 

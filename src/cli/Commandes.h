@@ -20,6 +20,7 @@ const std::vector<CCommandeCli>& GetCommandesCli();
 void AjouteCommandesFichier(std::vector<CCommandeCli>& tab);    // CommandesFichier.cpp
 void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab);    // CommandesHoraire.cpp
 void AjouteCommandesConversion(std::vector<CCommandeCli>& tab); // CommandesConversion.cpp
+void AjouteCommandesStats(std::vector<CCommandeCli>& tab);      // CommandesStats.cpp
 
 class CSentolyDoc;
 

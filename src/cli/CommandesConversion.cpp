@@ -4,7 +4,7 @@
 // ended by a newline, exits 1 and writes nothing.
 #include "cli/Commandes.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/ExportTexte.h"
 #include "files/ImportDos.h"
 #include "model/SentolyDoc.h"

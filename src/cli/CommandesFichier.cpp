@@ -1,7 +1,7 @@
 // The file commands of sentoly-cli: fields, dump, convert.
 #include "cli/Commandes.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 

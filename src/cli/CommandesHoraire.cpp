@@ -4,7 +4,8 @@
 // a dialog would refuse ends the program with the dialog's message and code 2.
 #include "cli/Commandes.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/Validation.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 #include "schedule/Extrapolation.h"
@@ -13,10 +14,6 @@
 #include "schedule/ParametresHoraire.h"
 #include "schedule/ResetInversion.h"
 
-#include <cerrno>
-#include <cfloat>
-#include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,70 +33,25 @@ namespace
     std::exit(2);
 }
 
-const char* SauteBlancs(const char* p)
-{
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    return p;
-}
-
-// Blanks and tabs around the value are allowed, anything else refuses it.
-bool LitEntier(const std::string& str, int32_t& nValeur)
-{
-    const char* p = SauteBlancs(str.c_str());
-    if (!*p)
-        return false;
-    char* pFin = nullptr;
-    errno = 0;
-    const long l = std::strtol(p, &pFin, 10);
-    if (pFin == p || errno == ERANGE || l < INT32_MIN || l > INT32_MAX || *SauteBlancs(pFin))
-        return false;
-    nValeur = static_cast<int32_t>(l);
-    return true;
-}
-
-bool LitNombre(const std::string& str, double& fValeur)
-{
-    const char* p = SauteBlancs(str.c_str());
-    if (!*p)
-        return false;
-    char* pFin = nullptr;
-    const double f = std::strtod(p, &pFin);
-    if (pFin == p || *SauteBlancs(pFin) || !std::isfinite(f))
-        return false;
-    fValeur = f;
-    return true;
-}
-
 int32_t Pause(const std::string& strTexte)
 {
     int32_t n = 0;
-    if (!LitEntier(strTexte, n))
-        Refuse("Please enter an integer.");
+    if (!Validation::LitEntier(strTexte, n))
+        Refuse(Validation::MessageEntier());
     if (n < PAUSE_MIN || n > PAUSE_MAX)
-        Refuse("Please enter an integer between " + std::to_string(PAUSE_MIN) + " and " +
-               std::to_string(PAUSE_MAX) + ".");
+        Refuse(Validation::MessageEntierEntre(PAUSE_MIN, PAUSE_MAX));
     return n;
-}
-
-std::string TexteBorne(float f)
-{
-    char sz[64];
-    std::snprintf(sz, sizeof sz, "%.6g", static_cast<double>(f));
-    return sz;
 }
 
 // A 32-bit float within the bounds, refused as the dialog refuses it: "nan" and
 // "inf" are no number; finite values beyond the float range are out of range.
 float Vitesse(const std::string& strTexte, float fMin, float fMax)
 {
-    double d = 0;
-    if (!LitNombre(strTexte, d))
-        Refuse("Please enter a number.");
-    const bool bDansFloat = std::isfinite(d) && std::fabs(d) <= FLT_MAX;
-    const float f = bDansFloat ? static_cast<float>(d) : 0.0f;
-    if (!bDansFloat || !(f >= fMin && f <= fMax))
-        Refuse("Please enter a number between " + TexteBorne(fMin) + " and " + TexteBorne(fMax) + ".");
+    float f = 0;
+    if (!Validation::LitFloat(strTexte, f))
+        Refuse(Validation::MessageNombre());
+    if (!(f >= fMin && f <= fMax))
+        Refuse(Validation::MessageNombreEntre(Validation::TexteFloat(fMin), Validation::TexteFloat(fMax)));
     return f;
 }
 
@@ -108,9 +60,9 @@ std::string Depart(const std::string& strUtf8)
 {
     std::string str;
     if (!Utf8VersCp1252(strUtf8, str))
-        Refuse("Please enter only characters of the Western European set.");
+        Refuse(Validation::MessageCp1252());
     if (str.size() > static_cast<size_t>(DEPART_MAX_CARACTERES))
-        Refuse("Please enter no more than " + std::to_string(DEPART_MAX_CARACTERES) + " characters.");
+        Refuse(Validation::MessageMaxCaracteres(DEPART_MAX_CARACTERES));
     return str;
 }
 

@@ -14,6 +14,7 @@ const std::vector<CCommandeCli>& GetCommandesCli()
         AjouteCommandesFichier(tab);
         AjouteCommandesHoraire(tab);
         AjouteCommandesConversion(tab);
+        AjouteCommandesStats(tab);
         return tab;
     }();
     return s_tabCommandes;

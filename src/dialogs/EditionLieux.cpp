@@ -6,6 +6,15 @@
 namespace
 {
 int s_nModeEditeur = 0;
+
+bool MemeLieu(const CLieu& a, const CLieu& b)
+{
+    return a.m_strNom == b.m_strNom && a.m_nProfondeur == b.m_nProfondeur && a.m_bEtape == b.m_bEtape &&
+           a.m_strRestauration == b.m_strRestauration && a.m_strCouchage == b.m_strCouchage &&
+           a.m_strDeplacement == b.m_strDeplacement && a.m_nAltitude == b.m_nAltitude &&
+           a.m_fDistance == b.m_fDistance && a.m_tsArrivee == b.m_tsArrivee && a.m_tsDepart == b.m_tsDepart &&
+           a.m_strLeader == b.m_strLeader && a.m_strCommentaire == b.m_strCommentaire;
+}
 } // namespace
 
 int GetModeEditeurLieu()
@@ -60,8 +69,15 @@ bool EditeLieux(CSentolyDoc& doc, int nIndex, QWidget* pParent)
             pLieu = doc.AjouteLieu();
         }
         doc.UpdateAllViews();
-        if (!EditeLieu(*pLieu, nIndex, pParent))
+        CLieu avant;
+        avant.Copie(*pLieu);
+        if (!EditeLieu(*pLieu, nIndex, pParent)) {
+            if (!MemeLieu(avant, *pLieu)) {
+                doc.UpdateAllViews();
+                doc.SetModifiedFlag(true);
+            }
             return false;
+        }
         doc.UpdateAllViews();
         doc.SetModifiedFlag(true);
         if (nIndex == -1)

@@ -17,7 +17,8 @@ bool EditeLieu(CLieu& lieu, int& nIndex, QWidget* pParent = nullptr);
 bool EditeLieuSimplifie(CLieu& lieu, int& nIndex, QWidget* pParent = nullptr);
 
 // Command "&Editer": full editor loop from place nIndex; stepping past the last
-// place appends one. False when the user cancelled.
+// place appends one. False when the user cancelled; the values "Annuler" stored
+// are shown, and mark the raid modified when they changed the place.
 bool EditeLieux(CSentolyDoc& doc, int nIndex, QWidget* pParent = nullptr);
 
 // Command "Saisie simplifiée" (32784): simplified editor loop from the first place.

@@ -108,6 +108,8 @@ bool CLieuDlg::OnInitDialog()
         m_strNom = lieu.m_strNom;
         m_strCommentaire = lieu.m_strCommentaire;
     }
+    m_strArriveeMontree = m_strArrivee;
+    m_strDepartMontre = m_strDepart;
     AjouteValeurHorsListe(Controle<QComboBox>(IDC_DEPLACEMENT), m_strDeplacement);
     AjouteValeurHorsListe(Controle<QComboBox>(IDC_COUCHAGE), m_strCouchage);
     AjouteValeurHorsListe(Controle<QComboBox>(IDC_RESTAURATION), m_strRestauration);
@@ -162,8 +164,12 @@ void CLieuDlg::Stocke()
     lieu.m_strDeplacement = m_strDeplacement;
     lieu.m_strCouchage = m_strCouchage;
     lieu.m_strRestauration = m_strRestauration;
-    lieu.SetArriveeTexte(m_strArrivee);
-    lieu.SetDepartTexte(m_strDepart);
+    if (m_strArrivee != m_strArriveeMontree)
+        lieu.SetArriveeTexte(m_strArrivee);
+    if (m_strDepart != m_strDepartMontre)
+        lieu.SetDepartTexte(m_strDepart);
+    else if (lieu.m_tsDepart.GetTotalSeconds() == 0)
+        lieu.m_tsDepart = lieu.m_tsArrivee; // as its text would: no departure is the arrival
     lieu.m_strLeader = m_strLeader;
     lieu.m_fDistance = m_fDistance;
     lieu.m_nAltitude = m_nAltitude;

@@ -6,6 +6,8 @@
 // Every closing button stores the values on screen into the place ("Annuler"
 // too: it only tells the caller to end its loop). A refused value stores
 // nothing; the dialog then stays open, except for "Annuler", which closes.
+// The time fields show hours within the day: a time the user did not change
+// keeps its stored value (beyond 24 hours, or with seconds).
 //
 // A lodging, food or means of travel that begins none of a list's entries
 // (free text typed in the grid, "Velo", "Téleski", "Voiture", ...) is added to
@@ -70,4 +72,7 @@ class CLieuDlg : public CDialogue
     void OnMode();
     void Stocke();
     void Montre();
+
+    std::string m_strArriveeMontree; // the time texts as the dialog opened
+    std::string m_strDepartMontre;
 };

@@ -1,6 +1,6 @@
 #include "files/ArchiveLecture.h"
 
-#include "files/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <cstring>
 

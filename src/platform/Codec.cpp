@@ -1,28 +1,17 @@
 #include "Codec.h"
 
+#include "base/Cp1252.h"
+
 namespace
 {
 
-// Code points of bytes 0x80-0x9F.
-constexpr char16_t s_tabHaut[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 bool VersOctet(char16_t c, char& cOctet)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        cOctet = static_cast<char>(c);
-        return true;
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (s_tabHaut[i] == c) {
-            cOctet = static_cast<char>(0x80 + i);
-            return true;
-        }
-    }
-    return false;
+    unsigned char u;
+    if (!CodePointVersCp1252(c, u))
+        return false;
+    cOctet = static_cast<char>(u);
+    return true;
 }
 
 } // namespace
@@ -33,7 +22,7 @@ QString DepuisCp1252(std::string_view octets)
     texte.reserve(static_cast<qsizetype>(octets.size()));
     for (char c : octets) {
         const auto u = static_cast<unsigned char>(c);
-        texte.append(QChar(u >= 0x80 && u < 0xA0 ? s_tabHaut[u - 0x80] : char16_t(u)));
+        texte.append(QChar(static_cast<char16_t>(Cp1252VersCodePoint(u))));
     }
     return texte;
 }

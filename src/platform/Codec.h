@@ -1,9 +1,8 @@
 #pragma once
-// Windows-1252 <-> QString at the widget boundary. The model keeps text as
-// Windows-1252 bytes; widgets show QString. Bytes 0x80-0x9F follow the
-// Windows-1252 table; the five bytes it leaves undefined (0x81 0x8D 0x8F 0x90
-// 0x9D) map to the C1 controls of the same value, so every byte string
-// round-trips unchanged.
+// Windows-1252 <-> QString at the widget boundary, on the table of
+// base/Cp1252.h. The model keeps text as Windows-1252 bytes; widgets show
+// QString. Bytes 0x80-0x9F follow the Windows-1252 table; the five bytes it leaves undefined (0x81 0x8D 0x8F
+// 0x90 0x9D) map to the C1 controls of the same value, so every byte string round-trips unchanged.
 #include <QString>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "Codec.h"
 #include "Dialogue.h"
+#include "base/Validation.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -13,11 +14,8 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 CDataExchange::CDataExchange(CDialogue* pDlg, bool bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlg)
@@ -46,41 +44,36 @@ void CDataExchange::Fail()
 
 QString MessageEntier()
 {
-    return QStringLiteral("Please enter an integer.");
+    return QString::fromStdString(Validation::MessageEntier());
 }
 
 QString MessageEntierEntre(int nMin, int nMax)
 {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
+    return QString::fromStdString(Validation::MessageEntierEntre(nMin, nMax));
 }
 
 QString MessageNombre()
 {
-    return QStringLiteral("Please enter a number.");
+    return QString::fromStdString(Validation::MessageNombre());
 }
 
 QString MessageNombreEntre(const QString& strMin, const QString& strMax)
 {
-    return QStringLiteral("Please enter a number between %1 and %2.").arg(strMin, strMax);
+    return QString::fromStdString(Validation::MessageNombreEntre(strMin.toStdString(), strMax.toStdString()));
 }
 
 QString MessageMaxCaracteres(int nMax)
 {
-    return QStringLiteral("Please enter no more than %1 characters.").arg(nMax);
+    return QString::fromStdString(Validation::MessageMaxCaracteres(nMax));
 }
 
 QString MessageDateHeure()
 {
-    return QStringLiteral("Please enter a date and/or time.");
+    return QString::fromStdString(Validation::MessageDateHeure());
 }
 
 namespace
 {
-
-bool EstBlanc(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // The text as C characters; false when it holds anything outside ASCII, which
 // no number contains.
@@ -92,13 +85,6 @@ bool VersAscii(const QString& strTexte, std::string& str)
     }
     str = strTexte.toStdString();
     return true;
-}
-
-const char* SauteBlancs(const char* p)
-{
-    while (EstBlanc(*p))
-        ++p;
-    return p;
 }
 
 QString TexteControle(QWidget* p)
@@ -148,60 +134,30 @@ void Refuse(CDataExchange* pDX, const QString& strMessage)
 
 } // namespace
 
-namespace
-{
-
-// Parses the whole text (blanks and tabs around allowed) with fnLit, which
-// reads a number at p and sets its end; false for anything else.
-template <class T, class FnLit> bool LitTexte(const QString& strTexte, T& valeur, FnLit fnLit)
-{
-    std::string str;
-    if (!VersAscii(strTexte, str))
-        return false;
-    const char* p = SauteBlancs(str.c_str());
-    if (!*p)
-        return false;
-    char* pFin = nullptr;
-    errno = 0;
-    T v{};
-    if (!fnLit(p, &pFin, v) || pFin == p || *SauteBlancs(pFin))
-        return false;
-    valeur = v;
-    return true;
-}
-
-} // namespace
-
 bool LitEntier(const QString& strTexte, int& nValeur)
 {
-    return LitTexte(strTexte, nValeur, [](const char* p, char** ppFin, int& n) {
-        const long l = std::strtol(p, ppFin, 10);
-        n = static_cast<int>(l);
-        return errno != ERANGE && l >= INT_MIN && l <= INT_MAX;
-    });
+    std::string str;
+    int32_t n = 0;
+    if (!VersAscii(strTexte, str) || !Validation::LitEntier(str, n))
+        return false;
+    nValeur = n;
+    return true;
 }
 
 bool LitNombre(const QString& strTexte, double& fValeur)
 {
-    return LitTexte(strTexte, fValeur, [](const char* p, char** ppFin, double& f) {
-        f = std::strtod(p, ppFin);
-        // "nan", "inf" and out-of-range values are no numbers a dialog can use.
-        return std::isfinite(f);
-    });
+    std::string str;
+    return VersAscii(strTexte, str) && Validation::LitNombre(str, fValeur);
 }
 
 QString FormateFloat(float fValeur)
 {
-    char sz[64];
-    std::snprintf(sz, sizeof sz, "%.6g", static_cast<double>(fValeur));
-    return QString::fromLatin1(sz);
+    return QString::fromStdString(Validation::TexteFloat(fValeur));
 }
 
 QString FormateDouble(double fValeur)
 {
-    char sz[64];
-    std::snprintf(sz, sizeof sz, "%.15g", fValeur);
-    return QString::fromLatin1(sz);
+    return QString::fromStdString(Validation::TexteDouble(fValeur));
 }
 
 namespace
@@ -209,11 +165,8 @@ namespace
 
 bool LitFloat(const QString& strTexte, float& fValeur)
 {
-    double f = 0;
-    if (!LitNombre(strTexte, f))
-        return false;
-    fValeur = static_cast<float>(f);
-    return true;
+    std::string str;
+    return VersAscii(strTexte, str) && Validation::LitFloat(str, fValeur);
 }
 
 // Shows the value as strTexte; while saving, parses it back or refuses it.
@@ -257,7 +210,7 @@ namespace
 
 QString MessageCp1252()
 {
-    return QStringLiteral("Please enter only characters of the Western European set.");
+    return QString::fromStdString(Validation::MessageCp1252());
 }
 
 // Converts while saving; refuses text that Windows-1252 cannot hold.

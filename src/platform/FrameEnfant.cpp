@@ -65,6 +65,8 @@ void CFrameEnfant::MetAJourTitre()
     if (m_nNumero > 0)
         strTitre += QStringLiteral(":%1").arg(m_nNumero);
     setWindowTitle(strTitre);
+    if (CFramePrincipal* pPrincipal = AfxGetMainWnd(); pPrincipal && pPrincipal->GetActiveFrame() == this)
+        pPrincipal->MetAJourTitre();
 }
 
 void CFrameEnfant::Detruit()

@@ -31,6 +31,9 @@ class CFrameEnfant : public QMdiSubWindow, public CCibleCommande
     virtual QSize TailleInitiale() const { return QSize(); }
     // Puts the frame on top and makes it the active one.
     void BringWindowToTop();
+    // Called when the frame has just become the active one, however (a click,
+    // the window list, a command, the previous active window closing).
+    virtual void OnActivation() {}
 
     void SetNumeroFenetre(int n);
     int GetNumeroFenetre() const { return m_nNumero; }

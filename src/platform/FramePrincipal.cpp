@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -19,8 +20,11 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
+#include <algorithm>
 
 namespace
 {
@@ -35,6 +39,24 @@ int IdAction(const QAction* pAction)
     return v.isValid() ? v.toInt() : 0;
 }
 
+// While a maximised child shows its system buttons in the menu bar, Qt appends
+// " - [child title]" to the main window's title unless the title already holds
+// "- [child title]". The title made here ends with "- child title": that is
+// the form Qt is told to look for, so it leaves the title alone.
+class CTraducteurTitre : public QTranslator
+{
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* szContexte, const char* szSource, const char* szAmbiguite,
+                      int n) const override
+    {
+        if (qstrcmp(szContexte, "QMdiSubWindow") == 0 && qstrcmp(szSource, "- [%1]") == 0)
+            return QStringLiteral("- %1");
+        return QTranslator::translate(szContexte, szSource, szAmbiguite, n);
+    }
+};
+
 } // namespace
 
 CFramePrincipal* AfxGetMainWnd()
@@ -45,6 +67,8 @@ CFramePrincipal* AfxGetMainWnd()
 CFramePrincipal::CFramePrincipal(CApplication* pApp) : m_pApp(pApp)
 {
     s_pFramePrincipal = this;
+    m_pTraducteur = new CTraducteurTitre(this);
+    QCoreApplication::installTranslator(m_pTraducteur);
     m_pZoneMdi = new QMdiArea(this);
     m_pZoneMdi->setBackground(QColor(128, 128, 128));
     setCentralWidget(m_pZoneMdi);
@@ -79,7 +103,7 @@ CFramePrincipal::CFramePrincipal(CApplication* pApp) : m_pApp(pApp)
         [this](CCmdUI* p) { p->SetCheck(!statusBar()->isHidden()); });
     auto fnAvecFenetre = [this](CCmdUI* p) { p->Enable(m_pFrameActif != nullptr); };
     AjouteCommande(
-        ID_WINDOW_CASCADE, [this] { m_pZoneMdi->cascadeSubWindows(); }, fnAvecFenetre);
+        ID_WINDOW_CASCADE, [this] { Cascade(); }, fnAvecFenetre);
     AjouteCommande(
         ID_WINDOW_TILE_HORZ, [this] { m_pZoneMdi->tileSubWindows(); }, fnAvecFenetre);
     AjouteCommande(
@@ -115,9 +139,37 @@ CFramePrincipal::~CFramePrincipal()
         pFrame->Detruit();
     if (s_pFramePrincipal == this)
         s_pFramePrincipal = nullptr;
+    QCoreApplication::removeTranslator(m_pTraducteur);
 }
 
 // ---- Window kinds ----
+
+void CFramePrincipal::Cascade()
+{
+    // Each window steps down by one title bar and keeps at least half the area
+    // each way; past that the steps start again from the corner.
+    QList<QMdiSubWindow*> tab;
+    for (QMdiSubWindow* p : m_pZoneMdi->subWindowList(QMdiArea::StackingOrder))
+        if (!p->isHidden() && !p->isMinimized())
+            tab.append(p);
+    if (tab.isEmpty())
+        return;
+    const QSize zone = m_pZoneMdi->viewport()->size();
+    const int nPas =
+        std::max(8, tab.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, tab.front()));
+    const int nPositions = std::max(1, std::min(zone.width(), zone.height()) / 2 / nPas + 1);
+    const int nEtages = std::min<int>(tab.size(), nPositions);
+    const QSize taille(std::max(zone.width() / 2, zone.width() - (nEtages - 1) * nPas),
+                       std::max(zone.height() / 2, zone.height() - (nEtages - 1) * nPas));
+    for (int i = 0; i < tab.size(); ++i) {
+        QMdiSubWindow* p = tab[i];
+        if (p->isMaximized())
+            p->showNormal();
+        const int nDecalage = (i % nPositions) * nPas;
+        p->setGeometry(QRect(QPoint(nDecalage, nDecalage), taille));
+        p->raise();
+    }
+}
 
 CVue* CFramePrincipal::GetActiveView() const
 {
@@ -186,6 +238,8 @@ void CFramePrincipal::SurActivation(QMdiSubWindow* pFenetre)
         return;
     CFrameEnfant* pAncien = m_pFrameActif;
     m_pFrameActif = pFrame;
+    if (pFrame)
+        pFrame->OnActivation();
     CVue* pVueAncienne = pAncien && m_tabFrames.contains(pAncien) ? pAncien->GetActiveView() : nullptr;
     CVue* pVueNouvelle = pFrame ? pFrame->GetActiveView() : nullptr;
     if (pVueAncienne && pVueAncienne != pVueNouvelle)
@@ -250,7 +304,17 @@ void CFramePrincipal::ChangeMenu(int nIdRessource)
     if (!m_tabMenus.contains(nIdRessource))
         return;
     m_nMenuCourant = nIdRessource;
-    auto* pBarre = new QMenuBar(this);
+    // The bar is refilled, not replaced: a maximised child keeps its system
+    // buttons in the bar's corners.
+    QMenuBar* pBarre = menuBar();
+    const QList<QAction*> tabAnciennes = pBarre->actions();
+    pBarre->clear();
+    for (QAction* p : tabAnciennes) {
+        if (QMenu* pMenu = p->menu(); pMenu && pMenu->parent() == pBarre)
+            pMenu->deleteLater();
+        else if (p->parent() == pBarre)
+            p->deleteLater();
+    }
     for (const SElementMenu& e : m_tabMenus[nIdRessource]) {
         switch (e.m_nGenre) {
         case SElementMenu::Popup:
@@ -267,7 +331,6 @@ void CFramePrincipal::ChangeMenu(int nIdRessource)
             break;
         }
     }
-    setMenuBar(pBarre);
 }
 
 void CFramePrincipal::RemplitFichiersRecents(QMenu* pMenu)
@@ -464,11 +527,24 @@ QString CFramePrincipal::Message() const
 
 void CFramePrincipal::MetAJourTitre()
 {
+    // The active window's title: the raid's, numbered when it has several windows.
     const QString strApp = GetTitreApplication();
-    CFrameEnfant* pFrame = m_pFrameActif;
-    setWindowTitle(pFrame && pFrame->GetActiveDocument()
-                       ? strApp + QStringLiteral(" - ") + pFrame->GetActiveDocument()->GetTitle()
-                       : strApp);
+    const QString strFenetre = m_pFrameActif ? m_pFrameActif->windowTitle() : QString();
+    m_strTitre = strFenetre.isEmpty() ? strApp : strApp + QStringLiteral(" - ") + strFenetre;
+    setWindowTitle(m_strTitre);
+}
+
+void CFramePrincipal::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    // A child leaving the maximised state puts back the title it found when it
+    // was maximised, which may name a raid since renamed or closed.
+    if (pEvent->type() == QEvent::WindowTitleChange && !m_bTitreEnCours && !m_strTitre.isNull() &&
+        windowTitle() != m_strTitre) {
+        m_bTitreEnCours = true;
+        setWindowTitle(m_strTitre);
+        m_bTitreEnCours = false;
+    }
 }
 
 void CFramePrincipal::closeEvent(QCloseEvent* pEvent)

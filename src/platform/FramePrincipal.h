@@ -27,6 +27,7 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QToolBar;
+class QTranslator;
 
 // One item of a menu resource.
 struct SElementMenu {
@@ -70,6 +71,9 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
     QList<CFrameEnfant*> Frames() const;
     // Makes pFrame the active child frame (as a click on it would).
     void ActiveFrame(CFrameEnfant* pFrame);
+    // Lays the windows out from the top left corner, each a title bar lower and
+    // to the right of the previous one, the active one on top.
+    void Cascade();
 
     // ---- Menus ----
     void DefinitMenu(int nIdRessource, QList<SElementMenu> tabMenu);
@@ -105,7 +109,10 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
     // The status bar's message pane; empty text shows "Ready".
     void SetMessage(const QString& strTexte);
     QString Message() const;
-    // Retitles the main window: "<application> - <active document>".
+    // Retitles the main window: "<application> - <active window>" (the raid's
+    // title, ":n" added when the raid has several windows), or the application's
+    // name alone without a document window. The title keeps that form whatever
+    // else changes it.
     void MetAJourTitre();
     // The bars have no context menu: "&Fenêtre" shows and hides them.
     QMenu* createPopupMenu() override { return nullptr; }
@@ -115,6 +122,7 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
 
   protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
   private:
     void SurActivation(QMdiSubWindow* pFenetre);
@@ -137,6 +145,9 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
     int m_nBarreCourante = 0;
     std::function<QStringList()> m_fnRecents;
     std::function<QIcon(int)> m_fnIcone;
+    QString m_strTitre;
+    bool m_bTitreEnCours = false;
+    QTranslator* m_pTraducteur;
 };
 
 // The main frame of the running application (nullptr before it exists).

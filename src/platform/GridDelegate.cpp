@@ -1,5 +1,6 @@
 #include "GridDelegate.h"
 #include "GridModel.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -13,24 +14,61 @@
 
 namespace
 {
-constexpr int LARGEUR_FLECHE = 11; // drop-down mark of combo cells, pixels
+constexpr int LARGEUR_FLECHE = 11;  // drop-down mark of combo cells, pixels
+constexpr int ETIREMENT_CHOIX = 60; // narrowest a choice is drawn, percent
+} // namespace
+
+QFont PoliceAjustee(QFont police, const QString& strTexte, int nLargeur, int nEtirementMin,
+                    const std::function<qreal(const QFont&)>& fnLargeur)
+{
+    auto fnMesure = [&](const QFont& f) {
+        return fnLargeur ? fnLargeur(f) : QFontMetrics(f).horizontalAdvance(strTexte);
+    };
+    for (int nEtirement = 95; nEtirement >= nEtirementMin && nLargeur > 0 && fnMesure(police) > nLargeur;
+         nEtirement -= 5)
+        police.setStretch(nEtirement);
+    return police;
 }
 
 CGridDelegate::CGridDelegate(CGridModel* pModele, QObject* pParent)
     : QStyledItemDelegate(pParent), m_pModele(pModele)
 {
+    // The view tells which cell is under the pointer only when it gets hover events.
+    if (auto* pVue = qobject_cast<QAbstractItemView*>(pParent))
+        pVue->viewport()->setAttribute(Qt::WA_Hover);
+}
+
+bool CGridDelegate::MontreFleche(const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (!index.data(CGridModel::RoleCombo).toBool())
+        return false;
+    if (option.state & QStyle::State_MouseOver)
+        return true;
+    const auto* pVue = qobject_cast<const QAbstractItemView*>(option.widget);
+    return pVue && pVue->currentIndex() == index;
 }
 
 void CGridDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const
 {
-    const bool bCombo = index.data(CGridModel::RoleCombo).toBool();
+    // The drop-down mark takes room from the value only where the user is about
+    // to choose: on the current cell and under the pointer.
+    const bool bCombo = MontreFleche(option, index);
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     if (bCombo)
         opt.rect.adjust(0, 0, -LARGEUR_FLECHE, 0);
     const QWidget* pWidget = option.widget;
     QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
+    if (index.data(CGridModel::RoleCombo).toBool() && !opt.text.isEmpty()) {
+        const int nLargeur = opt.rect.width() - 2 * MargeTexte(pStyle, pWidget);
+        // Measured on the laid-out copies, so that a narrowed choice is laid out once.
+        auto fnLargeur = [&](const QFont& f) { return TextePrepare(f, opt.text).size().width(); };
+        if (fnLargeur(opt.font) > nLargeur) {
+            opt.font = PoliceAjustee(opt.font, opt.text, nLargeur, ETIREMENT_CHOIX, fnLargeur);
+            opt.fontMetrics = QFontMetrics(opt.font);
+        }
+    }
     if (bCombo) {
         // Background over the whole cell first, then the item in the narrowed rectangle.
         const QVariant fond = index.data(Qt::BackgroundRole);
@@ -64,20 +102,10 @@ void CGridDelegate::DessineElement(QPainter* pPainter, const QStyleOptionViewIte
     QStyleOptionViewItem sansTexte = opt;
     sansTexte.text.clear();
     pStyle->drawControl(QStyle::CE_ItemViewItem, &sansTexte, pPainter, pWidget);
-    if (m_textes.size() > 4096 || m_policeTextes != opt.font) {
-        m_textes.clear();
-        m_policeTextes = opt.font;
-    }
-    auto it = m_textes.find(opt.text);
-    if (it == m_textes.end()) {
-        QStaticText texte(opt.text);
-        texte.setTextFormat(Qt::PlainText);
-        texte.prepare(QTransform(), opt.font);
-        it = m_textes.insert(opt.text, texte);
-    }
-    const int nMarge = pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
+    const QStaticText& texte = TextePrepare(opt.font, opt.text);
+    const int nMarge = MargeTexte(pStyle, pWidget);
     const QRect zone = opt.rect.adjusted(nMarge, 0, -nMarge, 0);
-    const QSize taille(qCeil(it->size().width()), QFontMetrics(opt.font).height());
+    const QSize taille(qCeil(texte.size().width()), QFontMetrics(opt.font).height());
     const QRect rTexte = QStyle::alignedRect(opt.direction, opt.displayAlignment, taille, zone);
     const QPalette::ColorGroup groupe = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                         : opt.state & QStyle::State_Active   ? QPalette::Normal
@@ -87,8 +115,33 @@ void CGridDelegate::DessineElement(QPainter* pPainter, const QStyleOptionViewIte
     pPainter->setFont(opt.font);
     pPainter->setPen(opt.palette.color(groupe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                   : QPalette::Text));
-    pPainter->drawStaticText(rTexte.topLeft(), *it);
+    pPainter->drawStaticText(rTexte.topLeft(), texte);
     pPainter->restore();
+}
+
+int CGridDelegate::MargeTexte(const QStyle* pStyle, const QWidget* pWidget)
+{
+    return pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
+}
+
+const QStaticText& CGridDelegate::TextePrepare(const QFont& police, const QString& strTexte) const
+{
+    // One store per font but for its stretch: choices drawn narrower keep theirs.
+    QFont policeBase = police;
+    policeBase.setStretch(QFont::AnyStretch);
+    if (m_textes.size() > 4096 || m_policeTextes != policeBase) {
+        m_textes.clear();
+        m_policeTextes = policeBase;
+    }
+    const std::pair<int, QString> cle(police.stretch(), strTexte);
+    auto it = m_textes.find(cle);
+    if (it == m_textes.end()) {
+        QStaticText texte(strTexte);
+        texte.setTextFormat(Qt::PlainText);
+        texte.prepare(QTransform(), police);
+        it = m_textes.insert(cle, texte);
+    }
+    return *it;
 }
 
 QWidget* CGridDelegate::createEditor(QWidget* pParent, const QStyleOptionViewItem&,

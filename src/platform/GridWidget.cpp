@@ -39,13 +39,8 @@ class CColonneNumeros : public QHeaderView
         style()->drawControl(QStyle::CE_Header, &opt, pPainter, this);
         pPainter->restore();
         const QRect zone = rect.adjusted(1, 0, -1, 0);
-        QFont police = font();
         pPainter->save();
-        for (int nEtirement = 95; nEtirement >= 50 && zone.width() > 0 &&
-                                  QFontMetrics(police).horizontalAdvance(strTexte) > zone.width();
-             nEtirement -= 5)
-            police.setStretch(nEtirement);
-        pPainter->setFont(police);
+        pPainter->setFont(PoliceAjustee(font(), strTexte, zone.width(), 50));
         pPainter->setPen(opt.palette.color(QPalette::ButtonText));
         pPainter->drawText(zone, Qt::AlignCenter, strTexte);
         pPainter->restore();

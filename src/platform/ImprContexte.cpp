@@ -50,7 +50,8 @@ void CImprContexte::FinPage()
     m_bPageOuverte = false;
 }
 
-QFont CImprContexte::CreePolice(const QString& strFace, int nHauteur, int nPoids, bool bPasFixe) const
+QFont CreePoliceSur(const QPaintDevice* pDevice, const QString& strFace, int nHauteur, int nPoids,
+                    bool bPasFixe)
 {
     QFont police(strFace);
     police.setStyleHint(bPasFixe ? QFont::TypeWriter : QFont::AnyStyle);
@@ -62,12 +63,18 @@ QFont CImprContexte::CreePolice(const QString& strFace, int nHauteur, int nPoids
         // Qt sizes fonts by their em; scale so that ascent + descent = nHauteur.
         const int nReference = 1000;
         police.setPixelSize(nReference);
-        const qreal cellule = QFontMetricsF(police, m_peintre.device()).height();
+        const qreal cellule = QFontMetricsF(police, pDevice).height();
         const int nTaille =
             cellule > 0 ? static_cast<int>(std::lround(nHauteur * nReference / cellule)) : nHauteur;
         police.setPixelSize(std::max(1, nTaille));
-    } else {
-        police.setPointSize(m_policeDefaut.pointSize());
     }
+    return police;
+}
+
+QFont CImprContexte::CreePolice(const QString& strFace, int nHauteur, int nPoids, bool bPasFixe) const
+{
+    QFont police = CreePoliceSur(m_peintre.device(), strFace, nHauteur, nPoids, bPasFixe);
+    if (nHauteur == 0)
+        police.setPointSize(m_policeDefaut.pointSize());
     return police;
 }

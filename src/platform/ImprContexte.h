@@ -7,7 +7,14 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QString;
+
+// A font with the sizes of pDevice: nHauteur > 0 is the cell height (ascent +
+// descent) and nHauteur < 0 the character height (em), both in device pixels.
+// nPoids is 400 (normal) or 700 (bold); bPasFixe asks for a fixed pitch.
+QFont CreePoliceSur(const QPaintDevice* pDevice, const QString& strFace, int nHauteur, int nPoids,
+                    bool bPasFixe);
 
 // Colour as 0x00BBGGRR (blue × 65536 + green × 256 + red).
 using COLORREF = std::uint32_t;

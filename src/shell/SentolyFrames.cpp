@@ -17,3 +17,9 @@ void CSentolyFrameChild::Montre()
 {
     showMaximized();
 }
+
+void CSentolyFrameChild::OnActivation()
+{
+    if (isVisible() && !isMaximized())
+        showMaximized();
+}

@@ -10,6 +10,7 @@ class CSentolyFrameChild : public CFrameEnfant
     CSentolyFrameChild();
     void ActivateFrame(int nCmdShow = -1) override;
     void Montre() override;
+    void OnActivation() override;
 };
 
 // Statistics window: 230 x 400 pixels when created.

@@ -3,6 +3,7 @@
 #include "CommandesDocument.h"
 
 #include "IdCommandes.h"
+#include "base/Validation.h"
 #include "dialogs/EditionLieux.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/InsertionChampDlg.h"
@@ -15,6 +16,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +69,18 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
     connect(m_grid, &CGridWidget::Clic, this, &CSentolyViewGrid::OnGridClick);
     connect(m_grid, &CGridWidget::ClicDroit, this, &CSentolyViewGrid::OnGridRClick);
     connect(m_grid, &CGridWidget::FinEdition, this, &CSentolyViewGrid::OnGridEndEdit);
+    // Ctrl+Space makes the current cell's place the current place, as a click on
+    // its number does, so that the line commands work from the keyboard.
+    auto* pChoixLigne = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space), m_grid, nullptr, nullptr,
+                                      Qt::WidgetWithChildrenShortcut);
+    connect(pChoixLigne, &QShortcut::activated, this, [this] {
+        const QModelIndex index = m_grid->currentIndex();
+        if (!m_pDoc || !index.isValid())
+            return;
+        const int nLigne = index.row() + m_grid->GetNbLignesFixes();
+        m_nLieuCourant = LieuDeLigne(nLigne);
+        MontreStatut(TexteStatut(nLigne, 0));
+    });
 
     auto fnPresentation = [this](int nPresentation) {
         return [this, nPresentation](CCmdUI* p) {
@@ -320,7 +334,8 @@ QString CSentolyViewGrid::TexteStatut(int nLigne, int nColonne) const
     if (nLigne < 0 || nColonne < 0)
         return {};
     if (nColonne == 0)
-        return QStringLiteral("Sélection de ligne (clic droit pour un menu contextuel)");
+        return QStringLiteral(
+            "Sélection de ligne (clic droit pour un menu contextuel, Ctrl+Espace au clavier)");
     const CChamp* pChamp = m_pDoc ? m_pDoc->GetChamp(nColonne - 1) : nullptr;
     if (!pChamp)
         return {};
@@ -435,8 +450,7 @@ void CSentolyViewGrid::OnGridEndEdit(int nLigne, int nColonne)
     std::string strNouveau;
     if (!VersCp1252(m_grid->GetTexte(nLigne, nColonne), strNouveau)) {
         // Text the raid file cannot hold is refused; the cell shows the stored value again.
-        AfxMessageBox(QStringLiteral("Please enter only characters of the Western European set."),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(QString::fromStdString(Validation::MessageCp1252()), MB_OK | MB_ICONEXCLAMATION);
         Rafraichit();
         return;
     }

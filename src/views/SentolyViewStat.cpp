@@ -2,20 +2,107 @@
 
 #include "IdCommandes.h"
 #include "platform/Codec.h"
+#include "platform/ListeTabulee.h"
+#include "platform/Plateforme.h"
+#include "printing/ImpressionTexte.h"
+
+#include <QVBoxLayout>
+
+namespace
+{
+// 25, 90, then every 40 dialog units up to 1610.
+std::vector<int> TabulationsStats()
+{
+    std::vector<int> tab = {25, 90};
+    while (tab.size() < 40)
+        tab.push_back(tab.back() + 40);
+    return tab;
+}
+} // namespace
 
 CSentolyViewStat::CSentolyViewStat(QWidget* pParent)
-    : CVueProvisoire(CSentolyDocument::GENRE_STATS, IDR_STATISTIQUES, pParent)
+    : CVueSentoly(CSentolyDocument::GENRE_STATS, IDR_STATISTIQUES, pParent),
+      m_lstStats(new CListeTabulee(this))
 {
+    InitPlateforme();
+    // The font of the view's dialog template.
+    m_lstStats->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_lstStats->SetTabulations(TabulationsStats());
+    auto* pDisposition = new QVBoxLayout(this);
+    pDisposition->setContentsMargins(0, 0, 0, 0);
+    pDisposition->addWidget(m_lstStats);
+    setFocusProxy(m_lstStats);
+
+    AjouteCommande(
+        ID_FILE_PRINT, [this] { OnImprime(); }, [](CCmdUI* p) { p->Enable(true); });
+    AjouteCommande(
+        ID_FILE_PRINT_PREVIEW, [this] { OnApercu(); }, [](CCmdUI* p) { p->Enable(true); });
 }
 
-QString CSentolyViewStat::ConstruitTexte(CSentolyDoc& doc) const
+CSentolyViewStat::~CSentolyViewStat() = default;
+
+void CSentolyViewStat::OnUpdate(CVue* pSender, long lHint)
 {
-    const int nDernier = doc.GetNbLieux() - 1;
-    return QStringLiteral("Statistiques du raid\n\nLieux : %1\nDistance : %2 km\nMontée : %3 m\n"
-                          "Descente : %4 m\nAltitude max : %5 m\n")
-        .arg(doc.GetNbLieux())
-        .arg(double(doc.GetDistanceTotale(false)), 0, 'f', 1)
-        .arg(nDernier >= 0 ? doc.SommeDenivele(nDernier, ARRET_DEPART, true) : 0)
-        .arg(nDernier >= 0 ? doc.SommeDenivele(nDernier, ARRET_DEPART, false) : 0)
-        .arg(doc.GetAltitudeMax());
+    CVueSentoly::OnUpdate(pSender, lHint);
+    CSentolyDoc* pDoc = GetDoc();
+    if (!pDoc)
+        return;
+    m_tabPage = m_stats.Construit(*pDoc);
+    m_lstStats->setUpdatesEnabled(false);
+    m_lstStats->Vide();
+    for (const std::string& strLigne : m_tabPage)
+        m_lstStats->AjouteLigne(DepuisCp1252(strLigne));
+    m_lstStats->setUpdatesEnabled(true);
+}
+
+QString CSentolyViewStat::Texte() const
+{
+    QStringList lignes;
+    for (int i = 0; i < m_lstStats->GetNbLignes(); ++i)
+        lignes << m_lstStats->GetLigne(i);
+    return lignes.join(QLatin1Char('\n'));
+}
+
+void CSentolyViewStat::RemplitImpression(CImpressionTexte& impression) const
+{
+    impression.SetEntete(QStringLiteral("Statistiques du raid"),
+                         GetDocument() ? GetDocument()->GetTitle() : QString(), -1, -1, false);
+    for (const std::string& strLigne : m_tabPage)
+        impression.AjouteLigne(CStatistiques::TexteImpression(strLigne), 0, 0);
+}
+
+void CSentolyViewStat::OnImprime()
+{
+    CImpressionTexte impression;
+    RemplitImpression(impression);
+    impression.Imprime(true, this);
+}
+
+void CSentolyViewStat::OnApercu()
+{
+    if (!m_pImpression)
+        m_pImpression = std::make_unique<CImpressionTexte>();
+    RemplitImpression(*m_pImpression);
+    ApercuVue(*this, window());
+    m_pImpression.reset();
+}
+
+void CSentolyViewStat::OnBeginPrinting(CImprContexte& dc, CInfoImpression& info)
+{
+    if (!m_pImpression) {
+        m_pImpression = std::make_unique<CImpressionTexte>();
+        RemplitImpression(*m_pImpression);
+    }
+    m_pImpression->OnBeginPrinting(dc, info);
+}
+
+void CSentolyViewStat::OnPrint(CImprContexte& dc, CInfoImpression& info)
+{
+    if (m_pImpression)
+        m_pImpression->OnPrint(dc, info);
+}
+
+void CSentolyViewStat::OnEndPrinting(CInfoImpression&)
+{
+    m_pImpression.reset();
 }

@@ -2,8 +2,8 @@
 // usage, run as a user runs them; and the example raids against their sources.
 #include "LanceurCli.h"
 
+#include "base/Cp1252.h"
 #include "files/ArchiveEcriture.h"
-#include "files/Cp1252.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 

@@ -284,4 +284,74 @@ TEST_F(EditionLieuxTest, LongNameShowsWholeAndIsRefusedNotCut)
               QStringLiteral("Please enter no more than 40 characters."));
     EXPECT_EQ(lieu.m_strNom, "court");
 }
+
+TEST_F(EditionLieuxTest, FullEditorKeepsTimesBeyondADayUnlessTheFieldChanged)
+{
+    constexpr long long ARRIVEE = 27 * 3600, DEPART = 48 * 3600 + 30 * 60;
+    for (int nBouton : {int(IDOK), int(CLieuDlg::IDC_SUIVANT), int(CLieuDlg::IDC_PRECEDENT), int(IDCANCEL)}) {
+        SCOPED_TRACE(nBouton);
+        CLieu lieu;
+        lieu.m_tsArrivee = CTimeSpan(ARRIVEE);
+        lieu.m_tsDepart = CTimeSpan(DEPART);
+        int nIndex = 1;
+        automate.Ajoute([nBouton](QDialog* p) {
+            EXPECT_EQ(Texte(p, CLieuDlg::IDC_ARRIVEE), QStringLiteral("03:00"));
+            EXPECT_EQ(Texte(p, CLieuDlg::IDC_DEPART), QStringLiteral("00:30"));
+            Tape(p, CLieuDlg::IDC_NOM, QStringLiteral("Bivouac"));
+            Clique(p, nBouton);
+        });
+        EditeLieu(lieu, nIndex);
+        EXPECT_EQ(lieu.m_strNom, "Bivouac");
+        EXPECT_EQ(lieu.m_tsArrivee.GetTotalSeconds(), ARRIVEE);
+        EXPECT_EQ(lieu.m_tsDepart.GetTotalSeconds(), DEPART);
+
+        // A changed field is stored as typed; the other keeps its value.
+        automate.Ajoute([nBouton](QDialog* p) {
+            Tape(p, CLieuDlg::IDC_ARRIVEE, QStringLiteral("04:15"));
+            Clique(p, nBouton);
+        });
+        EditeLieu(lieu, nIndex);
+        EXPECT_EQ(lieu.m_tsArrivee.GetTotalSeconds(), 4 * 3600 + 15 * 60);
+        EXPECT_EQ(lieu.m_tsDepart.GetTotalSeconds(), DEPART);
+    }
+    // An untouched departure of 0 still becomes the arrival, as its text "00:00" would.
+    CLieu lieu;
+    lieu.m_tsArrivee = CTimeSpan(ARRIVEE);
+    lieu.m_tsDepart = CTimeSpan(0);
+    int nIndex = 0;
+    automate.Ajoute([](QDialog* p) { Clique(p, IDOK); });
+    EditeLieu(lieu, nIndex);
+    EXPECT_EQ(lieu.m_tsArrivee.GetTotalSeconds(), ARRIVEE);
+    EXPECT_EQ(lieu.m_tsDepart.GetTotalSeconds(), ARRIVEE);
+    EXPECT_TRUE(automate.Fini());
+}
+
+TEST_F(EditionLieuxTest, FullLoopCancelNotifiesAndMarksOnlyARealChange)
+{
+    // Records the name of place 0 each time the views are told to redraw.
+    struct CObservateur : IObservateurDoc {
+        explicit CObservateur(CSentolyDoc& d) : doc(d) {}
+        void OnUpdate(CDocumentBase*) override { tabNoms.push_back(doc.GetLieu(0)->m_strNom); }
+        CSentolyDoc& doc;
+        std::vector<std::string> tabNoms;
+    } vue(doc);
+    doc.AjouteObservateur(&vue);
+    automate.Ajoute([](QDialog* p) { Clique(p, IDCANCEL); });
+    EXPECT_FALSE(EditeLieux(doc, 0));
+    EXPECT_FALSE(doc.IsModified());
+
+    automate.Ajoute([](QDialog* p) {
+        Tape(p, CLieuDlg::IDC_NOM, QStringLiteral("Annulé"));
+        Clique(p, IDCANCEL);
+    });
+    vue.tabNoms.clear();
+    EXPECT_FALSE(EditeLieux(doc, 0));
+    EXPECT_EQ(doc.GetLieu(0)->m_strNom, "Annul\xE9");
+    ASSERT_FALSE(vue.tabNoms.empty());
+    EXPECT_EQ(vue.tabNoms.back(), "Annul\xE9");
+    EXPECT_TRUE(doc.IsModified());
+    doc.RetireObservateur(&vue);
+    EXPECT_TRUE(automate.Fini());
+}
+
 } // namespace

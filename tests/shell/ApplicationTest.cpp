@@ -917,4 +917,101 @@ TEST_F(Application, FichierAbimeSignaleEtRienNeChange)
     EXPECT_EQ(DocActif()->GetTitle(), QStringLiteral("Sentol2"));
 }
 
+// ---- Main title and data windows ----
+
+// No title bar over the grid: the view starts at the top of the MDI area.
+bool MaximiseSansBande(CFrameEnfant* pFrame, CFramePrincipal* pPrincipal)
+{
+    return pFrame->isMaximized() && pFrame->widget()->mapTo(pPrincipal->ZoneMdi(), QPoint(0, 0)).y() <=
+                                        pPrincipal->ZoneMdi()->frameWidth();
+}
+
+TEST_F(Application, TitreSuitLeDocumentActifAChaqueChangement)
+{
+    const QString strApp = QStringLiteral("SENTOLY Windows Application");
+    auto fnTitre = [&](const QString& strDoc) { return strDoc.isEmpty() ? strApp : strApp + " - " + strDoc; };
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Sentol1")));
+    Commande(ID_FILE_NEW);
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Sentol2")));
+
+    CDialoguesEssai fichiers;
+    fichiers.m_strReponse = Ecrit(QStringLiteral("Haute-Route.sen"), 3);
+    Commande(ID_FILE_OPEN);
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Haute-Route.sen")));
+    // A second window of the raid: the title names the active window.
+    Commande(ID_PRESENTATION_ALTIGRAPH);
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Haute-Route.sen:2")));
+    Commande(ID_PRESENTATION_DONNEES);
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Haute-Route.sen:1")));
+    Commande(ID_PRESENTATION_ALTIGRAPH);
+    Frame()->GetActiveFrame()->close();
+    Purge();
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Haute-Route.sen")));
+
+    fichiers.m_strReponse = m_rep.filePath(QStringLiteral("Renomme.sen"));
+    Commande(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Renomme.sen")));
+
+    // Closing the active window: the one activated before takes the title.
+    Commande(ID_FILE_CLOSE);
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Sentol2")));
+    Frame()->GetActiveFrame()->close();
+    Purge();
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Sentol1")));
+    Commande(ID_FILE_CLOSE);
+    EXPECT_EQ(NbFenetres(), 0);
+    EXPECT_EQ(Frame()->windowTitle(), strApp);
+
+    Commande(ID_FILE_NEW);
+    EXPECT_EQ(Frame()->windowTitle(), fnTitre(QStringLiteral("Sentol3")));
+    m_pApp->CloseAllDocuments();
+    Purge();
+    EXPECT_EQ(Frame()->windowTitle(), strApp);
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+}
+
+TEST_F(Application, ChaqueFenetreDeDonneesEstMaximisee)
+{
+    CDialoguesEssai fichiers;
+    fichiers.m_strReponse = Ecrit(QStringLiteral("Raid.sen"), 2);
+    QList<CFrameEnfant*> tabDonnees{Frame()->GetActiveFrame()};
+    for (int nCommande : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_NEW}) {
+        Commande(nCommande);
+        tabDonnees.append(Frame()->GetActiveFrame());
+    }
+    ASSERT_EQ(tabDonnees.size(), 4);
+    for (CFrameEnfant* pFrame : tabDonnees) {
+        pFrame->BringWindowToTop();
+        Purge();
+        EXPECT_EQ(Frame()->GetActiveFrame(), pFrame);
+        EXPECT_TRUE(MaximiseSansBande(pFrame, Frame())) << pFrame->windowTitle().toStdString();
+        // The maximised child's system buttons stand in the menu bar.
+        QWidget* pBoutons = Frame()->menuBar()->cornerWidget(Qt::TopRightCorner);
+        ASSERT_NE(pBoutons, nullptr);
+        EXPECT_TRUE(pBoutons->isVisible());
+    }
+    // Back from a restored graphic window, the data window is maximised again.
+    Commande(ID_PRESENTATION_ALTIGRAPH);
+    Frame()->GetActiveFrame()->showNormal();
+    Commande(ID_PRESENTATION_DONNEES);
+    EXPECT_TRUE(MaximiseSansBande(Frame()->GetActiveFrame(), Frame()));
+}
+
+TEST_F(Application, CascadeDonneDesFenetresUtilisables)
+{
+    Commande(ID_PRESENTATION_ALTIGRAPH);
+    Commande(ID_PRESENTATION_STATISTIQUES);
+    Commande(ID_FILE_NEW);
+    Commande(ID_WINDOW_CASCADE);
+    const QSize zone = Frame()->ZoneMdi()->viewport()->size();
+    const QList<QMdiSubWindow*> tab = Frame()->ZoneMdi()->subWindowList();
+    ASSERT_EQ(tab.size(), 4);
+    for (QMdiSubWindow* p : tab) {
+        EXPECT_FALSE(p->isMaximized());
+        EXPECT_GE(p->width(), zone.width() / 2) << p->windowTitle().toStdString();
+        EXPECT_GE(p->height(), zone.height() / 2) << p->windowTitle().toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), zone).contains(p->geometry())) << p->windowTitle().toStdString();
+    }
+}
+
 } // namespace

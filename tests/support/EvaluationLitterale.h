@@ -22,6 +22,8 @@ class CEvaluationLitterale
     }
 
     int GetNbLieux() const { return static_cast<int>(m_lieux.size()); }
+    const CLieu* GetLieu(int i) const { return i >= 0 && i < GetNbLieux() ? &m_lieux[size_t(i)] : nullptr; }
+    bool EstEtape(int i) const { return GetLieu(i) && GetLieu(i)->m_bEtape != 0; }
 
     std::vector<CLieu> m_lieux;
 

@@ -276,7 +276,8 @@ TEST_F(GridViewTest, StatusTexts)
         QString strTexte;
     } cas[] = {
         {-1, 3, QString()},
-        {4, 0, QStringLiteral("Sélection de ligne (clic droit pour un menu contextuel)")},
+        {4, 0,
+         QStringLiteral("Sélection de ligne (clic droit pour un menu contextuel, Ctrl+Espace au clavier)")},
         {0, nAlti, QStringLiteral(" <ALTI> : Altitude du lieu")},
         {3, nAlti, QStringLiteral(" <ALTI> : Altitude du lieu ---  Taper la valeur")},
         {3, nDodo,

@@ -1,8 +1,7 @@
-// The stand-in views of the window kinds not written yet: they show any raid,
-// extreme values included, and register their document link.
+// The stand-in view of the window kind not written yet: it shows any raid,
+// extreme values included, and registers its document link.
 #include "views/SentolyDocument.h"
 #include "views/SentolyViewAlti.h"
-#include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
 
 #include <climits>
@@ -19,6 +18,9 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
         // The document deletes itself when its last view leaves.
         auto* pDocument = new CSentolyDocument;
         CSentolyDocument& document = *pDocument;
+        // A second view keeps the document alive while the stand-in leaves.
+        CSentolyViewStat gardien;
+        document.AddView(&gardien);
         CLieu* pLieu = document.GetDoc().AjouteLieu();
         pLieu->m_strNom = "Col";
         pLieu->m_nAltitude = cas.nAltitude;
@@ -29,8 +31,6 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
             CSentolyDocument::EGenre nGenre;
         } tabVues[] = {
             {std::make_unique<CSentolyViewAlti>(), CSentolyDocument::GENRE_ALTIGRAPH},
-            {std::make_unique<CSentolyViewRaid>(), CSentolyDocument::GENRE_RAID},
-            {std::make_unique<CSentolyViewStat>(), CSentolyDocument::GENRE_STATS},
         };
         for (const auto& v : tabVues) {
             document.AddView(v.pVue.get());
@@ -41,7 +41,6 @@ TEST(VueProvisoire, MontreLeRaidEtSInscritDansSonLien)
         EXPECT_TRUE(tabVues[0].pVue->Texte().contains(QStringLiteral("Col"))) << cas.nAltitude;
         tabVues[0].pVue->Detache();
         EXPECT_EQ(document.GetVue(CSentolyDocument::GENRE_ALTIGRAPH), nullptr);
-        tabVues[1].pVue->Detache();
-        tabVues[2].pVue->Detache();
+        gardien.Detache();
     }
 }

@@ -1,0 +1,50 @@
+#include "model/Statistiques.h"
+
+#include <algorithm>
+
+CStatistiques::CStatistiques()
+    : m_tabDescripteurs{
+          {"Horaire total", 19, 14},
+          {"Horaire hors pause", 40, 39},
+          {"Horaire pause", 36, 33},
+          {"Deni mont\xE9"
+           "e",
+           8, 6},
+          {"Horaire montee", 34, 31},
+          {"Vit. mont\xE9"
+           "e",
+           26, 24},
+          {"Deni descente", 9, 7},
+          {"Horaire descente", 35, 32},
+          {"Distance", 11, 10},
+          {"Vitesse lin\xE9"
+           "aire",
+           38, 37},
+          {"Horaire transport", 42, 41},
+      }
+{
+}
+
+std::string CStatistiques::TexteImpression(const std::string& strLigne)
+{
+    size_t nDebut = strLigne.find('\t');
+    if (nDebut == std::string::npos)
+        return strLigne;
+    ++nDebut;
+    std::string str;
+    // "%-22.22s" for the first part, "%-10.10s" for each following part that a tab ends.
+    size_t nLargeur = 22;
+    for (;;) {
+        const size_t nFin = strLigne.find('\t', nDebut);
+        const std::string strPartie =
+            strLigne.substr(nDebut, nFin == std::string::npos ? nFin : nFin - nDebut);
+        if (nFin == std::string::npos && nLargeur != 22)
+            return str + strPartie;
+        str += strPartie.substr(0, nLargeur);
+        str.append(nLargeur - std::min(nLargeur, strPartie.size()), ' ');
+        if (nFin == std::string::npos)
+            return str;
+        nLargeur = 10;
+        nDebut = nFin + 1;
+    }
+}

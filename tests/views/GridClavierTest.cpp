@@ -1,0 +1,98 @@
+// The data grid from the keyboard: Ctrl+Space chooses the current cell's place,
+// the line commands then act on it, and the full editor's "Annuler" shows in
+// the grid what it stored.
+#include "../dialogs/AutomateDialogues.h"
+#include "dialogs/LieuDlg.h"
+#include "platform/BoiteMessage.h"
+#include "platform/GridWidget.h"
+#include "views/IdCommandes.h"
+#include "views/SentolyDocument.h"
+#include "views/SentolyViewGrid.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+class GridClavierTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        pDocument = new CSentolyDocument;
+        doc = &pDocument->GetDoc();
+        for (int i = 0; i < 4; ++i) {
+            CLieu* p = doc->AjouteLieu();
+            p->m_strNom = "Lieu " + std::to_string(i + 1);
+            p->m_tsArrivee = CTimeSpan(27 * 3600 + i * 600); // a second day
+            p->m_tsDepart = p->m_tsArrivee;
+        }
+        doc->SetModifiedFlag(false);
+        pVue = new CSentolyViewGrid;
+        pDocument->AddView(pVue);
+        pVue->resize(1000, 400);
+        pVue->OnInitialUpdate();
+        pVue->show();
+        pVue->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pVue));
+        grille = pVue->GetGrid();
+        grille->setFocus();
+    }
+    void TearDown() override { delete pVue; }
+    int Colonne(const char* szTitre) const
+    {
+        for (int k = 1; k < grille->GetNbColonnes(); ++k)
+            if (grille->GetTexte(0, k) == QString::fromLatin1(szTitre))
+                return k;
+        return -1;
+    }
+    void ChoisitAuClavier(int nLigne, int nColonne)
+    {
+        grille->setCurrentIndex(grille->model()->index(nLigne - 1, nColonne - 1));
+        QTest::keyClick(grille->viewport(), Qt::Key_Space, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    bool Commande(int nId) { return ExecuteCommande({pVue, pDocument}, nId); }
+
+    CSentolyDocument* pDocument = nullptr;
+    CSentolyDoc* doc = nullptr;
+    CSentolyViewGrid* pVue = nullptr;
+    CGridWidget* grille = nullptr;
+    CPresentateurTest messages;
+};
+
+TEST_F(GridClavierTest, CtrlSpaceMakesTheCellsPlaceCurrentForTheLineCommands)
+{
+    EXPECT_FALSE(EtatCommande({pVue, pDocument}, ID_EDITION_SUPPRIMER).m_bActif);
+    ChoisitAuClavier(3, Colonne("ALTI"));
+    EXPECT_EQ(pVue->m_nLieuCourant, 2);
+    EXPECT_EQ(
+        pVue->GetTexteStatut(),
+        QStringLiteral("Sélection de ligne (clic droit pour un menu contextuel, Ctrl+Espace au clavier)"));
+    EXPECT_TRUE(Commande(ID_EDITION_SUPPRIMER));
+    ASSERT_EQ(doc->GetNbLieux(), 3);
+    EXPECT_EQ(doc->GetLieu(2)->m_strNom, "Lieu 4");
+}
+
+TEST_F(GridClavierTest, CancelInTheFullEditorRefreshesTheGridAndMarksTheRaid)
+{
+    const int nLieu = Colonne("LIEU"), nHArr = Colonne("HArr");
+    ASSERT_GT(nLieu, 0);
+    ASSERT_GT(nHArr, 0);
+    const QString strHArr = grille->GetTexte(2, nHArr);
+    ChoisitAuClavier(2, nLieu);
+    CAutomateDialogues automate;
+    automate.Ajoute([](QDialog* p) {
+        static_cast<CDialogue*>(p)->Controle<QLineEdit>(CLieuDlg::IDC_NOM)->setText(QStringLiteral("Refuge"));
+        static_cast<CDialogue*>(p)->Controle<QPushButton>(IDCANCEL)->click();
+    });
+    EXPECT_TRUE(Commande(ID_EDITION_EDITER));
+    EXPECT_TRUE(automate.Fini());
+    EXPECT_EQ(doc->GetLieu(1)->m_strNom, "Refuge");
+    EXPECT_EQ(grille->GetTexte(2, nLieu), QStringLiteral("Refuge"));
+    EXPECT_EQ(grille->GetTexte(2, nHArr), strHArr); // the second-day time is kept
+    EXPECT_EQ(doc->GetLieu(1)->m_tsArrivee.GetTotalSeconds(), 27 * 3600 + 600);
+    EXPECT_TRUE(pDocument->IsModified());
+}
+} // namespace

@@ -1,0 +1,168 @@
+// The statistics view on a real raid document: the page it shows and
+// rebuilds, its tab stops, its printout read back from a PDF, its preview job,
+// and the toolbars both new views ask for.
+#include "../dialogs/AutomateDialogues.h"
+#include "../model/RaidExemple.h"
+#include "../printing/AideImpression.h"
+#include "model/Statistiques.h"
+#include "platform/CibleCommande.h"
+#include "platform/Codec.h"
+#include "platform/Dialogue.h"
+#include "platform/FramePrincipal.h"
+#include "platform/ListeTabulee.h"
+#include "printing/ImpressionTexte.h"
+#include "views/IdCommandes.h"
+#include "views/SentolyDocument.h"
+#include "views/SentolyViewRaid.h"
+#include "views/SentolyViewStat.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+class StatViewTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        pDocument = new CSentolyDocument;
+        doc = &pDocument->GetDoc();
+        pVue = std::make_unique<CSentolyViewStat>();
+        pDocument->AddView(pVue.get());
+    }
+    void TearDown() override { pVue.reset(); } // the document goes with its last view
+
+    // What the model builds for the raid, as the list shows it.
+    QString PageAttendue()
+    {
+        CStatistiques stats;
+        QStringList lignes;
+        for (const std::string& str : stats.Construit(*doc))
+            lignes << DepuisCp1252(str);
+        return lignes.join(QLatin1Char('\n'));
+    }
+
+    CSentolyDocument* pDocument = nullptr;
+    CSentolyDoc* doc = nullptr;
+    std::unique_ptr<CSentolyViewStat> pVue;
+};
+} // namespace
+
+TEST_F(StatViewTest, PageRebuiltOnEveryNotification)
+{
+    pVue->OnInitialUpdate();
+    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_STATS), pVue.get());
+    EXPECT_EQ(pVue->Texte(), QStringLiteral("GENERAUX\n\tNb Lieux\t0 Lieux\n\tNb Jour\t0 jours"));
+    EXPECT_TRUE(EtatCommande({pVue.get(), pDocument}, ID_FILE_PRINT_PREVIEW).m_bActif);
+    EXPECT_TRUE(EtatCommande({pVue.get(), pDocument}, ID_FILE_PRINT).m_bActif);
+
+    RemplitRaidCinqLieux(*doc);
+    // The statistics view sets its link on every update.
+    pDocument->Lien(CSentolyDocument::GENRE_STATS) = nullptr;
+    doc->UpdateAllViews();
+    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_STATS), pVue.get());
+    EXPECT_EQ(pVue->Texte(), PageAttendue());
+    EXPECT_EQ(pVue->GetListe()->GetNbLignes(), 36);
+    EXPECT_EQ(pVue->GetListe()->GetLigne(8), QStringLiteral("\tDeni montée\t1000m\t500m\t500m"));
+
+    doc->SetChampTexte(4, 3, "1800"); // ALTI of the last place
+    EXPECT_EQ(pVue->Texte(), PageAttendue());
+    EXPECT_TRUE(pVue->Texte().contains(QStringLiteral("\tAltitude\t1800 m\n")));
+    // The list fills the view.
+    pVue->resize(400, 300);
+    pVue->show();
+    EXPECT_EQ(pVue->GetListe()->geometry(), QRect(0, 0, 400, 300));
+}
+
+TEST_F(StatViewTest, TabStopsAtDialogUnitsOfTheListFont)
+{
+    const CListeTabulee& liste = *pVue->GetListe();
+    std::vector<int> attendues = {25, 90};
+    for (int du = 130; du <= 1610; du += 40)
+        attendues.push_back(du);
+    EXPECT_EQ(liste.GetTabulations(), attendues);
+
+    const int nBaseX = UnitesDialogue(liste.font()).m_nBaseX;
+    auto px = [nBaseX](int du) { return du * nBaseX / 4; };
+    EXPECT_EQ(liste.PositionsParties(QStringLiteral("\tHoraire total\t 5:00\t 3:00\t 2:00")),
+              (std::vector<int>{0, px(25), px(90), px(130), px(170)}));
+    // A part reaching past a stop goes to the next one.
+    const QString strLong = QStringLiteral("\tUne rangée dont le titre est bien trop long\t1");
+    const std::vector<int> positions = liste.PositionsParties(strLong);
+    ASSERT_EQ(positions.size(), 3u);
+    EXPECT_GT(positions[2], px(90));
+    EXPECT_GT(positions[2],
+              px(25) + QFontMetrics(liste.font()).horizontalAdvance(strLong.section('\t', 1, 1)));
+    // Beyond the last stop the stops go on every 40 units.
+    EXPECT_EQ(liste.TabulationApres(px(1610)), px(1610) + px(1610) - px(1570));
+    EXPECT_EQ(liste.TabulationApres(0), px(25));
+}
+
+TEST_F(StatViewTest, PrintoutReadBackFromPdf)
+{
+    RemplitRaidCinqLieux(*doc);
+    pDocument->SetTitle(QStringLiteral("Cinq lieux"));
+    pVue->OnUpdate(nullptr, 0);
+    CImpressionTexte impression;
+    pVue->RemplitImpression(impression);
+    EXPECT_EQ(impression.m_strTitre, QStringLiteral("Statistiques du raid"));
+    EXPECT_EQ(impression.m_strSousTitre, QStringLiteral("Cinq lieux"));
+    EXPECT_EQ(impression.m_nMarge, -1);
+    EXPECT_EQ(impression.m_nTailleCaractere, -1);
+    EXPECT_FALSE(impression.m_bGras);
+    ASSERT_EQ(impression.m_tabLignes.size(), 36u);
+    EXPECT_EQ(impression.m_tabLignes[4]->m_strTexte,
+              QStringLiteral("                      Moyennes  Etape 1   Etape 2"));
+    EXPECT_EQ(impression.m_tabLignes[8]->m_strTexte,
+              QStringLiteral("Deni montée           1000m     500m      500m"));
+
+    QTemporaryDir dossier;
+    const QString strPdf = dossier.filePath(QStringLiteral("stats.pdf"));
+    auto pImprimante = ImprimantePdf(strPdf, 4800, 6600);
+    ASSERT_TRUE(impression.Imprime(*pImprimante));
+    const QStringList pages = PagesTexte(strPdf);
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* sz : {"Statistiques du raid\\s+Cinq lieux", "\\n\\s*GENERAUX\\s", "Nb Lieux\\s+5 Lieux",
+                           "\\n\\s+Moyennes\\s+Etape 1\\s+Etape 2\\s", "Deni montée\\s+1000m\\s+500m\\s+500m",
+                           "Horaire descente\\s+0:40\\s+0:40\\s+0:00", "Distance\\s+6.0 km/jour",
+                           "ETAPES MINIMALES\\s+Altitude\\s+800 m", "1 / 1"})
+        EXPECT_TRUE(pages[0].contains(QRegularExpression(QString::fromUtf8(sz)))) << sz;
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("RAID")));
+}
+
+TEST_F(StatViewTest, PreviewKeepsItsJobUntilItEnds)
+{
+    pVue->OnUpdate(nullptr, 0); // an empty raid can be previewed
+    CAutomateDialogues automate;
+    automate.Ajoute([this](QDialog* p) {
+        EXPECT_NE(pVue->GetImpression(), nullptr);
+        if (pVue->GetImpression()) {
+            EXPECT_EQ(pVue->GetImpression()->m_tabLignes.size(), 3u);
+            EXPECT_EQ(pVue->GetImpression()->GetNbPages(), 1);
+        }
+        p->reject();
+    });
+    ASSERT_TRUE(ExecuteCommande({pVue.get(), pDocument}, ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(automate.NbTraites(), 1);
+    EXPECT_EQ(pVue->GetImpression(), nullptr);
+}
+
+// Each view asks the main frame for its toolbar when it becomes active.
+TEST(BarresOutilsDesVues, ActivationChangeLaBarre)
+{
+    CFramePrincipal principal(nullptr);
+    for (int nBarre : {IDR_MAINFRAME, IDR_STATISTIQUES, IDR_RAID})
+        principal.DefinitBarreOutils(nBarre, {ID_FILE_NEW});
+    principal.ChangeBarreOutils(IDR_MAINFRAME);
+    CSentolyViewStat stat;
+    CSentolyViewRaid raid;
+    stat.OnActivateView(true, &stat, nullptr);
+    EXPECT_EQ(principal.BarreOutilsCourante(), IDR_STATISTIQUES);
+    raid.OnActivateView(true, &raid, nullptr);
+    EXPECT_EQ(principal.BarreOutilsCourante(), IDR_RAID);
+    stat.OnActivateView(false, &raid, &stat);
+    EXPECT_EQ(principal.BarreOutilsCourante(), IDR_RAID);
+}
