@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -141,17 +142,32 @@ void BM_Charge(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(octets.size()));
 }
 
+// Loading from disk; second argument 1: the file read whole into memory
+// first, as the reader once did, which the bounded-buffer reader must not
+// cost more than.
 void BM_ChargeFichier(benchmark::State& state)
 {
     CSentolyDoc doc;
     Remplit(doc, static_cast<int>(state.range(0)));
+    const bool bEntier = state.range(1) != 0;
     const std::string strChemin =
         (std::filesystem::temp_directory_path() / ("bench-charge-" + std::to_string(::getpid()) + ".sen"))
             .string();
     CFichierRaid::Sauve(strChemin, doc);
     for (auto _ : state) {
         CSentolyDoc lu;
-        benchmark::DoNotOptimize(CFichierRaid::Charge(strChemin, lu).m_bSucces);
+        if (bEntier) {
+            const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC);
+            std::vector<unsigned char> octets;
+            unsigned char tampon[65536];
+            ssize_t n;
+            while ((n = ::read(fd, tampon, sizeof tampon)) > 0)
+                octets.insert(octets.end(), tampon, tampon + n);
+            ::close(fd);
+            benchmark::DoNotOptimize(CFichierRaid::ChargeMemoire(octets.data(), octets.size(), lu).m_bSucces);
+        } else {
+            benchmark::DoNotOptimize(CFichierRaid::Charge(strChemin, lu).m_bSucces);
+        }
     }
     std::filesystem::remove(strChemin);
 }
@@ -190,7 +206,10 @@ BENCHMARK(BM_CliDump)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchm
 BENCHMARK(BM_CliDumpReference)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliDumpReference)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Charge)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChargeFichier)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChargeFichier)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->ArgNames({"", "entier"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sauve)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SauveFichier)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

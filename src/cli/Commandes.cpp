@@ -2,7 +2,19 @@
 
 #include "files/FichierRaid.h"
 
+#include <cctype>
 #include <cstdio>
+
+bool RessembleOption(const std::string& str)
+{
+    return str.size() >= 2 && str[0] == '-' &&
+           !(std::isdigit(static_cast<unsigned char>(str[1])) || str[1] == '.');
+}
+
+bool EstNomFichier(const std::string& str)
+{
+    return str != "-" && !RessembleOption(str);
+}
 
 bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion)
 {
@@ -40,7 +52,8 @@ bool LitArguments(const std::vector<std::string>& args, const std::vector<std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.starts_with("-")) {
-            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size())
+            if (!connue(arg) || res.Present(arg) || i + 1 >= args.size() || RessembleOption(args[i + 1]) ||
+                (arg == "-o" && !EstNomFichier(args[i + 1])))
                 return false;
             res.m_tabOptions[arg] = args[++i];
         } else {

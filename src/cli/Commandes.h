@@ -22,6 +22,13 @@ void AjouteCommandesHoraire(std::vector<CCommandeCli>& tab);    // CommandesHora
 void AjouteCommandesConversion(std::vector<CCommandeCli>& tab); // CommandesConversion.cpp
 void AjouteCommandesStats(std::vector<CCommandeCli>& tab);      // CommandesStats.cpp
 
+// An argument that reads as an option ("-o", "--start", "-x"), so it is
+// never taken as the value of another option; "-5" and "-.5" are values.
+bool RessembleOption(const std::string& str);
+// An argument that can name a file: not option-like, and not "-" (there is
+// no standard input or output form).
+bool EstNomFichier(const std::string& str);
+
 class CSentolyDoc;
 
 // Loads a raid into doc; on failure prints the message to standard error.
@@ -39,7 +46,8 @@ struct SArguments {
     const std::string& Valeur(const std::string& strNom) const { return m_tabOptions.at(strNom); }
 };
 
-// False on a wrong call: an unknown or repeated option, a missing value, a
-// second FILE, or a missing FILE, OUT or required option.
+// False on a wrong call: an unknown or repeated option, a missing value or one
+// that reads as an option, a FILE or OUT that is "-", a second FILE, or a
+// missing FILE, OUT or required option.
 bool LitArguments(const std::vector<std::string>& args, const std::vector<std::string>& tabObligatoires,
                   const std::vector<std::string>& tabFacultatives, SArguments& res);

@@ -27,7 +27,7 @@ int Fields(const std::vector<std::string>& args)
     for (const std::string& arg : args) {
         if (arg == "--units" && !bUnites)
             bUnites = true;
-        else if (!pFichier && !arg.starts_with("--"))
+        else if (!pFichier && EstNomFichier(arg))
             pFichier = &arg;
         else
             return 2;
@@ -121,7 +121,7 @@ template <class F> std::string TableauJson(int nElements, F fnObjet)
 
 int Dump(const std::vector<std::string>& args)
 {
-    if (args.size() != 1 || args[0].starts_with("--"))
+    if (args.size() != 1 || !EstNomFichier(args[0]))
         return 2;
     CSentolyDoc doc;
     int nVersion = 0;
@@ -163,7 +163,7 @@ int Dump(const std::vector<std::string>& args)
 
 int Convert(const std::vector<std::string>& args)
 {
-    if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--"))
+    if (args.size() != 2 || !EstNomFichier(args[0]) || !EstNomFichier(args[1]))
         return 2;
     CSentolyDoc doc;
     if (!ChargeRaid(args[0], doc))

@@ -16,7 +16,7 @@ namespace
 
 int Affiche(const std::vector<std::string>& args, bool bImpression)
 {
-    if (args.size() != 1 || args[0].starts_with("--"))
+    if (args.size() != 1 || !EstNomFichier(args[0]))
         return 2;
     CSentolyDoc doc;
     if (!ChargeRaid(args[0], doc))

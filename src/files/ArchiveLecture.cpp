@@ -2,34 +2,74 @@
 
 #include "base/Cp1252.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 CArchiveLecture::CArchiveLecture(const unsigned char* pDonnees, size_t nTaille)
-    : m_pDonnees(pDonnees), m_nTaille(pDonnees ? nTaille : 0)
+    : m_pCourant(pDonnees), m_nDispo(pDonnees ? nTaille : 0), m_nRestant(m_nDispo)
 {
     m_tabNumeros.push_back(0);
 }
 
-bool CArchiveLecture::Prend(size_t n, const unsigned char*& p)
+CArchiveLecture::CArchiveLecture(int fd, uint64_t nTaille, size_t nTailleTampon)
+    : m_nRestant(nTaille), m_fd(fd)
 {
-    if (m_bErreur || n > GetRestant()) {
+    // No larger than the file: a small raid takes a small buffer.
+    m_tampon.resize(
+        static_cast<size_t>(std::clamp<uint64_t>(nTaille, 1, std::max<size_t>(nTailleTampon, 1))));
+    m_tabNumeros.push_back(0);
+}
+
+bool CArchiveLecture::Recharge()
+{
+    if (m_fd < 0)
+        return false;
+    const size_t nVoulu = static_cast<size_t>(std::min<uint64_t>(m_tampon.size(), m_nRestant));
+    for (;;) {
+        const ssize_t n = ::read(m_fd, m_tampon.data(), nVoulu);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            m_bErreurLecture = true;
+        if (n <= 0)
+            return false; // a file that shrank ends inside an item
+        m_pCourant = m_tampon.data();
+        m_nDispo = static_cast<size_t>(n);
+        return true;
+    }
+}
+
+bool CArchiveLecture::PrendEnPlusieursFois(size_t n, unsigned char* pDest)
+{
+    if (m_bErreur || n > m_nRestant) {
         m_bErreur = true;
         return false;
     }
-    p = m_pDonnees + m_nPos;
-    m_nPos += n;
+    while (n > 0) {
+        if (m_nDispo == 0 && !Recharge()) {
+            m_bErreur = true;
+            return false;
+        }
+        const size_t nPris = std::min(n, m_nDispo);
+        std::memcpy(pDest, m_pCourant, nPris);
+        Avance(nPris);
+        pDest += nPris;
+        n -= nPris;
+    }
     return true;
 }
 
 uint8_t CArchiveLecture::LitByte()
 {
-    const unsigned char* p;
+    unsigned char p[1];
     return Prend(1, p) ? p[0] : 0;
 }
 
 uint16_t CArchiveLecture::LitWord()
 {
-    const unsigned char* p;
+    unsigned char p[2];
     if (!Prend(2, p))
         return 0;
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
@@ -37,7 +77,7 @@ uint16_t CArchiveLecture::LitWord()
 
 uint32_t CArchiveLecture::LitDword()
 {
-    const unsigned char* p;
+    unsigned char p[4];
     if (!Prend(4, p))
         return 0;
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -77,12 +117,22 @@ std::string CArchiveLecture::LitString()
     bool bUnicode = false;
     const uint32_t nLongueur = LitLongueurString(bUnicode, true);
     const uint64_t nOctets = bUnicode ? 2ull * nLongueur : nLongueur;
-    const unsigned char* p;
-    if (m_bErreur || !Prend(static_cast<size_t>(nOctets), p))
+    if (m_bErreur || nOctets > m_nRestant) {
+        m_bErreur = true;
+        return {};
+    }
+    if (!bUnicode && nOctets <= m_nDispo) {
+        std::string str(reinterpret_cast<const char*>(m_pCourant), nLongueur);
+        Avance(nLongueur);
+        return str;
+    }
+    std::string strOctets(static_cast<size_t>(nOctets), '\0');
+    if (!Prend(strOctets.size(), reinterpret_cast<unsigned char*>(strOctets.data())))
         return {};
     if (!bUnicode)
-        return std::string(reinterpret_cast<const char*>(p), nLongueur);
+        return strOctets;
 
+    const auto* p = reinterpret_cast<const unsigned char*>(strOctets.data());
     std::string str;
     for (uint32_t k = 0; k < nLongueur; ++k) {
         char32_t cp = p[2 * k] | (p[2 * k + 1] << 8);
@@ -126,7 +176,7 @@ CArchiveLecture::EElement CArchiveLecture::LitDebutObjet(std::string_view szClas
         const uint16_t nLongueur = LitWord();
         if (nLongueur > TAILLE_MAX_NOM_CLASSE)
             m_bErreur = true;
-        const unsigned char* p;
+        unsigned char p[TAILLE_MAX_NOM_CLASSE];
         if (m_bErreur || !Prend(nLongueur, p))
             return EElement::Erreur;
         const std::string_view strNom(reinterpret_cast<const char*>(p), nLongueur);

@@ -3,10 +3,16 @@
 // strings, counts, and the object protocol (class tags, new-class records,
 // references). It knows nothing of raids.
 //
+// The stream is a block of memory or an open file read through a bounded
+// buffer, so reading a file costs what the reader consumes, whatever its
+// size. A length is checked against the bytes left before anything is
+// allocated for it.
+//
 // Errors are sticky: the first malformed or truncated item sets the error
 // flag, and every later read returns zero or empty without moving.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +20,18 @@
 class CArchiveLecture
 {
   public:
+    static constexpr size_t TAILLE_TAMPON = 65536;
+
     CArchiveLecture(const unsigned char* pDonnees, size_t nTaille);
+    // The next nTaille bytes of the open file fd, which stays the caller's,
+    // read nTailleTampon bytes at a time.
+    CArchiveLecture(int fd, uint64_t nTaille, size_t nTailleTampon = TAILLE_TAMPON);
 
     bool EnErreur() const { return m_bErreur; }
+    // The system refused a read (the error flag is set too).
+    bool EnErreurLecture() const { return m_bErreurLecture; }
     void SetErreur() { m_bErreur = true; }
-    size_t GetRestant() const { return m_nTaille - m_nPos; }
+    uint64_t GetRestant() const { return m_nRestant; }
 
     uint8_t LitByte();
     uint16_t LitWord();
@@ -44,13 +57,32 @@ class CArchiveLecture
     static constexpr size_t TAILLE_MAX_NOM_CLASSE = 63;
 
   private:
-    bool Prend(size_t n, const unsigned char*& p);
+    // Copies the next n bytes to pDest.
+    bool Prend(size_t n, unsigned char* pDest)
+    {
+        if (n > m_nDispo || m_bErreur)
+            return PrendEnPlusieursFois(n, pDest);
+        std::memcpy(pDest, m_pCourant, n);
+        Avance(n);
+        return true;
+    }
+    bool PrendEnPlusieursFois(size_t n, unsigned char* pDest);
+    void Avance(size_t n)
+    {
+        m_pCourant += n;
+        m_nDispo -= n;
+        m_nRestant -= n;
+    }
+    bool Recharge();
     uint32_t LitLongueurString(bool& bUnicode, bool bPermetUnicode);
 
-    const unsigned char* m_pDonnees;
-    size_t m_nTaille;
-    size_t m_nPos = 0;
+    const unsigned char* m_pCourant = nullptr; // next byte in memory
+    size_t m_nDispo = 0;                       // bytes from m_pCourant on
+    uint64_t m_nRestant = 0;                   // bytes not consumed, m_nDispo included
+    int m_fd = -1;
+    std::vector<unsigned char> m_tampon; // file buffer
     bool m_bErreur = false;
+    bool m_bErreurLecture = false;
 
     // Number -> what it designates: for a class, the index in m_tabClasses;
     // for an object, OBJET_BIT | index of its class. Entry 0 is the null

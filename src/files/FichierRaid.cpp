@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
+#include <new>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,27 +119,64 @@ SResultatFichier Echec(const char* szMessage)
 
 } // namespace
 
+namespace
+{
+
+// Reads the stream into doc, which only changes on success. Memory running
+// out is a failed open, like a file the system cannot read: the program goes on.
+SResultatFichier Lit(CArchiveLecture& ar, CSentolyDoc& doc)
+{
+    try {
+        CSentolyDoc lu;
+        const int nVersion = LitDocument(ar, lu);
+        if (ar.EnErreurLecture())
+            return Echec(MSG_ECHEC_OUVERTURE);
+        if (nVersion == 0)
+            return Echec(MSG_FORMAT_INATTENDU);
+
+        // The layout is completed before anything moves: nothing below allocates.
+        if (nVersion >= 2)
+            lu.MetAJourDescriptions();
+        else
+            doc.MetAJourDescriptions();
+        doc.ModifieTabLieux() = std::move(lu.ModifieTabLieux());
+        doc.m_bFige = lu.m_bFige;
+        if (nVersion >= 2) {
+            doc.m_tDebut = lu.m_tDebut;
+            doc.m_nPresentation = lu.m_nPresentation;
+            doc.m_tabChamps = std::move(lu.m_tabChamps);
+        }
+
+        SResultatFichier res;
+        res.m_bSucces = true;
+        res.m_nVersion = nVersion;
+        return res;
+    } catch (const std::bad_alloc&) {
+        return Echec(MSG_ECHEC_OUVERTURE);
+    }
+}
+
+} // namespace
+
 SResultatFichier CFichierRaid::ChargeMemoire(const unsigned char* pDonnees, size_t nTaille, CSentolyDoc& doc)
 {
     CArchiveLecture ar(pDonnees, nTaille);
-    CSentolyDoc lu;
-    const int nVersion = LitDocument(ar, lu);
-    if (nVersion == 0)
-        return Echec(MSG_FORMAT_INATTENDU);
+    return Lit(ar, doc);
+}
 
-    doc.ModifieTabLieux() = std::move(lu.ModifieTabLieux());
-    doc.m_bFige = lu.m_bFige;
-    if (nVersion >= 2) {
-        doc.m_tDebut = lu.m_tDebut;
-        doc.m_nPresentation = lu.m_nPresentation;
-        doc.m_tabChamps = std::move(lu.m_tabChamps);
+SResultatFichier CFichierRaid::ChargeDescripteur(int fd, CSentolyDoc& doc, size_t nTailleTampon)
+{
+    // Only regular files are read: their size bounds every count and length.
+    struct stat st;
+    const off_t nPos = ::lseek(fd, 0, SEEK_CUR);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || nPos < 0)
+        return Echec(MSG_ECHEC_OUVERTURE);
+    try {
+        CArchiveLecture ar(fd, static_cast<uint64_t>(std::max<off_t>(st.st_size - nPos, 0)), nTailleTampon);
+        return Lit(ar, doc);
+    } catch (const std::bad_alloc&) {
+        return Echec(MSG_ECHEC_OUVERTURE);
     }
-    doc.MetAJourDescriptions();
-
-    SResultatFichier res;
-    res.m_bSucces = true;
-    res.m_nVersion = nVersion;
-    return res;
 }
 
 SResultatFichier CFichierRaid::Charge(const std::string& strChemin, CSentolyDoc& doc)
@@ -148,30 +186,9 @@ SResultatFichier CFichierRaid::Charge(const std::string& strChemin, CSentolyDoc&
     const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Echec(MSG_ECHEC_OUVERTURE);
-    std::vector<unsigned char> tabOctets;
-    bool bOk = true;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        bOk = false;
-    } else {
-        unsigned char tampon[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, tampon, sizeof tampon);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                bOk = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            tabOctets.insert(tabOctets.end(), tampon, tampon + n);
-        }
-    }
+    const SResultatFichier res = ChargeDescripteur(fd, doc);
     ::close(fd);
-    if (!bOk)
-        return Echec(MSG_ECHEC_OUVERTURE);
-    return ChargeMemoire(tabOctets.data(), tabOctets.size(), doc);
+    return res;
 }
 
 std::vector<unsigned char> CFichierRaid::SauveOctets(const CSentolyDoc& doc)
@@ -219,30 +236,182 @@ bool EcritTout(int fd, const std::vector<unsigned char>& tabOctets)
     return true;
 }
 
-// Makes the temporary file beside strCible; its mode follows the umask like
-// any new file, or the target's own mode when it exists.
-int CreeTemporaire(const std::string& strCible, std::string& strTemp)
+// The file a save writes: symbolic links are followed to the file they name,
+// which need not exist yet. Empty for a loop of links or an unreadable one.
+std::string ResoutLiens(const std::string& strChemin)
 {
-    struct stat st;
-    const bool bExiste = ::stat(strCible.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    // The temporary name is the target's, cut short enough that the suffix
-    // never takes it past the longest name a directory entry can have.
-    const size_t nBarre = strCible.rfind('/');
-    const size_t nDebutNom = nBarre == std::string::npos ? 0 : nBarre + 1;
-    const std::string strBase =
-        strCible.substr(0, nDebutNom + std::min<size_t>(strCible.size() - nDebutNom, 200));
+    std::string str = strChemin;
+    for (int nSauts = 0; nSauts < 40; ++nSauts) {
+        struct stat st;
+        if (::lstat(str.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return str;
+        std::string strLien(256, '\0');
+        ssize_t n;
+        while ((n = ::readlink(str.c_str(), strLien.data(), strLien.size())) >= 0 &&
+               static_cast<size_t>(n) == strLien.size())
+            strLien.resize(strLien.size() * 2);
+        if (n <= 0)
+            return {};
+        strLien.resize(static_cast<size_t>(n));
+        if (strLien.front() == '/')
+            str = strLien;
+        else
+            str = str.substr(0, str.rfind('/') + 1) + strLien; // relative to the link's directory
+    }
+    return {};
+}
+
+// Temporary files of a target are named "<target>.<pid>.<k>.tmp" beside it,
+// the target's name cut short enough that the suffix never takes it past the
+// longest name a directory entry can have. Their writer holds a lock on them
+// from creation to rename, so one nobody holds is the remnant of a writer
+// that was killed.
+struct STemporaires {
+    std::string m_strDossier; // "" or ending in '/'
+    std::string m_strPrefixe; // name of the target, cut, and "."
+
+    explicit STemporaires(const std::string& strCible)
+    {
+        const size_t nDebutNom = strCible.rfind('/') + 1; // npos + 1 == 0
+        m_strDossier = strCible.substr(0, nDebutNom);
+        m_strPrefixe = strCible.substr(nDebutNom, 200) + ".";
+    }
+
+    std::string Nom(int k) const
+    {
+        return m_strDossier + m_strPrefixe + std::to_string(::getpid()) + "." + std::to_string(k) + ".tmp";
+    }
+
+    bool EstTemporaire(std::string_view strNom) const
+    {
+        if (!strNom.starts_with(m_strPrefixe) || !strNom.ends_with(".tmp"))
+            return false;
+        strNom = strNom.substr(m_strPrefixe.size(), strNom.size() - m_strPrefixe.size() - 4);
+        const size_t nPoint = strNom.find('.');
+        auto chiffres = [](std::string_view str) {
+            return !str.empty() &&
+                   std::all_of(str.begin(), str.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        return nPoint != std::string_view::npos && chiffres(strNom.substr(0, nPoint)) &&
+               chiffres(strNom.substr(nPoint + 1));
+    }
+};
+
+// An open file description lock on the whole file: it lasts as long as the
+// descriptor, whichever process or thread holds it, and dies with its holder.
+bool Verrouille(int fd, short nType, bool bAttend)
+{
+    struct flock verrou = {};
+    verrou.l_type = nType;
+    verrou.l_whence = SEEK_SET;
+    for (;;) {
+        if (::fcntl(fd, bAttend ? F_OFD_SETLKW : F_OFD_SETLK, &verrou) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+// Removes the temporaries of the target that no writer holds any more.
+void RetireTemporairesAbandonnes(const STemporaires& temp)
+{
+    DIR* pDossier = ::opendir(temp.m_strDossier.empty() ? "." : temp.m_strDossier.c_str());
+    if (!pDossier)
+        return;
+    while (const dirent* pEntree = ::readdir(pDossier)) {
+        if (!temp.EstTemporaire(pEntree->d_name))
+            continue;
+        const std::string strChemin = temp.m_strDossier + pEntree->d_name;
+        const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        // A writer that has created its file but not locked it yet finds it
+        // unlinked once it holds the lock, and takes another name.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Verrouille(fd, F_RDLCK, false))
+            ::unlink(strChemin.c_str());
+        ::close(fd);
+    }
+    ::closedir(pDossier);
+}
+
+// A named temporary beside the target, created and locked; strTemp gets its name.
+int CreeTemporaireNomme(const STemporaires& temp, std::string& strTemp)
+{
     for (int k = 0; k < 100; ++k) {
-        strTemp = strBase + "." + std::to_string(::getpid()) + "." + std::to_string(k) + ".tmp";
+        strTemp = temp.Nom(k);
         const int fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            if (bExiste)
-                (void)::fchmod(fd, st.st_mode & 07777);
-            return fd;
+        if (fd < 0) {
+            if (errno != EEXIST)
+                return -1;
+            continue;
         }
-        if (errno != EEXIST)
-            return -1;
+        // Where the file system has no locks, nobody can take it for abandoned.
+        struct stat st;
+        if (!Verrouille(fd, F_WRLCK, true) || ::fstat(fd, &st) != 0 || st.st_nlink > 0)
+            return fd;
+        ::close(fd); // removed by a cleaner before it was locked
     }
     return -1;
+}
+
+// Gives the written unnamed file fd a temporary name beside the target.
+bool LieTemporaire(int fd, const STemporaires& temp, std::string& strTemp)
+{
+    const std::string strFd = "/proc/self/fd/" + std::to_string(fd);
+    for (int k = 0; k < 100; ++k) {
+        strTemp = temp.Nom(k);
+        if (::linkat(AT_FDCWD, strFd.c_str(), AT_FDCWD, strTemp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    strTemp.clear();
+    return false;
+}
+
+// Writes the file to a temporary and renames it over the target; returns 0
+// or the errno value of the failure. The temporary has no name until it is
+// complete (O_TMPFILE) where the file system allows it, so a writer killed
+// while writing leaves nothing behind.
+int EcritEtRemplace(const std::string& strCible, const std::vector<unsigned char>& tabOctets, bool bAnonyme)
+{
+    // The new file's mode follows the umask like any new file, or the
+    // target's own mode when it exists.
+    struct stat st;
+    const bool bExiste = ::stat(strCible.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const STemporaires temp(strCible);
+    std::string strTemp;
+    int fd = -1;
+    if (bAnonyme) {
+        fd = ::open(temp.m_strDossier.empty() ? "." : temp.m_strDossier.c_str(),
+                    O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return EcritEtRemplace(strCible, tabOctets, false);
+        // Held before the file has a name, so no cleaner ever takes it.
+        (void)Verrouille(fd, F_WRLCK, false);
+    } else {
+        fd = CreeTemporaireNomme(temp, strTemp);
+        if (fd < 0)
+            return errno != 0 ? errno : EEXIST;
+    }
+    if (bExiste)
+        (void)::fchmod(fd, st.st_mode & 07777);
+    errno = 0;
+    bool bOk = EcritTout(fd, tabOctets) && ::fsync(fd) == 0;
+    if (bOk && bAnonyme && !LieTemporaire(fd, temp, strTemp)) {
+        // No way to name it (no /proc): write a named temporary instead.
+        ::close(fd);
+        return EcritEtRemplace(strCible, tabOctets, false);
+    }
+    bOk = bOk && ::rename(strTemp.c_str(), strCible.c_str()) == 0;
+    int nErreur = bOk ? 0 : (errno != 0 ? errno : EIO);
+    if (!bOk && !strTemp.empty())
+        ::unlink(strTemp.c_str());
+    // Closing last keeps the lock until the temporary's name is gone.
+    if (::close(fd) != 0 && bOk)
+        nErreur = errno != 0 ? errno : EIO;
+    return nErreur;
 }
 
 } // namespace
@@ -261,13 +430,11 @@ SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentol
 bool CFichierRaid::EcritAtomique(const std::string& strChemin, const std::vector<unsigned char>& tabOctets,
                                  int& nErreur)
 {
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    std::string strCible = strChemin;
-    std::error_code ec;
-    if (std::filesystem::is_symlink(strChemin, ec)) {
-        const auto chemin = std::filesystem::weakly_canonical(strChemin, ec);
-        if (!ec)
-            strCible = chemin.string();
+    // Saving through a symbolic link writes the file it points to and keeps the link.
+    const std::string strCible = ResoutLiens(strChemin);
+    if (strCible.empty()) {
+        nErreur = ELOOP;
+        return false;
     }
 
     // Only a regular file may be replaced: renaming over a device or a pipe
@@ -280,31 +447,12 @@ bool CFichierRaid::EcritAtomique(const std::string& strChemin, const std::vector
         return false;
     }
 
-    std::string strTemp;
-    const int fd = CreeTemporaire(strCible, strTemp);
-    if (fd < 0) {
-        nErreur = errno;
+    RetireTemporairesAbandonnes(STemporaires(strCible));
+    nErreur = EcritEtRemplace(strCible, tabOctets, true);
+    if (nErreur != 0)
         return false;
-    }
-    errno = 0;
-    bool bOk = EcritTout(fd, tabOctets) && ::fsync(fd) == 0;
-    nErreur = bOk ? 0 : errno;
-    if (::close(fd) != 0 && bOk) {
-        bOk = false;
-        nErreur = errno;
-    }
-    if (bOk && ::rename(strTemp.c_str(), strCible.c_str()) != 0) {
-        bOk = false;
-        nErreur = errno;
-    }
-    if (!bOk) {
-        if (nErreur == 0)
-            nErreur = EIO;
-        ::unlink(strTemp.c_str());
-        return false;
-    }
     // Make the rename itself durable.
-    const std::string strDossier = std::filesystem::path(strCible).parent_path().string();
+    const std::string strDossier = STemporaires(strCible).m_strDossier;
     const int fdDossier =
         ::open(strDossier.empty() ? "." : strDossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fdDossier >= 0) {

@@ -2,6 +2,8 @@
 // Raid document files (".sen"): version 3 is written; versions 1, 2 and 3
 // are read. The object protocol lives in CArchiveLecture/CArchiveEcriture;
 // this layer knows the records of the document, its places and its columns.
+#include "files/ArchiveLecture.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -29,15 +31,24 @@ class CFichierRaid
     // places, the frozen flag and (from version 2 on) the recording start, the
     // preset and the layout replace the document's; columns are completed
     // from the catalogue. On failure doc is left as it was. Neither marks the
-    // document modified nor notifies its views.
+    // document modified nor notifies its views. The file is read through a
+    // bounded buffer; running out of memory is a failed open.
     static SResultatFichier Charge(const std::string& strChemin, CSentolyDoc& doc);
+    // The same from the current position of the open file fd, which stays the
+    // caller's; nTailleTampon bytes are read at a time.
+    static SResultatFichier ChargeDescripteur(int fd, CSentolyDoc& doc,
+                                              size_t nTailleTampon = CArchiveLecture::TAILLE_TAMPON);
     static SResultatFichier ChargeMemoire(const unsigned char* pDonnees, size_t nTaille, CSentolyDoc& doc);
 
     // The version-3 file of the document.
     static std::vector<unsigned char> SauveOctets(const CSentolyDoc& doc);
     // Writes the file atomically: a temporary file in the same directory is
     // written, synced and renamed over the target, so a failed save leaves
-    // the previous file untouched (and no temporary behind).
+    // the previous file untouched (and no temporary behind). The temporary
+    // is unnamed until complete where the file system allows it; temporaries
+    // left by a killed writer are removed by the next save of the target.
+    // Through a symbolic link the file it points to is written (and created
+    // when missing); the link stays.
     static SResultatFichier Sauve(const std::string& strChemin, const CSentolyDoc& doc);
     // The same atomic write for any bytes; false with the cause in nErreur
     // (an errno value) on failure.

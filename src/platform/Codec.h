@@ -21,3 +21,11 @@ std::string VersCp1252Remplace(const QString& texte);
 
 // True when every character of the text has a Windows-1252 form.
 bool EstRepresentableCp1252(const QString& texte);
+
+// File names as the system gives them (any bytes) <-> QString. Valid UTF-8
+// decodes as usual; each byte outside a valid sequence becomes one of
+// U+DC80 ... U+DCFF, lone surrogates no decoded text holds, which encode back
+// to that byte: every name survives the round trip (QFile::encodeName and
+// decodeName turn such bytes into U+FFFD for good).
+QString DepuisCheminNatif(std::string_view octets);
+std::string VersCheminNatif(const QString& strChemin);

@@ -14,7 +14,6 @@
 #include "platform/DialoguesFichier.h"
 
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 
 namespace
@@ -28,7 +27,7 @@ void ImporteDos(CSentolyDocument& document)
                                             QString(), strChemin))
         return;
     CSentolyDoc& doc = document.GetDoc();
-    const SResultatImportDos res = CImportDos::Importe(QFile::encodeName(strChemin).toStdString(), doc);
+    const SResultatImportDos res = CImportDos::Importe(VersCheminNatif(strChemin), doc);
     if (res.m_nLus > 0)
         doc.UpdateAllViews();
     switch (res.m_eEtat) {
@@ -48,13 +47,13 @@ void ImporteDos(CSentolyDocument& document)
 
 void ExporteTexte(CSentolyDocument& document)
 {
-    const QString strNom = QFile::decodeName(
-        CExportTexte::NomFichier(QFile::encodeName(document.GetPathName()).toStdString()).c_str());
+    // The name in bytes, as the raid's own file was opened: it need not be UTF-8.
+    const std::string strCheminTxt = CExportTexte::NomFichier(VersCheminNatif(document.GetPathName()));
+    const QString strNom = DepuisCheminNatif(strCheminTxt);
     if (AfxMessageBox(QStringLiteral("Sauvegarde sous forme .txt ?\n%1\n").arg(strNom),
                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
-    const std::string strErreur =
-        CExportTexte::Ecrit(QFile::encodeName(strNom).toStdString(), document.GetDoc());
+    const std::string strErreur = CExportTexte::Ecrit(strCheminTxt, document.GetDoc());
     if (!strErreur.empty())
         AfxMessageBox(QString::fromLatin1(strErreur.c_str()).arg(strNom), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -9,15 +9,13 @@
 #include "platform/ModeleDocument.h"
 #include "platform/Vue.h"
 
-#include <QFile>
-
 namespace
 {
 CModeleDocument* s_tabModeles[CSentolyDocument::NB_GENRES] = {};
 
 std::string CheminNatif(const QString& strChemin)
 {
-    return QFile::encodeName(strChemin).toStdString();
+    return VersCheminNatif(strChemin);
 }
 } // namespace
 

@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +27,15 @@ namespace
 {
 constexpr int LARGEUR_COLONNE_NUMEROS = 24; // pixels
 constexpr int PIXELS_PAR_CARACTERE = 8;     // column widths on screen
+constexpr int LARGEUR_COLONNE_MAX = 4096;   // pixels drawn for the widest column
+
+// A width in characters comes from the file as any 32-bit value and is kept;
+// what is drawn stays between 0 and LARGEUR_COLONNE_MAX pixels.
+int LargeurPixels(int32_t nLargeur)
+{
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{nLargeur} * PIXELS_PAR_CARACTERE, 0, LARGEUR_COLONNE_MAX));
+}
 constexpr int PIXELS_PAR_CARACTERE_IMPRIME = 9;
 constexpr int IMAGE_TIRET = 0;     // secondary place followed by another secondary place
 constexpr int IMAGE_TIRET_FIN = 1; // secondary place followed by a main place (same picture)
@@ -232,7 +242,7 @@ void CSentolyViewGrid::Rafraichit()
         colonne.m_nCode = pChamp->m_nCode;
         colonne.m_nSaisie = pChamp->m_nSaisie;
         colonne.m_strTitre = EnQString(pChamp->m_strTitre);
-        m_grid->SetLargeurColonne(j + 1, pChamp->m_nLargeur * PIXELS_PAR_CARACTERE);
+        m_grid->SetLargeurColonne(j + 1, LargeurPixels(pChamp->m_nLargeur));
         for (const std::string& strChoix : pChamp->m_tabChoix)
             colonne.m_tabChoix.append(EnQString(strChoix));
     }

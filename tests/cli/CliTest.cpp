@@ -262,6 +262,11 @@ TEST_F(Cli, HelpAndUsage)
         {"convert", strRaid},
         {"convert", strRaid, Chemin("a.sen"), Chemin("b.sen")},
         {"--help", "fields"},
+        {"fields", "-"},
+        {"fields", "-x"},
+        {"dump", "-"},
+        {"convert", strRaid, "-"},
+        {"convert", "-", Chemin("a.sen")},
     };
     for (const auto& args : mauvais) {
         const SResultatProgramme res = Lance(args);
@@ -270,6 +275,7 @@ TEST_F(Cli, HelpAndUsage)
         EXPECT_EQ(res.strErreurs.rfind("Usage", 0), 0u) << res.strErreurs;
     }
     EXPECT_FALSE(fs::exists(Chemin("a.sen")));
+    EXPECT_FALSE(fs::exists("-"));
 }
 
 // The committed example raids are what their descriptions build.

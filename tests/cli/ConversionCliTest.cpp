@@ -91,12 +91,19 @@ TEST_F(ConversionCli, ExportTxtFailuresWriteNothing)
                                                  {"export-txt", "-o", Sortie()},
                                                  {"export-txt", strRaid, strRaid, "-o", Sortie()},
                                                  {"import-dos", strRaid, "-o"},
-                                                 {"import-dos", strRaid, "--x", "1", "-o", Sortie()}}) {
+                                                 {"import-dos", strRaid, "--x", "1", "-o", Sortie()},
+                                                 // A value that reads as an option, and "-" as a file.
+                                                 {"export-txt", strRaid, "-o", "--start"},
+                                                 {"export-txt", "-", "-o", Sortie()},
+                                                 {"import-dos", strRaid, "-o", "-"},
+                                                 {"import-dos", "-", "-o", Sortie()}}) {
         const SResultatProgramme res = Lance(args);
         EXPECT_EQ(res.nCode, 2) << ::testing::PrintToString(args);
         EXPECT_EQ(res.strErreurs.rfind("Usage: sentoly-cli " + args[0] + " ", 0), 0u) << res.strErreurs;
     }
     EXPECT_FALSE(fs::exists(Sortie()));
+    EXPECT_FALSE(fs::exists("--start"));
+    EXPECT_FALSE(fs::exists("-"));
 
     const SResultatProgramme aide = Lance({"--help"});
     EXPECT_NE(aide.strSortie.find("sentoly-cli export-txt FILE -o OUT\n"), std::string::npos);

@@ -174,6 +174,13 @@ TEST_F(HoraireCli, WrongCallsAndUnreadableFiles)
         {"schedule-linear", strRaid, "-o", Sortie(), "--start", "8:00", "--speed", "3", "--pause", "5", "--x",
          "1"},
         {"reset", strRaid, strRaid, "-o", Sortie()},
+        // A value that reads as an option, and "-" as a file.
+        {"reset", strRaid, "-o", "--start"},
+        {"invert", strRaid, "-o", "-"},
+        {"reset", "-", "-o", Sortie()},
+        {"schedule-linear", strRaid, "--start", "-o", Sortie(), "--speed", "3", "--pause", "5"},
+        {"schedule-linear", strRaid, "-o", Sortie(), "--start", "--speed", "3", "--pause", "5"},
+        {"extrapolate", strRaid, "-o", Sortie(), "--by", "distance", "--answers", "-x"},
     };
     for (const auto& tabArgs : tabAppels) {
         const SResultatProgramme res = Lance(tabArgs);
@@ -181,6 +188,8 @@ TEST_F(HoraireCli, WrongCallsAndUnreadableFiles)
         EXPECT_NE(res.strErreurs.find("Usage: sentoly-cli " + tabArgs[0]), std::string::npos)
             << res.strErreurs;
         EXPECT_FALSE(fs::exists(Sortie()));
+        EXPECT_FALSE(fs::exists("--start"));
+        EXPECT_FALSE(fs::exists("-"));
     }
 
     const SResultatProgramme res = Lance({"reset", (m_dossier / "absent.sen").string(), "-o", Sortie()});

@@ -85,8 +85,12 @@ TEST_F(StatsCli, ErrorsAndWrongCalls)
         const SResultatProgramme mauvais = Lance({szCommande, m_dossier.string()});
         EXPECT_EQ(mauvais.nCode, 1);
         EXPECT_EQ(mauvais.strErreurs, "Failed to open document.\n");
-        for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-                 {szCommande}, {szCommande, strRaid, strRaid}, {szCommande, "--units"}}) {
+        for (const std::vector<std::string>& args :
+             std::vector<std::vector<std::string>>{{szCommande},
+                                                   {szCommande, strRaid, strRaid},
+                                                   {szCommande, "--units"},
+                                                   {szCommande, "-"},
+                                                   {szCommande, "-x"}}) {
             const SResultatProgramme res = Lance(args);
             EXPECT_EQ(res.nCode, 2) << ::testing::PrintToString(args);
             EXPECT_EQ(res.strSortie, "");

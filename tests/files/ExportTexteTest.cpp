@@ -171,5 +171,14 @@ TEST(ExportTexte, WrittenAtomicallyAndFailuresNameTheCause)
     EXPECT_EQ(Lit(txt), strAvant);
     // Nothing but the export and the directory: no temporary left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 2);
+
+    // Through a dangling link the file it names is written and the link kept;
+    // the remnant of a killed writer of that file goes.
+    fs::create_symlink("Cible.txt", dossier / "Lien.txt");
+    std::ofstream(dossier / "Cible.txt.4242.0.tmp") << "partiel";
+    EXPECT_EQ(CExportTexte::Ecrit((dossier / "Lien.txt").string(), doc), "");
+    EXPECT_TRUE(fs::is_symlink(dossier / "Lien.txt"));
+    EXPECT_EQ(Lit(dossier / "Cible.txt"), CExportTexte::Texte(doc));
+    EXPECT_FALSE(fs::exists(dossier / "Cible.txt.4242.0.tmp"));
     fs::remove_all(dossier);
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -522,4 +523,242 @@ TEST_F(FichierRaidDisque, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(WEXITSTATUS(nStatut), 1);
     EXPECT_EQ(Lit(p), avant);
     EXPECT_EQ(NbEntrees(), 1u);
+}
+
+namespace
+{
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SOUS_SANITIZER = true;
+#elif defined(__has_feature)
+constexpr bool SOUS_SANITIZER = __has_feature(address_sanitizer);
+#else
+constexpr bool SOUS_SANITIZER = false;
+#endif
+
+// Runs fnEnfant in a child process limited to nMo megabytes of address
+// space; returns its exit code, or -1 when it did not exit.
+template <class F> int DansEnfantLimite(size_t nMo, F fnEnfant)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        struct rlimit limite = {nMo << 20, nMo << 20};
+        if (::setrlimit(RLIMIT_AS, &limite) != 0)
+            ::_exit(100);
+        ::_exit(fnEnfant());
+    }
+    int nStatut = 0;
+    if (pid < 0 || ::waitpid(pid, &nStatut, 0) != pid)
+        return -1;
+    return WIFEXITED(nStatut) ? WEXITSTATUS(nStatut) : -1;
+}
+
+// A file of the given bytes, then holes up to nTaille bytes.
+void EcritCreux(const fs::path& p, const Octets& debut, off_t nTaille)
+{
+    {
+        std::ofstream f(p, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(debut.data()), static_cast<std::streamsize>(debut.size()));
+    }
+    ASSERT_EQ(::truncate(p.c_str(), nTaille), 0);
+}
+
+} // namespace
+
+TEST_F(FichierRaidDisque, HugeSparseFilesCostWhatIsRead)
+{
+    constexpr off_t DEUX_GO = off_t{2} << 30;
+    CSentolyDoc doc;
+    RemplitRaid(doc); // a comment of 70,000 bytes spans several read buffers
+    const Octets octets = CFichierRaid::SauveOctets(doc);
+    const fs::path creux = m_dossier / "creux.sen";
+    EcritCreux(creux, octets, DEUX_GO);
+
+    // Trailing bytes are ignored: the raid loads as from memory.
+    CSentolyDoc lu;
+    ASSERT_TRUE(CFichierRaid::Charge(creux.string(), lu).m_bSucces);
+    EXPECT_EQ(CFichierRaid::SauveOctets(lu), octets);
+    CSentolyDoc luMemoire;
+    ASSERT_TRUE(Charge(octets, luMemoire).m_bSucces);
+    for (int i = 0; i < lu.GetNbLieux(); ++i)
+        AttendLieuxEgaux(*lu.GetLieu(i), *luMemoire.GetLieu(i));
+
+    // A string that claims the whole rest of the file: a 1.5 GB name in a
+    // 2 GB file is possible but cannot be held in 512 MB, a 3 GB one is
+    // impossible in a 2 GB file.
+    const fs::path nomEnorme = m_dossier / "nom-enorme.sen";
+    const fs::path nomImpossible = m_dossier / "nom-impossible.sen";
+    EcritCreux(nomEnorme,
+               Hex("FF FF 03 00 00 00 01 00 FF FF 02 00 05 00 43 4C 69 65 75 FF FF FF 00 00 00 60"), DEUX_GO);
+    EcritCreux(nomImpossible,
+               Hex("FF FF 03 00 00 00 01 00 FF FF 02 00 05 00 43 4C 69 65 75 FF FF FF 00 00 00 C0"), DEUX_GO);
+    CSentolyDoc inchange;
+    const SResultatFichier res = CFichierRaid::Charge(nomImpossible.string(), inchange);
+    EXPECT_FALSE(res.m_bSucces);
+    EXPECT_EQ(res.m_strMessage, "Unexpected file format.");
+    EXPECT_EQ(inchange.GetNbLieux(), 0);
+
+    if (SOUS_SANITIZER)
+        GTEST_SKIP() << "address space limits do not apply under the sanitizers";
+    // With 512 MB of address space the 2 GB file still loads, and memory
+    // running out is a failed open the program survives.
+    EXPECT_EQ(DansEnfantLimite(512,
+                               [&] {
+                                   CSentolyDoc d;
+                                   return CFichierRaid::Charge(creux.string(), d).m_bSucces &&
+                                                  CFichierRaid::SauveOctets(d) == octets
+                                              ? 0
+                                              : 1;
+                               }),
+              0);
+    EXPECT_EQ(DansEnfantLimite(512,
+                               [&] {
+                                   CSentolyDoc d;
+                                   const SResultatFichier r = CFichierRaid::Charge(nomEnorme.string(), d);
+                                   return !r.m_bSucces && r.m_strMessage == "Failed to open document." &&
+                                                  d.GetNbLieux() == 0
+                                              ? 0
+                                              : 1;
+                               }),
+              0);
+}
+
+TEST_F(FichierRaidDisque, AnyReadBufferGivesTheSameRaid)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc);
+    Octets octets = CFichierRaid::SauveOctets(doc);
+    const fs::path p = m_dossier / "raid.sen";
+    // Read from the descriptor's position: a header of 5 bytes is skipped.
+    octets.insert(octets.begin(), {'x', 'x', 'x', 'x', 'x'});
+    EcritCreux(p, octets, static_cast<off_t>(octets.size()));
+    octets.erase(octets.begin(), octets.begin() + 5);
+    for (size_t nTampon : {size_t{1}, size_t{3}, size_t{4096}, size_t{1} << 20}) {
+        const int fd = ::open(p.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::lseek(fd, 5, SEEK_SET), 5);
+        CSentolyDoc lu;
+        EXPECT_TRUE(CFichierRaid::ChargeDescripteur(fd, lu, nTampon).m_bSucces) << nTampon;
+        EXPECT_EQ(CFichierRaid::SauveOctets(lu), octets) << nTampon;
+        ::close(fd);
+    }
+}
+
+TEST_F(FichierRaidDisque, SymbolicLinksAreFollowedAndKept)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc);
+    const Octets octets = CFichierRaid::SauveOctets(doc);
+    fs::create_directories(m_dossier / "ailleurs");
+    CSentolyDoc ancien;
+    Ajoute(ancien, "ancien");
+    ASSERT_TRUE(CFichierRaid::Sauve((m_dossier / "ailleurs" / "existe.sen").string(), ancien).m_bSucces);
+
+    struct SCas {
+        const char* szLien;
+        std::string strVers; // what the link holds
+        fs::path cible;      // the file written
+    } tabCas[] = {
+        {"pendant.sen", "absent.sen", m_dossier / "absent.sen"},
+        {"vers-dossier.sen", "ailleurs/existe.sen", m_dossier / "ailleurs" / "existe.sen"},
+        {"absolu.sen", (m_dossier / "ailleurs" / "nouveau.sen").string(),
+         m_dossier / "ailleurs" / "nouveau.sen"},
+        {"chaine.sen", "pendant.sen", m_dossier / "absent.sen"},
+    };
+    for (const SCas& c : tabCas)
+        fs::create_symlink(c.strVers, m_dossier / c.szLien);
+    for (const SCas& c : tabCas) {
+        fs::remove(c.cible);
+        const fs::path lien = m_dossier / c.szLien;
+        ASSERT_TRUE(CFichierRaid::Sauve(lien.string(), doc).m_bSucces) << c.szLien;
+        EXPECT_TRUE(fs::is_symlink(lien)) << c.szLien;
+        EXPECT_EQ(fs::read_symlink(lien).string(), c.strVers) << c.szLien;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.cible))) << c.szLien;
+        EXPECT_EQ(Lit(c.cible), octets) << c.szLien;
+        for (const fs::path& dossier : {m_dossier, m_dossier / "ailleurs"})
+            for (const auto& entree : fs::directory_iterator(dossier))
+                EXPECT_NE(entree.path().extension(), ".tmp") << entree.path();
+    }
+
+    // A loop of links is a failed save that leaves both links.
+    fs::create_symlink("boucle-b.sen", m_dossier / "boucle-a.sen");
+    fs::create_symlink("boucle-a.sen", m_dossier / "boucle-b.sen");
+    const SResultatFichier res = CFichierRaid::Sauve((m_dossier / "boucle-a.sen").string(), doc);
+    EXPECT_FALSE(res.m_bSucces);
+    EXPECT_EQ(res.m_strMessage, "Failed to save document.");
+    EXPECT_EQ(fs::read_symlink(m_dossier / "boucle-a.sen"), "boucle-b.sen");
+}
+
+TEST_F(FichierRaidDisque, KilledSavesLeaveNoTemporary)
+{
+    // About 8 MB, long enough to write that kills land inside the save.
+    CSentolyDoc doc;
+    for (int i = 0; i < 4000; ++i)
+        Ajoute(doc, "Lieu " + std::to_string(i)).m_strCommentaire = std::string(2000, 'c');
+    const fs::path p = m_dossier / "raid.sen";
+    ASSERT_TRUE(CFichierRaid::Sauve(p.string(), doc).m_bSucces);
+    const Octets octets = CFichierRaid::SauveOctets(doc);
+
+    for (int nEssai = 0; nEssai < 12; ++nEssai) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;)
+                CFichierRaid::Sauve(p.string(), doc);
+        }
+        ::usleep(static_cast<useconds_t>(20000 + 7919 * nEssai % 60000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ASSERT_EQ(Lit(p), octets) << nEssai;
+    }
+    // Whatever a kill left, the next save removes it.
+    ASSERT_TRUE(CFichierRaid::Sauve(p.string(), doc).m_bSucces);
+    EXPECT_EQ(NbEntrees(), 1u);
+    EXPECT_EQ(Lit(p), octets);
+}
+
+TEST_F(FichierRaidDisque, OnlyAbandonedTemporariesOfTheTargetAreRemoved)
+{
+    const fs::path p = m_dossier / "raid.sen";
+    const char* tabNoms[] = {
+        "raid.sen.4242.0.tmp", // abandoned
+        "raid.sen.4243.1.tmp", // held by a live writer
+        "autre.sen.4242.0.tmp", "raid.sen.x.0.tmp", "raid.sen.4242.0.tmp.garde",
+    };
+    for (const char* szNom : tabNoms)
+        std::ofstream(m_dossier / szNom) << "partiel";
+
+    // The live writer: a child holding the lock a saving writer holds.
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const int fd = ::open((m_dossier / tabNoms[1]).c_str(), O_WRONLY);
+        struct flock verrou = {};
+        verrou.l_type = F_WRLCK;
+        verrou.l_whence = SEEK_SET;
+        const char c = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &verrou) == 0 ? 'o' : 'n';
+        (void)::write(tube[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(tube[0], &c, 1), 1);
+    ASSERT_EQ(c, 'o');
+
+    CSentolyDoc doc;
+    ASSERT_TRUE(CFichierRaid::Sauve(p.string(), doc).m_bSucces);
+    EXPECT_FALSE(fs::exists(m_dossier / tabNoms[0]));
+    for (int k = 1; k < 5; ++k)
+        EXPECT_TRUE(fs::exists(m_dossier / tabNoms[k])) << tabNoms[k];
+
+    // Once its writer is gone, the next save takes it too.
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(tube[0]);
+    ::close(tube[1]);
+    ASSERT_TRUE(CFichierRaid::Sauve(p.string(), doc).m_bSucces);
+    EXPECT_FALSE(fs::exists(m_dossier / tabNoms[1]));
+    EXPECT_EQ(NbEntrees(), 4u);
 }

@@ -46,3 +46,32 @@ TEST(Codec, CaracteresSansFormeSontSignales)
     EXPECT_FALSE(EstRepresentableCp1252(QStringLiteral(u"\u0100")));
     EXPECT_TRUE(EstRepresentableCp1252(QStringLiteral(u"R\u00e9f Gard\u00e9 \u20ac")));
 }
+
+TEST(Codec, NomsDeFichiersEnOctetsFontLAllerRetour)
+{
+    struct SCas {
+        const char* szOctets;
+        bool bUtf8; // decodes as UTF-8 would
+    } tabCas[] = {
+        {"raid.sen", true},
+        {"/tmp/\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8F\x94.sen", true},
+        {"\xE9t\xE9.sen", false}, // Latin-1
+        {"a\xE9\xC3\xA9"
+         "b",
+         false},                     // Latin-1 and UTF-8 mixed
+        {"fin\xC3", false},          // cut sequence
+        {"\xC0\xAF", false},         // overlong
+        {"\xED\xB2\x80", false},     // an encoded surrogate
+        {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
+        {"\xFF\xFE\x80", false},
+    };
+    for (const SCas& c : tabCas) {
+        const std::string strOctets = c.szOctets;
+        const QString str = DepuisCheminNatif(strOctets);
+        EXPECT_EQ(VersCheminNatif(str), strOctets) << strOctets;
+        EXPECT_EQ(str == QString::fromUtf8(strOctets), c.bUtf8) << strOctets;
+    }
+    // Each stray byte is one character of its own, and plain text stays readable.
+    EXPECT_EQ(DepuisCheminNatif("\xE9t\xE9"), QString(QChar(0xDCE9)) + u't' + QChar(0xDCE9));
+    EXPECT_EQ(VersCheminNatif(QStringLiteral("Ref Gardé")), "Ref Gard\xC3\xA9");
+}

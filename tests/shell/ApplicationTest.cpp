@@ -7,6 +7,7 @@
 
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Codec.h"
 #include "platform/DialoguesFichier.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -167,6 +169,29 @@ TEST_F(Application, DemarreSurUnFichierOuEchoue)
     EXPECT_FALSE(m_bDemarre);
     ASSERT_EQ(m_boites.m_tabMessages.size(), 1);
     EXPECT_EQ(m_boites.m_tabMessages[0].m_strTexte, QStringLiteral("Failed to open document."));
+}
+
+TEST_F(Application, NomDeFichierQuiNEstPasDeLUtf8)
+{
+    // A Latin-1 name, as the command line gives it.
+    const std::string strChemin = VersCheminNatif(m_rep.path()) + "/\xE9t\xE9.sen";
+    CSentolyDoc doc;
+    doc.AjouteLieuNumerote();
+    ASSERT_TRUE(CFichierRaid::Sauve(strChemin, doc).m_bSucces);
+    Arrete();
+    Demarre({DepuisCheminNatif(strChemin)});
+    ASSERT_TRUE(m_bDemarre);
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+    ASSERT_EQ(DocActif()->GetDoc().GetNbLieux(), 1);
+    // Saving writes the same file.
+    Commande(ID_EDITION_AJOUT_FIN);
+    Commande(ID_FILE_SAVE);
+    EXPECT_FALSE(DocActif()->IsModified());
+    CSentolyDoc relu;
+    ASSERT_TRUE(CFichierRaid::Charge(strChemin, relu).m_bSucces);
+    EXPECT_EQ(relu.GetNbLieux(), 2);
+    const std::filesystem::directory_iterator it(VersCheminNatif(m_rep.path()));
+    EXPECT_EQ(std::distance(it, {}), 1);
 }
 
 // ---- Menus ----

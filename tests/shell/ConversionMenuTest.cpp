@@ -10,6 +10,7 @@
 #include "files/ExportTexte.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Codec.h"
 #include "platform/DialoguesFichier.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,7 +71,7 @@ struct CCompteurVues : IObservateurDoc {
 
 std::string Lit(const QString& strChemin)
 {
-    std::ifstream f(QFile::encodeName(strChemin).toStdString(), std::ios::binary);
+    std::ifstream f(VersCheminNatif(strChemin), std::ios::binary);
     std::ostringstream ss;
     ss << f.rdbuf();
     return ss.str();
@@ -92,7 +94,7 @@ class ConversionMenu : public ::testing::Test
                 pLieu->m_bEtape = i == 1;
             }
             QDir().mkpath(QFileInfo(Chemin(strNom)).path());
-            ASSERT_TRUE(CFichierRaid::Sauve(QFile::encodeName(Chemin(strNom)).toStdString(), doc).m_bSucces);
+            ASSERT_TRUE(CFichierRaid::Sauve(VersCheminNatif(Chemin(strNom)), doc).m_bSucces);
             tabArgs << Chemin(strNom);
         }
         m_pApp = std::make_unique<CSentolyApp>(tabArgs);
@@ -276,6 +278,18 @@ TEST_F(ConversionMenu, TextExportOfARaidFileWithoutExtension)
     EXPECT_EQ(Lit(Chemin(QStringLiteral("Data.old/raid.txt"))), CExportTexte::Texte(Doc()));
     EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("Data.txt"))));
     EXPECT_FALSE(QFile::exists(QStringLiteral(".txt")));
+}
+
+TEST_F(ConversionMenu, TextExportOfARaidWhoseNameIsNotUtf8)
+{
+    // A Latin-1 name, as the command line gives it: the export goes beside it
+    // under the same bytes.
+    Demarre(DepuisCheminNatif("\xE9t\xE9.sen"), 2);
+    m_boites.m_tabReponses = {IDOK};
+    ASSERT_TRUE(Choisit(ID_FICHIER_TXT));
+    EXPECT_EQ(Lit(Chemin(DepuisCheminNatif("\xE9t\xE9.txt"))), CExportTexte::Texte(Doc()));
+    const std::filesystem::directory_iterator it(VersCheminNatif(m_rep.path()));
+    EXPECT_EQ(std::distance(it, {}), 2);
 }
 
 namespace

@@ -146,6 +146,23 @@ TEST_F(GridViewTest, RefreshLaysOutTitlesWidthsNumbersAndLink)
     delete pSeconde;
 }
 
+TEST_F(GridViewTest, HostileColumnWidthsAreKeptAndDrawnWithinBounds)
+{
+    // Widths read from a file may be anything: they are kept, and what is
+    // drawn is computed without overflow and kept within 0 ... 4096 pixels.
+    const struct {
+        int32_t nLargeur;
+        int nPixels;
+    } tabCas[] = {{INT32_MIN, 0}, {-1, 0},         {0, 0},           {512, 4096},
+                  {513, 4096},    {1 << 28, 4096}, {INT32_MAX, 4096}};
+    for (const auto& c : tabCas) {
+        doc->GetChamp(0)->m_nLargeur = c.nLargeur;
+        doc->UpdateAllViews();
+        EXPECT_EQ(grille->GetLargeurColonne(1), c.nPixels) << c.nLargeur;
+        EXPECT_EQ(doc->GetChamp(0)->m_nLargeur, c.nLargeur);
+    }
+}
+
 TEST_F(GridViewTest, CellKindsAndColours)
 {
     ASSERT_TRUE(Commande(ID_DONNEES_FOND));
