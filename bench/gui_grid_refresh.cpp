@@ -11,6 +11,7 @@
 //                                 (100,000 places take a quarter of an hour: only
 //                                 when SENTOLY_BENCH_LENT is set)
 #include "../tests/support/EvaluationLitterale.h"
+#include "RaidBanc.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 #include "platform/GridWidget.h"
@@ -25,22 +26,6 @@
 
 namespace
 {
-// A raid of n places: a stage every 8 places, climbs and descents, times on every place.
-void RemplitRaid(CSentolyDoc& doc, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        CLieu* p = doc.AjouteLieu();
-        p->m_strNom = "Lieu " + std::to_string(i + 1);
-        p->m_nAltitude = 1000 + (i % 8) * 150 - (i % 3) * 40;
-        p->m_bEtape = i % 8 == 0;
-        p->m_nProfondeur = i % 4 == 3 ? 1 : 0;
-        p->m_strDeplacement = i % 11 == 5 ? "Car" : "Ski";
-        p->m_fDistance = 2.5f;
-        p->m_tsArrivee = CTimeSpan(8 * 3600 + (i % 8) * 3600);
-        p->m_tsDepart = CTimeSpan(8 * 3600 + (i % 8) * 3600 + 600);
-    }
-}
-
 void SaisiesSeules(CSentolyDoc& doc)
 {
     doc.m_tabChamps.Vide();
