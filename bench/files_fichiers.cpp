@@ -4,6 +4,10 @@
 //   BM_Fields / BM_FieldsLitteral    the document's snapshot against the plain
 //                                    walk-back evaluation, same raids, same run
 //   BM_CliFields / BM_CliDump        the program on a file, output to /dev/null
+//   BM_CliFieldsReference / ...Dump  the same with the program named by
+//                                    SENTOLY_CLI_REFERENCE (an earlier build), if set
+// The plain evaluation and the reference program at 100,000 places take half
+// an hour: they run only when SENTOLY_BENCH_LENT is set.
 #include "../tests/support/EvaluationLitterale.h"
 #include "base/Cp1252.h"
 #include "files/FichierRaid.h"
@@ -86,7 +90,7 @@ void BM_FieldsLitteral(benchmark::State& state)
 }
 
 // The program itself on a saved raid, output thrown away.
-void Commande(benchmark::State& state, const char* szCommande)
+void Commande(benchmark::State& state, const char* szCommande, const char* szProgramme = SENTOLY_CLI)
 {
     CSentolyDoc doc;
     Remplit(doc, static_cast<int>(state.range(0)));
@@ -95,7 +99,7 @@ void Commande(benchmark::State& state, const char* szCommande)
             .string();
     CFichierRaid::Sauve(strChemin, doc);
     const std::string strLigne =
-        std::string("'") + SENTOLY_CLI + "' " + szCommande + " '" + strChemin + "' >/dev/null";
+        std::string("'") + szProgramme + "' " + szCommande + " '" + strChemin + "' >/dev/null";
     for (auto _ : state)
         if (std::system(strLigne.c_str()) != 0)
             state.SkipWithError("sentoly-cli failed");
@@ -109,6 +113,21 @@ void BM_CliFields(benchmark::State& state)
 void BM_CliDump(benchmark::State& state)
 {
     Commande(state, "dump");
+}
+void Reference(benchmark::State& state, const char* szCommande)
+{
+    if (const char* szReference = std::getenv("SENTOLY_CLI_REFERENCE"))
+        Commande(state, szCommande, szReference);
+    else
+        state.SkipWithError("SENTOLY_CLI_REFERENCE is not set");
+}
+void BM_CliFieldsReference(benchmark::State& state)
+{
+    Reference(state, "fields");
+}
+void BM_CliDumpReference(benchmark::State& state)
+{
+    Reference(state, "dump");
 }
 
 void BM_Charge(benchmark::State& state)
@@ -181,7 +200,11 @@ BENCHMARK(BM_Fields)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 BENCHMARK(BM_FieldsLitteral)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldsLitteral)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliFields)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliFieldsReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliFieldsReference)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliDump)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliDumpReference)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliDumpReference)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Charge)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChargeFichier)
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
@@ -190,4 +213,20 @@ BENCHMARK(BM_ChargeFichier)
 BENCHMARK(BM_Sauve)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SauveFichier)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (std::getenv("SENTOLY_BENCH_LENT")) {
+        benchmark::RegisterBenchmark("BM_FieldsLitteral", BM_FieldsLitteral)
+            ->Arg(100000)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_CliFieldsReference", BM_CliFieldsReference)
+            ->Arg(100000)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

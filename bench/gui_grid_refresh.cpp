@@ -8,6 +8,8 @@
 //   BM_TextesLitteraux            every cell text of the Randonnée layout by the
 //                                 plain walk-back evaluation: what a refresh
 //                                 computing every cell cost at least, for the ratio
+//                                 (100,000 places take a quarter of an hour: only
+//                                 when SENTOLY_BENCH_LENT is set)
 #include "../tests/support/EvaluationLitterale.h"
 #include "RaidBanc.h"
 #include "files/FichierRaid.h"
@@ -141,6 +143,11 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    if (std::getenv("SENTOLY_BENCH_LENT"))
+        benchmark::RegisterBenchmark("BM_TextesLitteraux", BM_TextesLitteraux)
+            ->Arg(100000)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -146,9 +146,10 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
         ID_COLONNE_INSERER, [this] { OnInsereColonne(); }, fnColonne);
 
     AjouteCommande(
-        ID_FILE_PRINT, [this] { OnImprime(); }, [](CCmdUI* p) { p->Enable(true); });
+        ID_FILE_PRINT, [this] { ImprimeTexte(this); }, [](CCmdUI* p) { p->Enable(true); });
     AjouteCommande(
-        ID_FILE_PRINT_PREVIEW, [this] { OnApercu(); }, [this](CCmdUI* p) { p->Enable(ApercuPossible()); });
+        ID_FILE_PRINT_PREVIEW, [this] { ApercuTexte(window()); },
+        [this](CCmdUI* p) { p->Enable(ApercuPossible()); });
     AjouteCommande(
         ID_FILE_PAGE_SETUP, [this] { OnMiseEnPage(); }, [](CCmdUI* p) { p->Enable(true); });
 }
@@ -548,46 +549,9 @@ void CSentolyViewGrid::RemplitImpression(CImpressionTexte& impression) const
         impression.AjouteLigne(fnLigne(r), 0, 0);
 }
 
-void CSentolyViewGrid::OnImprime()
-{
-    m_pImpression = std::make_unique<CImpressionTexte>();
-    RemplitImpression(*m_pImpression);
-    m_pImpression->Imprime(true, this);
-    m_pImpression.reset();
-}
-
-void CSentolyViewGrid::OnApercu()
-{
-    if (!m_pImpression)
-        m_pImpression = std::make_unique<CImpressionTexte>();
-    RemplitImpression(*m_pImpression);
-    ApercuVue(*this, window());
-    m_pImpression.reset();
-}
-
 bool CSentolyViewGrid::OnPreparePrinting(CInfoImpression& info)
 {
     return CImprimable::OnPreparePrinting(info);
-}
-
-void CSentolyViewGrid::OnBeginPrinting(CImprContexte& dc, CInfoImpression& info)
-{
-    if (!m_pImpression) {
-        m_pImpression = std::make_unique<CImpressionTexte>();
-        RemplitImpression(*m_pImpression);
-    }
-    m_pImpression->OnBeginPrinting(dc, info);
-}
-
-void CSentolyViewGrid::OnPrint(CImprContexte& dc, CInfoImpression& info)
-{
-    if (m_pImpression)
-        m_pImpression->OnPrint(dc, info);
-}
-
-void CSentolyViewGrid::OnEndPrinting(CInfoImpression&)
-{
-    m_pImpression.reset();
 }
 
 void CSentolyViewGrid::OnMiseEnPage()

@@ -9,7 +9,7 @@
 // right place.
 #include "VueSentoly.h"
 #include "platform/GridImageList.h"
-#include "platform/ImprTravail.h"
+#include "printing/VueImpressionTexte.h"
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,10 +17,9 @@
 
 class CGridCell;
 class CGridWidget;
-class CImpressionTexte;
 class QMenu;
 
-class CSentolyViewGrid : public CVueSentoly, public CImprimable
+class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
 {
     Q_OBJECT
   public:
@@ -37,11 +36,8 @@ class CSentolyViewGrid : public CVueSentoly, public CImprimable
 
     // Print and print preview (the preview drives these hooks).
     bool OnPreparePrinting(CInfoImpression& info) override;
-    void OnBeginPrinting(CImprContexte& dc, CInfoImpression& info) override;
-    void OnPrint(CImprContexte& dc, CInfoImpression& info) override;
-    void OnEndPrinting(CInfoImpression& info) override;
     // Header and lines of the printout, from the grid as it is shown.
-    void RemplitImpression(CImpressionTexte& impression) const;
+    void RemplitImpression(CImpressionTexte& impression) const override;
 
     CGridWidget* GetGrid() const { return m_grid; }
     // What the grid shows: one line per row, the title row first, cells
@@ -61,7 +57,6 @@ class CSentolyViewGrid : public CVueSentoly, public CImprimable
     int m_nLieuCourant = -1;
     bool m_bQueEtapes = false;
     int m_nProfondeurMax = 5;
-    std::unique_ptr<CImpressionTexte> m_pImpression;
     int m_nMarge = 10;
     int m_nTailleCaractere = 55;
     bool m_bGras = false;
@@ -94,8 +89,6 @@ class CSentolyViewGrid : public CVueSentoly, public CImprimable
     void OnLegende();
     void OnSupprimeColonne();
     void OnInsereColonne();
-    void OnImprime();
-    void OnApercu();
     void OnMiseEnPage();
 
     // One column of the layout as the latest refresh found it.

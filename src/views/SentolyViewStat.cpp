@@ -34,9 +34,9 @@ CSentolyViewStat::CSentolyViewStat(QWidget* pParent)
     setFocusProxy(m_lstStats);
 
     AjouteCommande(
-        ID_FILE_PRINT, [this] { OnImprime(); }, [](CCmdUI* p) { p->Enable(true); });
+        ID_FILE_PRINT, [this] { ImprimeTexte(this); }, [](CCmdUI* p) { p->Enable(true); });
     AjouteCommande(
-        ID_FILE_PRINT_PREVIEW, [this] { OnApercu(); }, [](CCmdUI* p) { p->Enable(true); });
+        ID_FILE_PRINT_PREVIEW, [this] { ApercuTexte(window()); }, [](CCmdUI* p) { p->Enable(true); });
 }
 
 CSentolyViewStat::~CSentolyViewStat() = default;
@@ -69,40 +69,4 @@ void CSentolyViewStat::RemplitImpression(CImpressionTexte& impression) const
                          GetDocument() ? GetDocument()->GetTitle() : QString(), -1, -1, false);
     for (const std::string& strLigne : m_tabPage)
         impression.AjouteLigne(CStatistiques::TexteImpression(strLigne), 0, 0);
-}
-
-void CSentolyViewStat::OnImprime()
-{
-    CImpressionTexte impression;
-    RemplitImpression(impression);
-    impression.Imprime(true, this);
-}
-
-void CSentolyViewStat::OnApercu()
-{
-    if (!m_pImpression)
-        m_pImpression = std::make_unique<CImpressionTexte>();
-    RemplitImpression(*m_pImpression);
-    ApercuVue(*this, window());
-    m_pImpression.reset();
-}
-
-void CSentolyViewStat::OnBeginPrinting(CImprContexte& dc, CInfoImpression& info)
-{
-    if (!m_pImpression) {
-        m_pImpression = std::make_unique<CImpressionTexte>();
-        RemplitImpression(*m_pImpression);
-    }
-    m_pImpression->OnBeginPrinting(dc, info);
-}
-
-void CSentolyViewStat::OnPrint(CImprContexte& dc, CInfoImpression& info)
-{
-    if (m_pImpression)
-        m_pImpression->OnPrint(dc, info);
-}
-
-void CSentolyViewStat::OnEndPrinting(CInfoImpression&)
-{
-    m_pImpression.reset();
 }

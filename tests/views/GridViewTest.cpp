@@ -523,16 +523,16 @@ TEST_F(GridViewTest, PreviewPageSetupAndEmptyRaid)
 
     // The preview pages the job with the view's settings and destroys it at the end.
     automate.Ajoute([this](QDialog* p) {
-        EXPECT_NE(pVue->m_pImpression, nullptr);
-        if (pVue->m_pImpression) {
-            EXPECT_EQ(pVue->m_pImpression->m_nMarge, 15);
-            EXPECT_EQ(pVue->m_pImpression->m_tabLignes.size(), 14u); // title, blank, 12 places
-            EXPECT_GE(pVue->m_pImpression->GetNbPages(), 1);
+        EXPECT_NE(pVue->GetImpression(), nullptr);
+        if (pVue->GetImpression()) {
+            EXPECT_EQ(pVue->GetImpression()->m_nMarge, 15);
+            EXPECT_EQ(pVue->GetImpression()->m_tabLignes.size(), 14u); // title, blank, 12 places
+            EXPECT_GE(pVue->GetImpression()->GetNbPages(), 1);
         }
         p->reject();
     });
     ASSERT_TRUE(Commande(ID_FILE_PRINT_PREVIEW));
-    EXPECT_EQ(pVue->m_pImpression, nullptr);
+    EXPECT_EQ(pVue->GetImpression(), nullptr);
 
     // No place: preview disabled, print enabled; the printout is the title line alone.
     while (doc->GetNbLieux() > 0)

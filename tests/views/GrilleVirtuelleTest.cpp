@@ -3,11 +3,15 @@
 // evaluation shows, on random raids, layouts and filters, and after edits
 // through every path that writes places.
 #include "../dialogs/AutomateDialogues.h"
+#include "../files/FabriqueDos.h"
 #include "../support/RaidAleatoire.h"
 #include "dialogs/EditionLieux.h"
 #include "dialogs/LieuDlg.h"
 #include "dialogs/LieuSimplifieDlg.h"
+#include "dialogs/SuuntoAltitudeDlg.h"
+#include "dialogs/SuuntoParametresDlg.h"
 #include "files/FichierRaid.h"
+#include "files/ImportDos.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/Dialogue.h"
@@ -19,6 +23,7 @@
 #include "views/IdCommandes.h"
 #include "views/SentolyDocument.h"
 #include "views/SentolyViewGrid.h"
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -252,6 +257,24 @@ CAutomateDialogues::FnAction Editeur(bool bComplet, const QString& strAltitude, 
             pDlg->Controle<QPushButton>(IDCANCEL)->click();
     };
 }
+
+// The altimeter-watch entry: 20 s apart from 1500 m, then the altitudes, then "Terminer".
+void SaisitSuunto(CAutomateDialogues& automate, const std::vector<int>& tabAltitudes)
+{
+    automate.Ajoute([](QDialog* p) {
+        auto* pDlg = static_cast<CDialogue*>(p);
+        pDlg->Controle<QComboBox>(CSuuntoParametresDlg::IDC_INTERVALLE)->setCurrentIndex(0);
+        pDlg->Controle<QLineEdit>(CSuuntoParametresDlg::IDC_ALTITUDE)->setText(QStringLiteral("1500"));
+        pDlg->Controle<QPushButton>(IDOK)->click();
+    });
+    for (int nAltitude : tabAltitudes)
+        automate.Ajoute([nAltitude](QDialog* p) {
+            auto* pDlg = static_cast<CDialogue*>(p);
+            pDlg->Controle<QLineEdit>(CSuuntoAltitudeDlg::IDC_ALTITUDE)->setText(QString::number(nAltitude));
+            pDlg->Controle<QPushButton>(IDOK)->click();
+        });
+    automate.Ajoute([](QDialog* p) { static_cast<CDialogue*>(p)->Controle<QPushButton>(IDCANCEL)->click(); });
+}
 } // namespace
 
 TEST_F(GrilleVirtuelleTest, EditsThroughEveryPathKeepTheDerivedValuesAndTheGridRight)
@@ -274,14 +297,14 @@ TEST_F(GrilleVirtuelleTest, EditsThroughEveryPathKeepTheDerivedValuesAndTheGridR
         });
         CAutomateDialogues automate;
         CInviteScriptee invite;
-        for (int nEdition = 0; nEdition < 26; ++nEdition) {
+        for (int nEdition = 0; nEdition < 30; ++nEdition) {
             const int n = doc->GetNbLieux();
             const int i = Tire(alea, 0, std::max(n - 1, 0));
             const int nLigne = Tire(alea, 1, std::max(grille->GetNbLignes() - 1, 1));
             std::string strEdition;
             // Before the edit the grid has drawn from a snapshot of the old raid.
             grille->grab();
-            switch (nEdition % 13) {
+            switch (nEdition % 15) {
             case 0: {
                 // Typed in the grid, in an editable cell of a random row: an
                 // altitude, a time, a name or a means of travel.
@@ -363,6 +386,32 @@ TEST_F(GrilleVirtuelleTest, EditsThroughEveryPathKeepTheDerivedValuesAndTheGridR
                 strEdition = "file load";
                 ASSERT_TRUE(pDocument->OnOpenDocument(strFichier));
                 doc->UpdateAllViews();
+                break;
+            case 12: {
+                // What the MS-DOS import command does once its file is chosen.
+                strEdition = "MS-DOS import";
+                const float fNan = std::numeric_limits<float>::quiet_NaN();
+                const std::string strFichierDos =
+                    FichierDos(3, 4,
+                               {{1, "Col", 2450, -0.0f},
+                                {0, "Lac", 2100, Tire(alea, 0, 1) ? fNan : 1.5f},
+                                {7, "Refuge", 0xFF9C, 3.25f},
+                                {0, "Fin", 1800, 0.0f}});
+                if (CImportDos::ImporteMemoire(reinterpret_cast<const unsigned char*>(strFichierDos.data()),
+                                               strFichierDos.size(), *doc)
+                        .m_nLus > 0)
+                    doc->UpdateAllViews();
+                break;
+            }
+            case 13:
+                // The command wants an empty raid.
+                strEdition = "emptied, then the altimeter-watch entry";
+                while (doc->GetNbLieux() > 0)
+                    doc->SupprimeLieu(0);
+                SaisitSuunto(automate, {1520, 1490, 1490, 1700});
+                ExecuteCommande({pVue, pDocument}, ID_EDITION_SAISIE_SUUNTO);
+                ASSERT_TRUE(automate.Fini());
+                ASSERT_EQ(doc->GetNbLieux(), 5);
                 break;
             default:
                 strEdition = "legend toggled";
