@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace
@@ -628,29 +629,15 @@ CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType)
         const CLieu& arrivee = *m_tabLieux[size_t(b)];
         return d.EstEtape(b) ? CTimeSpan() : arrivee.m_tsDepart - arrivee.m_tsArrivee;
     }
-    CInstantane::ESomme nSomme = CInstantane::SOMME_TEMPS_TOUS;
-    switch (nType) {
-    case TEMPS_HORS_TRANSPORT:
-        nSomme = CInstantane::SOMME_TEMPS_HORS_TRANSPORT;
-        break;
-    case TEMPS_MONTEE:
-        nSomme = CInstantane::SOMME_TEMPS_MONTEE;
-        break;
-    case TEMPS_DESCENTE:
-        nSomme = CInstantane::SOMME_TEMPS_DESCENTE;
-        break;
-    case TEMPS_PAUSE:
-        nSomme = CInstantane::SOMME_TEMPS_PAUSE;
-        break;
-    case TEMPS_TRANSPORT:
-        nSomme = CInstantane::SOMME_TEMPS_TRANSPORT;
-        break;
-    case TEMPS_EFFECTIF:
-        nSomme = CInstantane::SOMME_TEMPS_EFFECTIF;
-        break;
-    default:
-        break;
-    }
+    // The snapshot's sum of each time kind, by -nType (TEMPS_TOUS ... TEMPS_EFFECTIF).
+    static constexpr CInstantane::ESomme s_tabSommes[] = {
+        CInstantane::SOMME_TEMPS_TOUS,    CInstantane::SOMME_TEMPS_HORS_TRANSPORT,
+        CInstantane::SOMME_TEMPS_MONTEE,  CInstantane::SOMME_TEMPS_DESCENTE,
+        CInstantane::SOMME_TEMPS_PAUSE,   CInstantane::SOMME_TEMPS_TRANSPORT,
+        CInstantane::SOMME_TEMPS_EFFECTIF};
+    static_assert(std::size(s_tabSommes) == size_t(1 - TEMPS_EFFECTIF));
+    const CInstantane::ESomme nSomme =
+        nType <= TEMPS_TOUS && nType >= TEMPS_EFFECTIF ? s_tabSommes[-nType] : CInstantane::SOMME_TEMPS_TOUS;
     return d.Somme(nSomme, DebutSpan(b, nArret), b);
 }
 
