@@ -15,20 +15,13 @@ namespace fs = std::filesystem;
 namespace
 {
 
-const std::string EXEMPLES = SENTOLY_SOURCE_DIR "/resources/examples/";
-
 class Cli : public CTestDossier
 {
   protected:
-    SResultatProgramme Lance(const std::vector<std::string>& tabArgs) const
-    {
-        return LanceProgramme(SENTOLY_CLI, tabArgs, m_dossier);
-    }
+    using CTestDossier::Ecrit;
     std::string Ecrit(const char* szNom, const std::vector<unsigned char>& octets) const
     {
-        std::ofstream(Chemin(szNom), std::ios::binary)
-            .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-        return Chemin(szNom);
+        return Ecrit(szNom, std::string(octets.begin(), octets.end()));
     }
 };
 

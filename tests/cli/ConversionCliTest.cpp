@@ -15,20 +15,9 @@ namespace fs = std::filesystem;
 namespace
 {
 
-const std::string EXEMPLES = SENTOLY_SOURCE_DIR "/resources/examples/";
-
 class ConversionCli : public CTestDossier
 {
   protected:
-    SResultatProgramme Lance(const std::vector<std::string>& tabArgs) const
-    {
-        return LanceProgramme(SENTOLY_CLI, tabArgs, m_dossier);
-    }
-    std::string EcritFichier(const char* szNom, const std::string& strOctets) const
-    {
-        std::ofstream(Chemin(szNom), std::ios::binary) << strOctets;
-        return Chemin(szNom);
-    }
     std::string Sortie() const { return Chemin("out"); }
 };
 
@@ -113,7 +102,7 @@ TEST_F(ConversionCli, ExportTxtFailuresWriteNothing)
 TEST_F(ConversionCli, ImportDosSavesANewRaidAsVersionThree)
 {
     const std::string strDos = FichierDos(4, 2, DeuxEnregistrements());
-    const SResultatProgramme res = Lance({"import-dos", EcritFichier("RAID.V4", strDos), "-o", Sortie()});
+    const SResultatProgramme res = Lance({"import-dos", Ecrit("RAID.V4", strDos), "-o", Sortie()});
     ASSERT_EQ(res.nCode, 0) << res.strErreurs;
     EXPECT_EQ(res.strSortie + res.strErreurs, "");
 
@@ -133,8 +122,7 @@ TEST_F(ConversionCli, ImportDosSavesANewRaidAsVersionThree)
     EXPECT_LE(std::abs(CTime::GetCurrentTime().GetTime() - lu.m_tDebut.GetTime()), 60);
 
     // A cut file keeps its complete records.
-    ASSERT_EQ(
-        Lance({"import-dos", EcritFichier("cut", strDos.substr(0, 23 + 78 + 40)), "-o", Sortie()}).nCode, 0);
+    ASSERT_EQ(Lance({"import-dos", Ecrit("cut", strDos.substr(0, 23 + 78 + 40)), "-o", Sortie()}).nCode, 0);
     CSentolyDoc coupe;
     ASSERT_TRUE(CFichierRaid::Charge(Sortie(), coupe).m_bSucces);
     EXPECT_EQ(coupe.GetNbLieux(), 1);
@@ -150,9 +138,9 @@ TEST_F(ConversionCli, ImportDosFailuresPrintTheBoxTextAndWriteNothing)
         {m_dossier.string(), "Pb d'ouverture du fichier\n" + m_dossier.string() +
                                  "\n\nOp\xC3\xA9ration annul\xC3\xA9"
                                  "e.\n"},
-        {EcritFichier("v5", FichierDos(5, 2, DeuxEnregistrements())), "Version incompatible (5).\n"},
-        {EcritFichier("cut-header", FichierDos(3, 2, {}).substr(0, 12)), "Version incompatible (3).\n"},
-        {EcritFichier("one-byte", "\x03"), "Command failed.\n"},
+        {Ecrit("v5", FichierDos(5, 2, DeuxEnregistrements())), "Version incompatible (5).\n"},
+        {Ecrit("cut-header", FichierDos(3, 2, {}).substr(0, 12)), "Version incompatible (3).\n"},
+        {Ecrit("one-byte", "\x03"), "Command failed.\n"},
     };
     for (const auto& [strFichier, strMessage] : tabCas) {
         const SResultatProgramme res = Lance({"import-dos", strFichier, "-o", Sortie()});

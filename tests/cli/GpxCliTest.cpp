@@ -12,8 +12,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const std::string EXEMPLES = SENTOLY_SOURCE_DIR "/resources/examples/";
-
 class GpxCli : public CTestDossier
 {
   protected:
@@ -27,17 +25,6 @@ class GpxCli : public CTestDossier
     {
         unsetenv("TZ");
         CTestDossier::TearDown();
-    }
-
-    std::string Ecrit(const char* szNom, const std::string& strContenu) const
-    {
-        const std::string strChemin = Chemin(szNom);
-        std::ofstream(strChemin, std::ios::binary) << strContenu;
-        return strChemin;
-    }
-    SResultatProgramme Lance(const std::vector<std::string>& tabArgs) const
-    {
-        return LanceProgramme(SENTOLY_CLI, tabArgs, m_dossier);
     }
 };
 

@@ -26,11 +26,6 @@ class HoraireCli : public CTestDossier
 
     std::string Sortie() const { return Chemin("out.sen"); }
 
-    SResultatProgramme Lance(const std::vector<std::string>& tabArgs) const
-    {
-        return LanceProgramme(SENTOLY_CLI, tabArgs, m_dossier);
-    }
-
     std::vector<std::string> HorairesSortie() const
     {
         CSentolyDoc doc;

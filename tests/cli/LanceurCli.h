@@ -12,6 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
+// The example raids of the source tree, with a final "/".
+inline const std::string EXEMPLES = SENTOLY_SOURCE_DIR "/resources/examples/";
+
 struct SResultatProgramme {
     int nCode = -1;
     std::string strSortie;
@@ -59,6 +62,17 @@ class CTestDossier : public ::testing::Test
     void TearDown() override { std::filesystem::remove_all(m_dossier); }
 
     std::string Chemin(const char* szNom) const { return (m_dossier / szNom).string(); }
+    // Writes a file of the test's directory; returns its path.
+    std::string Ecrit(const char* szNom, const std::string& strOctets) const
+    {
+        std::ofstream(Chemin(szNom), std::ios::binary) << strOctets;
+        return Chemin(szNom);
+    }
+    // sentoly-cli run with tabArgs, its output streams kept in the test's directory.
+    SResultatProgramme Lance(const std::vector<std::string>& tabArgs) const
+    {
+        return LanceProgramme(SENTOLY_CLI, tabArgs, m_dossier);
+    }
 
     std::filesystem::path m_dossier;
 };

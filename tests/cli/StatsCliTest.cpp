@@ -11,15 +11,8 @@
 
 namespace
 {
-const std::string EXEMPLES = SENTOLY_SOURCE_DIR "/resources/examples/";
-
 class StatsCli : public CTestDossier
 {
-  protected:
-    SResultatProgramme Lance(const std::vector<std::string>& tabArgs) const
-    {
-        return LanceProgramme(SENTOLY_CLI, tabArgs, m_dossier);
-    }
 };
 
 // What the commands must print for a file, built here through the model.

@@ -2,13 +2,13 @@
 
 #include "model/SentolyDoc.h"
 
+#include "../support/FichiersLimites.h"
+
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -158,15 +158,8 @@ TEST(ExportTexte, WrittenAtomicallyAndFailuresNameTheCause)
     // Disk full: no file may grow past a few bytes while writing.
     const std::string strAvant = Lit(txt);
     doc.GetChamp(0)->m_strTitre = "NOM";
-    struct rlimit limite;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit petite = limite;
-    petite.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
-    const std::string strErreur = CExportTexte::Ecrit(txt.string(), doc);
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, ancienSignal);
+    const std::string strErreur =
+        AvecFichiersLimites(16, [&] { return CExportTexte::Ecrit(txt.string(), doc); });
     EXPECT_EQ(strErreur, "Disk full while accessing %1.");
     EXPECT_EQ(Lit(txt), strAvant);
     // Nothing but the export and the directory: no temporary left behind.

@@ -2,6 +2,8 @@
 #include "files/ArchiveEcriture.h"
 #include "model/SentolyDoc.h"
 
+#include "../support/FichiersLimites.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -468,15 +470,8 @@ TEST_F(FichierRaidDisque, FailedSaveLeavesThePreviousFileAndNoTemporary)
     RemplitRaid(nouveau);
 
     // Disk full: no file may grow past a few bytes while saving.
-    struct rlimit limite;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit petite = limite;
-    petite.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
-    const SResultatFichier res = CFichierRaid::Sauve(p.string(), nouveau);
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, ancienSignal);
+    const SResultatFichier res =
+        AvecFichiersLimites(16, [&] { return CFichierRaid::Sauve(p.string(), nouveau); });
 
     EXPECT_FALSE(res.m_bSucces);
     EXPECT_EQ(res.m_strMessage, "Failed to save document.");
