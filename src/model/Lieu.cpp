@@ -4,13 +4,25 @@
 
 CLieu::CLieu()
     : m_strNom("lieu ?"), m_nProfondeur(0), m_bEtape(0), m_strRestauration("Sac"), m_strCouchage("Tente"),
-      m_strDeplacement("Ski"), m_nAltitude(0), m_fDistance(1.0f), m_strLeader("leader ?")
+      m_strDeplacement("Ski"), m_nAltitude(0), m_fDistance(1.0f), m_strLeader("leader ?"),
+      m_dLatitude(std::numeric_limits<double>::quiet_NaN()), m_dLongitude(std::numeric_limits<double>::quiet_NaN())
 {
 }
 
 void CLieu::Copie(const CLieu& source)
 {
     *this = source;
+}
+
+void CLieu::SetPosition(double dLatitude, double dLongitude)
+{
+    m_dLatitude = dLatitude;
+    m_dLongitude = dLongitude;
+}
+
+void CLieu::EffacePosition()
+{
+    SetPosition(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
 }
 
 std::string CLieu::GetAltitudeTexte() const

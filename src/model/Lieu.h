@@ -4,6 +4,7 @@
 #include "model/Temps.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 class CLieu
@@ -11,7 +12,7 @@ class CLieu
   public:
     CLieu();
 
-    // Copies all twelve members.
+    // Copies every member, the position included.
     void Copie(const CLieu& source);
 
     std::string GetAltitudeTexte() const; // "%-4d"
@@ -26,6 +27,12 @@ class CLieu
     // Departure minus arrival, plus one day at a stage place (the night).
     CTimeSpan GetPause() const;
 
+    // Position on the WGS84 ellipsoid, decimal degrees; NaN in both when the
+    // place has none (0/0 is a real position in the Gulf of Guinea).
+    bool APosition() const { return m_dLatitude == m_dLatitude && m_dLongitude == m_dLongitude; }
+    void SetPosition(double dLatitude, double dLongitude);
+    void EffacePosition();
+
     std::string m_strNom;          // "lieu ?"
     int32_t m_nProfondeur;         // 0 main place, 1 secondary point
     int32_t m_bEtape;              // non-zero: the day ends here
@@ -38,4 +45,6 @@ class CLieu
     CTimeSpan m_tsDepart;          // time of day
     std::string m_strLeader;       // "leader ?"
     std::string m_strCommentaire;  // ""
+    double m_dLatitude;            // NaN: no position
+    double m_dLongitude;           // NaN: no position
 };
