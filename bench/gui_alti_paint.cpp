@@ -13,7 +13,7 @@
 #include "model/SentolyDoc.h"
 #include "model/Texte.h"
 #include "platform/Plateforme.h"
-#include "views/SentolyDocument.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewAlti.h"
 #include <QApplication>
 #include <QImage>
@@ -48,7 +48,7 @@ class CLectureLitterale : public CLectureDonneesAlti
 
 void Dessine(benchmark::State& state, bool bLent, bool bDistance, int nJour, bool bRaccourcis = true)
 {
-    auto* pDocument = new CSentolyDocument;
+    auto* pDocument = new CRaidOuvert;
     CSentolyDoc& doc = pDocument->GetDoc();
     RemplitRaid(doc, static_cast<int>(state.range(0)), nJour);
     for (int i = 0; i < doc.GetNbLieux(); ++i)

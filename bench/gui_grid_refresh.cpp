@@ -15,7 +15,7 @@
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 #include "platform/GridWidget.h"
-#include "views/SentolyDocument.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ int ColonneDe(CSentolyDoc& doc, int32_t nCode)
 }
 
 // A grid view of the document, shown and painted once (the document goes with its last view).
-std::unique_ptr<CSentolyViewGrid> MontreVue(CSentolyDocument* pDocument)
+std::unique_ptr<CSentolyViewGrid> MontreVue(CRaidOuvert* pDocument)
 {
     auto pVue = std::make_unique<CSentolyViewGrid>();
     pDocument->AddView(pVue.get());
@@ -56,7 +56,7 @@ std::unique_ptr<CSentolyViewGrid> MontreVue(CSentolyDocument* pDocument)
 
 void Rafraichit(benchmark::State& state, bool bSaisiesSeules)
 {
-    auto* pDocument = new CSentolyDocument;
+    auto* pDocument = new CRaidOuvert;
     CSentolyDoc& doc = pDocument->GetDoc();
     const int n = static_cast<int>(state.range(0));
     RemplitRaid(doc, n);
@@ -97,7 +97,7 @@ void BM_OuvreRaid(benchmark::State& state)
             .string();
     CFichierRaid::Sauve(strChemin, modele);
     for (auto _ : state) {
-        auto* pDocument = new CSentolyDocument;
+        auto* pDocument = new CRaidOuvert;
         if (!pDocument->OnOpenDocument(QString::fromStdString(strChemin)))
             state.SkipWithError("open failed");
         auto pVue = MontreVue(pDocument);

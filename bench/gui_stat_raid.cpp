@@ -15,7 +15,7 @@
 #include "model/SentolyDoc.h"
 #include "model/Statistiques.h"
 #include "platform/ListeTabulee.h"
-#include "views/SentolyDocument.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
 #include <QApplication>
@@ -63,7 +63,7 @@ void BM_StatistiquesLitterale(benchmark::State& state)
 
 void BM_StatistiquesVue(benchmark::State& state)
 {
-    auto* pDocument = new CSentolyDocument;
+    auto* pDocument = new CRaidOuvert;
     RemplitRaid(pDocument->GetDoc(), int(state.range(0)));
     auto pVue = std::make_unique<CSentolyViewStat>();
     pDocument->AddView(pVue.get());
@@ -81,7 +81,7 @@ void BM_StatistiquesVue(benchmark::State& state)
 // table; bTout draws every row.
 void PeintRaid(benchmark::State& state, bool bTout)
 {
-    auto* pDocument = new CSentolyDocument;
+    auto* pDocument = new CRaidOuvert;
     RemplitRaid(pDocument->GetDoc(), int(state.range(0)));
     auto pVue = std::make_unique<CSentolyViewRaid>();
     pDocument->AddView(pVue.get());

@@ -15,7 +15,7 @@
 #   share/icons/hicolor/NxN/apps/sentoly.png and mimetypes/application-x-sentoly.png
 # The Install program belongs to the distribution folder only.
 
-set(SENTOLY_VERSION_PAQUET 1.8)
+set(SENTOLY_VERSION_PAQUET ${PROJECT_VERSION})
 set(SENTOLY_PRIVE lib/sentoly)
 set(SENTOLY_DONNEES share/sentoly)
 set(sentoly_res ${PROJECT_SOURCE_DIR}/resources)

@@ -1,5 +1,6 @@
 #include "files/ExportTexte.h"
 
+#include "files/EcritureAtomique.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 
@@ -63,7 +64,7 @@ std::string CExportTexte::Ecrit(const std::string& strChemin, CSentolyDoc& doc)
 {
     const std::string strTexte = Texte(doc);
     int nErreur = 0;
-    if (CFichierRaid::EcritAtomique(strChemin, std::vector<unsigned char>(strTexte.begin(), strTexte.end()),
+    if (EcritAtomique(strChemin, std::vector<unsigned char>(strTexte.begin(), strTexte.end()),
                                     nErreur))
         return {};
     return MessageErreur(nErreur);

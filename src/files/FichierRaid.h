@@ -42,16 +42,6 @@ class CFichierRaid
 
     // The version-3 file of the document.
     static std::vector<unsigned char> SauveOctets(const CSentolyDoc& doc);
-    // Writes the file atomically: a temporary file in the same directory is
-    // written, synced and renamed over the target, so a failed save leaves
-    // the previous file untouched (and no temporary behind). The temporary
-    // is unnamed until complete where the file system allows it; temporaries
-    // left by a killed writer are removed by the next save of the target.
-    // Through a symbolic link the file it points to is written (and created
-    // when missing); the link stays.
+    // Writes the file atomically (EcritAtomique).
     static SResultatFichier Sauve(const std::string& strChemin, const CSentolyDoc& doc);
-    // The same atomic write for any bytes; false with the cause in nErreur
-    // (an errno value) on failure.
-    static bool EcritAtomique(const std::string& strChemin, const std::vector<unsigned char>& tabOctets,
-                              int& nErreur);
 };

@@ -27,8 +27,8 @@
 namespace
 {
 
-constexpr int VERSION_MAJEURE = 1;
-constexpr int VERSION_MINEURE = 8;
+constexpr int VERSION_MAJEURE = SENTOLY_VERSION_MAJEURE;
+constexpr int VERSION_MINEURE = SENTOLY_VERSION_MINEURE;
 
 // Windows-1252 bytes for the printf-style boxes.
 std::string C(const QString& str)

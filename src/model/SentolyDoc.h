@@ -146,13 +146,6 @@ class CSentolyDoc : public CDocumentBase
     CTabChamp m_tabCatalogue; // the 42 fields, built at construction
     int32_t m_nPresentation = PRESENTATION_RANDONNEE;
 
-    // Open views of this document, set and cleared by the views; never owned
-    // and never dereferenced by the model.
-    void* m_pVueDonnees = nullptr;
-    void* m_pVueAltigraph = nullptr;
-    void* m_pVueStats = nullptr;
-    void* m_pVueRaid = nullptr;
-
   protected:
     void AvantMiseAJour() override { Invalide(); }
 

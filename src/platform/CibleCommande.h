@@ -20,7 +20,7 @@
 //
 // A module may add handlers to an instance of a class it does not own by
 // calling AjouteCommande on it (the raid document's constructor calls the
-// functions of views/CommandesDocument.h so).
+// functions of document/CommandesDocument.h so).
 #include <functional>
 #include <unordered_map>
 #include <vector>

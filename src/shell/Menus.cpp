@@ -1,7 +1,7 @@
 #include "Menus.h"
 
 #include "platform/TableCommandes.h"
-#include "views/IdCommandes.h"
+#include "document/IdCommandes.h"
 
 namespace
 {

@@ -10,8 +10,8 @@
 #include "platform/ImprTravail.h"
 #include "platform/ModeleDocument.h"
 #include "platform/Plateforme.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewAlti.h"
 #include "views/SentolyViewGrid.h"
 #include "views/SentolyViewRaid.h"
@@ -25,7 +25,7 @@ const QString TITRE_APPLICATION = QStringLiteral("SENTOLY Windows Application");
 
 CDocument* NouveauDocument()
 {
-    return new CSentolyDocument;
+    return new CRaidOuvert;
 }
 CFrameEnfant* FramePlain()
 {
@@ -42,8 +42,8 @@ CSentolyApp::CSentolyApp(QStringList tabArguments) : m_tabArguments(std::move(ta
 
 CSentolyApp::~CSentolyApp()
 {
-    for (int n = 0; n < CSentolyDocument::NB_GENRES; ++n)
-        CSentolyDocument::SetModele(static_cast<CSentolyDocument::EGenre>(n), nullptr);
+    for (int n = 0; n < CRaidOuvert::NB_GENRES; ++n)
+        CRaidOuvert::SetModele(static_cast<CRaidOuvert::EGenre>(n), nullptr);
 }
 
 bool CSentolyApp::InitInstance()
@@ -68,10 +68,10 @@ bool CSentolyApp::InitInstance()
         IDR_STATISTIQUES, QString(), NouveauDocument, [] { return new CSentolyFrameStats; },
         [] { return new CSentolyViewStat; });
     AddDocTemplate(m_pTemplateStats);
-    CSentolyDocument::SetModele(CSentolyDocument::GENRE_DONNEES, m_pTemplateDonnees);
-    CSentolyDocument::SetModele(CSentolyDocument::GENRE_ALTIGRAPH, m_pTemplateAltigraph);
-    CSentolyDocument::SetModele(CSentolyDocument::GENRE_RAID, m_pTemplateRaid);
-    CSentolyDocument::SetModele(CSentolyDocument::GENRE_STATS, m_pTemplateStats);
+    CRaidOuvert::SetModele(CRaidOuvert::GENRE_DONNEES, m_pTemplateDonnees);
+    CRaidOuvert::SetModele(CRaidOuvert::GENRE_ALTIGRAPH, m_pTemplateAltigraph);
+    CRaidOuvert::SetModele(CRaidOuvert::GENRE_RAID, m_pTemplateRaid);
+    CRaidOuvert::SetModele(CRaidOuvert::GENRE_STATS, m_pTemplateStats);
 
     // Windows without an icon of their own (altigraph, raid, statistics) show the program's.
     QApplication::setWindowIcon(IconeApplication());

@@ -13,7 +13,7 @@
 
 #include "GlyphesMonochromes.h"
 #include "IconesRaid.h"
-#include "IdCommandes.h"
+#include "document/IdCommandes.h"
 #include "OutilsDessin.h"
 #include "dialogs/SaisieNombreDlg.h"
 #include "model/Texte.h"
@@ -272,7 +272,7 @@ std::string CLectureDonneesAlti::TexteJour(CSentolyDoc& doc, int i) const
 }
 
 CSentolyViewAlti::CSentolyViewAlti(QWidget* pParent)
-    : CVueSentoly(CSentolyDocument::GENRE_ALTIGRAPH, IDR_ALTIGRAPH, pParent)
+    : CVueSentoly(CRaidOuvert::GENRE_ALTIGRAPH, IDR_ALTIGRAPH, pParent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int n : {IDB_SAC_COUCHAGE, IDB_TENTE, IDB_REFUGE, IDB_REFUGE_GARDE, IDB_HOTEL, IDB_VOITURE, IDB_CAR,

@@ -1,8 +1,8 @@
 #include "SentolyViewGrid.h"
 
-#include "CommandesDocument.h"
+#include "document/CommandesDocument.h"
 
-#include "IdCommandes.h"
+#include "document/IdCommandes.h"
 #include "base/Validation.h"
 #include "dialogs/EditionLieux.h"
 #include "dialogs/FormatDlg.h"
@@ -48,7 +48,7 @@ QString EnQString(const std::string& str)
 } // namespace
 
 // The document command "Saisie simplifiée", always enabled (also on a frozen raid).
-void AjouteCommandeSaisieSimplifiee(CSentolyDocument& doc)
+void AjouteCommandeSaisieSimplifiee(CRaidOuvert& doc)
 {
     doc.AjouteCommande(ID_EDITION_SAISIE_SIMPLIFIEE, [&doc] {
         CFramePrincipal* pPrincipal = AfxGetMainWnd();
@@ -68,7 +68,7 @@ QImage CSentolyViewGrid::BitmapImages()
 }
 
 CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
-    : CVueSentoly(CSentolyDocument::GENRE_DONNEES, IDR_SENTOLTYPE, pParent), m_grid(new CGridWidget(this))
+    : CVueSentoly(CRaidOuvert::GENRE_DONNEES, IDR_SENTOLTYPE, pParent), m_grid(new CGridWidget(this))
 {
     m_grid->setObjectName(QStringLiteral("grid"));
     auto* pDisposition = new QVBoxLayout(this);

@@ -1,7 +1,7 @@
 #include "SentolyViewRaid.h"
 
 #include "IconesRaid.h"
-#include "IdCommandes.h"
+#include "document/IdCommandes.h"
 #include "model/Texte.h"
 #include "platform/Codec.h"
 #include "platform/Plateforme.h"
@@ -55,7 +55,7 @@ int LargeurVehicule(int nRessource)
 } // namespace
 
 CSentolyViewRaid::CSentolyViewRaid(QWidget* pParent)
-    : CVueSentoly(CSentolyDocument::GENRE_RAID, IDR_RAID, pParent), m_pZone(new CZoneDefilante(this))
+    : CVueSentoly(CRaidOuvert::GENRE_RAID, IDR_RAID, pParent), m_pZone(new CZoneDefilante(this))
 {
     InitPlateforme();
     auto* pDisposition = new QVBoxLayout(this);

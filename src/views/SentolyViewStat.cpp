@@ -1,6 +1,6 @@
 #include "SentolyViewStat.h"
 
-#include "IdCommandes.h"
+#include "document/IdCommandes.h"
 #include "platform/Codec.h"
 #include "platform/ListeTabulee.h"
 #include "platform/Plateforme.h"
@@ -21,7 +21,7 @@ std::vector<int> TabulationsStats()
 } // namespace
 
 CSentolyViewStat::CSentolyViewStat(QWidget* pParent)
-    : CVueSentoly(CSentolyDocument::GENRE_STATS, IDR_STATISTIQUES, pParent),
+    : CVueSentoly(CRaidOuvert::GENRE_STATS, IDR_STATISTIQUES, pParent),
       m_lstStats(new CListeTabulee(this))
 {
     InitPlateforme();

@@ -1,10 +1,10 @@
 #include "VueSentoly.h"
 
-#include "IdCommandes.h"
+#include "document/IdCommandes.h"
 #include "platform/FramePrincipal.h"
 #include "platform/ImprTravail.h"
 
-CVueSentoly::CVueSentoly(CSentolyDocument::EGenre nGenre, int nIdBarre, QWidget* pParent)
+CVueSentoly::CVueSentoly(CRaidOuvert::EGenre nGenre, int nIdBarre, QWidget* pParent)
     : CVue(pParent), m_nGenre(nGenre), m_nIdBarre(nIdBarre)
 {
     auto fnImprimable = [this] { return dynamic_cast<CImprimable*>(this); };
@@ -30,21 +30,21 @@ CVueSentoly::~CVueSentoly()
     Detache();
 }
 
-CSentolyDocument* CVueSentoly::GetSentolyDocument() const
+CRaidOuvert* CVueSentoly::GetSentolyDocument() const
 {
-    return qobject_cast<CSentolyDocument*>(GetDocument());
+    return qobject_cast<CRaidOuvert*>(GetDocument());
 }
 
 CSentolyDoc* CVueSentoly::GetDoc() const
 {
-    CSentolyDocument* p = GetSentolyDocument();
+    CRaidOuvert* p = GetSentolyDocument();
     return p ? &p->GetDoc() : nullptr;
 }
 
 void CVueSentoly::EnregistreLien()
 {
-    if (CSentolyDocument* p = GetSentolyDocument())
-        p->Lien(m_nGenre) = static_cast<CVue*>(this);
+    if (CRaidOuvert* p = GetSentolyDocument())
+        p->SetVue(m_nGenre, this);
 }
 
 void CVueSentoly::OnUpdate(CVue* pSender, long lHint)
@@ -67,9 +67,9 @@ void CVueSentoly::OnActivateView(bool bActivate, CVue* pActivateView, CVue*)
 
 void CVueSentoly::OnDestroy()
 {
-    CSentolyDocument* p = GetSentolyDocument();
-    if (p && p->Lien(m_nGenre) == static_cast<CVue*>(this))
-        p->Lien(m_nGenre) = nullptr;
+    CRaidOuvert* p = GetSentolyDocument();
+    if (p)
+        p->ClearVue(m_nGenre, this);
 }
 
 bool CVueSentoly::ApercuPossible() const

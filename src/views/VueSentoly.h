@@ -6,7 +6,7 @@
 // - When it becomes the active view it asks the main frame for its toolbar.
 // Printing: a view that also implements CImprimable gets Print (57607) and
 // Print Preview (57609) routed to the print-job driver.
-#include "SentolyDocument.h"
+#include "document/RaidOuvert.h"
 #include "platform/Vue.h"
 
 class CVueSentoly : public CVue
@@ -14,13 +14,13 @@ class CVueSentoly : public CVue
     Q_OBJECT
   public:
     // nIdBarre: toolbar shown while the view is active (3, 4, 121, 5).
-    CVueSentoly(CSentolyDocument::EGenre nGenre, int nIdBarre, QWidget* pParent = nullptr);
+    CVueSentoly(CRaidOuvert::EGenre nGenre, int nIdBarre, QWidget* pParent = nullptr);
     ~CVueSentoly() override;
 
-    CSentolyDocument* GetSentolyDocument() const;
+    CRaidOuvert* GetSentolyDocument() const;
     // The raid (nullptr before the view joins its document).
     CSentolyDoc* GetDoc() const;
-    CSentolyDocument::EGenre GetGenre() const { return m_nGenre; }
+    CRaidOuvert::EGenre GetGenre() const { return m_nGenre; }
 
     void OnUpdate(CVue* pSender, long lHint) override;
     void OnActivateView(bool bActivate, CVue* pActivateView, CVue* pDeactiveView) override;
@@ -34,6 +34,6 @@ class CVueSentoly : public CVue
     void paintEvent(QPaintEvent* pEvent) override;
 
   private:
-    CSentolyDocument::EGenre m_nGenre;
+    CRaidOuvert::EGenre m_nGenre;
     int m_nIdBarre;
 };

@@ -34,8 +34,9 @@ const std::map<std::string, SCouche>& Couches()
         {"install", {true, {"platform", "base"}}},
         {"printing", {true, {"platform", "schedule", "files", "model", "base"}}},
         {"dialogs", {true, {"platform", "schedule", "files", "model", "base"}}},
-        {"views", {true, {"dialogs", "printing", "platform", "schedule", "files", "model", "base"}}},
-        {"shell", {true, {"views", "dialogs", "printing", "platform", "schedule", "files", "model", "base"}}},
+        {"document", {true, {"dialogs", "printing", "platform", "schedule", "files", "model", "base"}}},
+        {"views", {true, {"document", "dialogs", "printing", "platform", "schedule", "files", "model", "base"}}},
+        {"shell", {true, {"views", "document", "dialogs", "printing", "platform", "schedule", "files", "model", "base"}}},
     };
     return tab;
 }

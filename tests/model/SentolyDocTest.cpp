@@ -32,8 +32,6 @@ TEST(CSentolyDoc, Construction)
     EXPECT_EQ(doc.m_bFige, 0);
     EXPECT_EQ(doc.m_bPressePapierPlein, 0);
     EXPECT_EQ(doc.m_lieuPressePapier.m_strNom, "lieu ?");
-    EXPECT_EQ(doc.m_pVueDonnees, nullptr);
-    EXPECT_EQ(doc.m_pVueRaid, nullptr);
     EXPECT_GE(doc.m_tDebut.GetTime(), tAvant);
     EXPECT_LE(doc.m_tDebut.GetTime(), std::time(nullptr));
     EXPECT_EQ(doc.m_tabCatalogue.GetNbChamps(), 42);

@@ -15,8 +15,8 @@
 #include "platform/Profil.h"
 #include "platform/TableCommandes.h"
 #include "platform/Vue.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -112,9 +112,9 @@ class Application : public ::testing::Test
         Purge();
         return b;
     }
-    CSentolyDocument* DocActif() const
+    CRaidOuvert* DocActif() const
     {
-        return qobject_cast<CSentolyDocument*>(Frame()->GetActiveDocument());
+        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
     }
     int NbFenetres() const { return Frame()->ZoneMdi()->subWindowList().size(); }
     QString Ecrit(const QString& strNom, int nLieux)
@@ -537,17 +537,17 @@ TEST_F(Application, TextesDEtatEtInfoBulles)
 TEST_F(Application, Accelerateurs)
 {
     QApplication::setActiveWindow(Frame());
-    CSentolyDocument* pDoc = DocActif();
+    CRaidOuvert* pDoc = DocActif();
     auto fnTouche = [this](Qt::Key touche, Qt::KeyboardModifiers mod) {
         QTest::keyClick(Frame()->ZoneMdi(), touche, mod);
         Purge();
     };
     fnTouche(Qt::Key_F2, Qt::AltModifier);
-    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CSentolyDocument::GENRE_ALTIGRAPH));
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_ALTIGRAPH));
     fnTouche(Qt::Key_F3, Qt::AltModifier);
-    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CSentolyDocument::GENRE_STATS));
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_STATS));
     fnTouche(Qt::Key_F1, Qt::AltModifier);
-    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CSentolyDocument::GENRE_DONNEES));
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_DONNEES));
     const int nFenetres = NbFenetres();
     fnTouche(Qt::Key_G, Qt::AltModifier);
     fnTouche(Qt::Key_I, Qt::ControlModifier);
@@ -561,7 +561,7 @@ TEST_F(Application, Accelerateurs)
 
 TEST_F(Application, LaVuePasseAvantLeDocumentEtSansGestionnaireCestGrise)
 {
-    CSentolyDocument* pDoc = DocActif();
+    CRaidOuvert* pDoc = DocActif();
     CVue* pVue = Frame()->GetActiveView();
     QStringList tabAppels;
     pDoc->AjouteCommande(ID_PREV_PANE, [&] { tabAppels << QStringLiteral("doc"); });
@@ -591,14 +591,14 @@ TEST_F(Application, LaVuePasseAvantLeDocumentEtSansGestionnaireCestGrise)
 
 TEST_F(Application, OuvrirOuRemonterChaqueGenre)
 {
-    CSentolyDocument* pDoc = DocActif();
+    CRaidOuvert* pDoc = DocActif();
     const struct {
         int nCommande;
-        CSentolyDocument::EGenre nGenre;
+        CRaidOuvert::EGenre nGenre;
     } tabCas[] = {
-        {ID_PRESENTATION_ALTIGRAPH, CSentolyDocument::GENRE_ALTIGRAPH},
-        {ID_PRESENTATION_STATISTIQUES, CSentolyDocument::GENRE_STATS},
-        {ID_PRESENTATION_RAID, CSentolyDocument::GENRE_RAID},
+        {ID_PRESENTATION_ALTIGRAPH, CRaidOuvert::GENRE_ALTIGRAPH},
+        {ID_PRESENTATION_STATISTIQUES, CRaidOuvert::GENRE_STATS},
+        {ID_PRESENTATION_RAID, CRaidOuvert::GENRE_RAID},
     };
     int nFenetres = 1;
     for (const auto& cas : tabCas) {
@@ -610,7 +610,7 @@ TEST_F(Application, OuvrirOuRemonterChaqueGenre)
         EXPECT_TRUE(Frame()->Etat(cas.nCommande).m_bCoche);
         // Again from the data window: raised, not duplicated.
         Commande(ID_PRESENTATION_DONNEES);
-        EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CSentolyDocument::GENRE_DONNEES));
+        EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_DONNEES));
         Commande(cas.nCommande);
         EXPECT_EQ(NbFenetres(), nFenetres);
         EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(cas.nGenre));
@@ -628,32 +628,32 @@ TEST_F(Application, OuvrirOuRemonterChaqueGenre)
     Frame()->GetActiveFrame()->close();
     Purge();
     EXPECT_EQ(NbFenetres(), 3);
-    EXPECT_EQ(pDoc->GetVue(CSentolyDocument::GENRE_DONNEES), nullptr);
+    EXPECT_EQ(pDoc->GetVue(CRaidOuvert::GENRE_DONNEES), nullptr);
     EXPECT_FALSE(Frame()->Etat(ID_PRESENTATION_DONNEES).m_bCoche);
     Commande(ID_PRESENTATION_DONNEES);
     EXPECT_EQ(NbFenetres(), 4);
-    ASSERT_NE(pDoc->GetVue(CSentolyDocument::GENRE_DONNEES), nullptr);
+    ASSERT_NE(pDoc->GetVue(CRaidOuvert::GENRE_DONNEES), nullptr);
     EXPECT_TRUE(Frame()->GetActiveFrame()->isMaximized());
 }
 
 TEST_F(Application, DeuxRaidsOntChacunLeursFenetres)
 {
-    CSentolyDocument* pA = DocActif();
+    CRaidOuvert* pA = DocActif();
     Commande(ID_PRESENTATION_ALTIGRAPH);
-    CVue* pAltiA = pA->GetVue(CSentolyDocument::GENRE_ALTIGRAPH);
+    CVue* pAltiA = pA->GetVue(CRaidOuvert::GENRE_ALTIGRAPH);
     Commande(ID_FILE_NEW);
-    CSentolyDocument* pB = DocActif();
+    CRaidOuvert* pB = DocActif();
     ASSERT_NE(pA, pB);
     EXPECT_EQ(pB->GetTitle(), QStringLiteral("Sentol2"));
     EXPECT_FALSE(Frame()->Etat(ID_PRESENTATION_ALTIGRAPH).m_bCoche);
     Commande(ID_PRESENTATION_ALTIGRAPH);
-    CVue* pAltiB = pB->GetVue(CSentolyDocument::GENRE_ALTIGRAPH);
+    CVue* pAltiB = pB->GetVue(CRaidOuvert::GENRE_ALTIGRAPH);
     ASSERT_NE(pAltiB, nullptr);
     EXPECT_NE(pAltiB, pAltiA);
     EXPECT_EQ(pAltiB->GetDocument(), pB);
     EXPECT_EQ(NbFenetres(), 4);
     // From raid A's data window, its own altigraph comes up.
-    pA->GetVue(CSentolyDocument::GENRE_DONNEES)->GetParentFrame()->BringWindowToTop();
+    pA->GetVue(CRaidOuvert::GENRE_DONNEES)->GetParentFrame()->BringWindowToTop();
     Commande(ID_PRESENTATION_ALTIGRAPH);
     EXPECT_EQ(Frame()->GetActiveView(), pAltiA);
     EXPECT_EQ(NbFenetres(), 4);
@@ -671,7 +671,7 @@ class CVueSonde : public CVue
 
 TEST_F(Application, FigerEtLieuNumerote)
 {
-    CSentolyDocument* pDoc = DocActif();
+    CRaidOuvert* pDoc = DocActif();
     CVueSonde sonde;
     pDoc->AddView(&sonde);
     Commande(ID_EDITION_FIGER);
@@ -693,7 +693,7 @@ TEST_F(Application, FigerEtLieuNumerote)
 
 TEST_F(Application, QuestionDeSauvegardeALaFermeture)
 {
-    CSentolyDocument* pDoc = DocActif();
+    CRaidOuvert* pDoc = DocActif();
     Commande(ID_PRESENTATION_ALTIGRAPH);
     Commande(ID_EDITION_AJOUT_FIN);
     // Closing one of two windows asks nothing.

@@ -14,8 +14,8 @@
 #include "platform/DialoguesFichier.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QComboBox>
@@ -119,14 +119,14 @@ class ConversionMenu : public ::testing::Test
 
     QString Chemin(const QString& strNom) const { return m_rep.filePath(strNom); }
     CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CSentolyDocument* Document() const
+    CRaidOuvert* Document() const
     {
-        return qobject_cast<CSentolyDocument*>(Frame()->GetActiveDocument());
+        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
     }
     CSentolyDoc& Doc() const { return Document()->GetDoc(); }
     QString Grille() const
     {
-        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CSentolyDocument::GENRE_DONNEES));
+        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CRaidOuvert::GENRE_DONNEES));
         return pGrille ? pGrille->Texte() : QString();
     }
 

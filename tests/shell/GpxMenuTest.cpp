@@ -8,8 +8,8 @@
 #include "platform/DialoguesFichier.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QApplication>
@@ -101,13 +101,13 @@ class GpxMenu : public ::testing::Test
         return strChemin;
     }
     CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CSentolyDocument* Document() const
+    CRaidOuvert* Document() const
     {
-        return qobject_cast<CSentolyDocument*>(Frame()->GetActiveDocument());
+        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
     }
     QString Grille() const
     {
-        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CSentolyDocument::GENRE_DONNEES));
+        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CRaidOuvert::GENRE_DONNEES));
         return pGrille ? pGrille->Texte() : QString();
     }
     QAction* Item() const { return ItemMenu(Frame(), ID_FICHIER_GPX); }

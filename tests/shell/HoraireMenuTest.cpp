@@ -9,8 +9,8 @@
 #include "platform/BoiteMessage.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QApplication>
@@ -53,13 +53,13 @@ class HoraireMenu : public ::testing::Test
     }
 
     CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CSentolyDocument* Document() const
+    CRaidOuvert* Document() const
     {
-        return qobject_cast<CSentolyDocument*>(Frame()->GetActiveDocument());
+        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
     }
     QString Grille() const
     {
-        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CSentolyDocument::GENRE_DONNEES));
+        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CRaidOuvert::GENRE_DONNEES));
         return pGrille ? pGrille->Texte() : QString();
     }
 

@@ -14,9 +14,9 @@
 #include "printing/HardCopie.h"
 #include "views/GlyphesMonochromes.h"
 #include "views/IconesRaid.h"
-#include "views/IdCommandes.h"
+#include "document/IdCommandes.h"
 #include "views/OutilsDessin.h"
-#include "views/SentolyDocument.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewAlti.h"
 
 #include <QApplication>
@@ -105,7 +105,7 @@ class AltiView : public ::testing::Test
     void SetUp() override
     {
         InitPlateforme(); // the faces as the application maps them
-        pDocument = new CSentolyDocument;
+        pDocument = new CRaidOuvert;
         doc = &pDocument->GetDoc();
         pVue = std::make_unique<CSentolyViewAlti>();
         pDocument->AddView(pVue.get());
@@ -140,7 +140,7 @@ class AltiView : public ::testing::Test
     bool Commande(int nId) { return ExecuteCommande({pVue.get(), pDocument}, nId); }
     SEtatCommande Etat(int nId) { return EtatCommande({pVue.get(), pDocument}, nId); }
 
-    CSentolyDocument* pDocument = nullptr;
+    CRaidOuvert* pDocument = nullptr;
     CSentolyDoc* doc = nullptr;
     std::unique_ptr<CSentolyViewAlti> pVue;
 };
@@ -847,16 +847,16 @@ TEST_F(AltiView, AxesDeLongueurNulleEtValeursExtremes)
 // The view is the document's altigraph from its first update until it goes.
 TEST_F(AltiView, LienDuDocument)
 {
-    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_ALTIGRAPH), nullptr);
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_ALTIGRAPH), nullptr);
     pVue->OnUpdate(nullptr, 0);
-    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_ALTIGRAPH), pVue.get());
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_ALTIGRAPH), pVue.get());
     auto pAutre = std::make_unique<CSentolyViewAlti>(); // keeps the document alive
     pDocument->AddView(pAutre.get());
     pVue->Detache();
-    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_ALTIGRAPH), nullptr);
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_ALTIGRAPH), nullptr);
     pAutre->show(); // a first paint sets it too
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pAutre.get()));
-    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_ALTIGRAPH), pAutre.get());
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_ALTIGRAPH), pAutre.get());
 }
 
 // Copy: the view's screen pixels go to the clipboard and a box says so;

@@ -5,8 +5,8 @@
 #include "dialogs/LieuDlg.h"
 #include "platform/BoiteMessage.h"
 #include "platform/GridWidget.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +20,7 @@ class GridClavierTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        pDocument = new CSentolyDocument;
+        pDocument = new CRaidOuvert;
         doc = &pDocument->GetDoc();
         for (int i = 0; i < 4; ++i) {
             CLieu* p = doc->AjouteLieu();
@@ -55,7 +55,7 @@ class GridClavierTest : public ::testing::Test
     }
     bool Commande(int nId) { return ExecuteCommande({pVue, pDocument}, nId); }
 
-    CSentolyDocument* pDocument = nullptr;
+    CRaidOuvert* pDocument = nullptr;
     CSentolyDoc* doc = nullptr;
     CSentolyViewGrid* pVue = nullptr;
     CGridWidget* grille = nullptr;

@@ -7,8 +7,8 @@
 #include "platform/GridWidget.h"
 #include "printing/ImpressionTexte.h"
 #include "printing/MiseEnPageDlg.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 #include <QHeaderView>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ class GridViewTest : public ::testing::Test
     // places 2 and 3 are secondary points, place 4 a main place.
     void SetUp() override
     {
-        pDocument = new CSentolyDocument;
+        pDocument = new CRaidOuvert;
         doc = &pDocument->GetDoc();
         for (int i = 0; i < 12; ++i) {
             CLieu* p = doc->AjouteLieu();
@@ -106,7 +106,7 @@ class GridViewTest : public ::testing::Test
         return tab;
     }
 
-    CSentolyDocument* pDocument = nullptr;
+    CRaidOuvert* pDocument = nullptr;
     CSentolyDoc* doc = nullptr;
     CSentolyViewGrid* pVue = nullptr;
     CGridWidget* grille = nullptr;
@@ -115,7 +115,7 @@ class GridViewTest : public ::testing::Test
 
 TEST_F(GridViewTest, RefreshLaysOutTitlesWidthsNumbersAndLink)
 {
-    EXPECT_EQ(doc->m_pVueDonnees, static_cast<CVue*>(pVue));
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_DONNEES), static_cast<CVue*>(pVue));
     ASSERT_EQ(grille->GetNbColonnes(), 28);
     ASSERT_EQ(grille->GetNbLignes(), 13);
     EXPECT_EQ(grille->GetTexte(0, 0), QString());
@@ -137,13 +137,14 @@ TEST_F(GridViewTest, RefreshLaysOutTitlesWidthsNumbersAndLink)
     EXPECT_EQ(grille->GetImage(4, 1), -1);
     EXPECT_EQ(grille->GetImage(2, 2), -1);
     // The link is cleared when the view goes.
-    CSentolyDocument* pAutre = new CSentolyDocument;
+    CRaidOuvert* pAutre = new CRaidOuvert;
     auto* pSeconde = new CSentolyViewGrid;
     pAutre->AddView(pSeconde);
     pSeconde->OnInitialUpdate();
-    EXPECT_NE(pAutre->GetDoc().m_pVueDonnees, nullptr);
+    EXPECT_EQ(pAutre->GetVue(CRaidOuvert::GENRE_DONNEES), static_cast<CVue*>(pSeconde));
     pSeconde->Detache();
     delete pSeconde;
+    EXPECT_EQ(pAutre->GetVue(CRaidOuvert::GENRE_DONNEES), nullptr);
 }
 
 TEST_F(GridViewTest, HostileColumnWidthsAreKeptAndDrawnWithinBounds)

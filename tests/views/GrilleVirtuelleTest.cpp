@@ -20,8 +20,8 @@
 #include "schedule/HoraireTheorique.h"
 #include "schedule/Invite.h"
 #include "schedule/ResetInversion.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -124,7 +124,7 @@ class GrilleVirtuelleTest : public ::testing::Test
     // A document on the given raid, its grid view opened on it.
     void Ouvre(const std::function<void(CSentolyDoc&)>& fnRemplit)
     {
-        pDocument = new CSentolyDocument;
+        pDocument = new CRaidOuvert;
         doc = &pDocument->GetDoc();
         fnRemplit(*doc);
         doc->SetModifiedFlag(false);
@@ -178,7 +178,7 @@ class GrilleVirtuelleTest : public ::testing::Test
         CompareAvecRefreshComplet(alea, strContexte);
     }
 
-    CSentolyDocument* pDocument = nullptr;
+    CRaidOuvert* pDocument = nullptr;
     CSentolyDoc* doc = nullptr;
     CSentolyViewGrid* pVue = nullptr;
     CGridWidget* grille = nullptr;

@@ -5,8 +5,8 @@
 #include "platform/ImprTravail.h"
 #include "platform/ZoneDefilante.h"
 #include "views/IconesRaid.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewRaid.h"
 
 #include <QPaintEngine>
@@ -134,7 +134,7 @@ class RaidViewTest : public ::testing::Test
     void Recommence()
     {
         pVue.reset();
-        pDocument = new CSentolyDocument;
+        pDocument = new CRaidOuvert;
         doc = &pDocument->GetDoc();
         pVue = std::make_unique<CSentolyViewRaid>();
         pDocument->AddView(pVue.get());
@@ -219,7 +219,7 @@ class RaidViewTest : public ::testing::Test
         return image;
     }
 
-    CSentolyDocument* pDocument = nullptr;
+    CRaidOuvert* pDocument = nullptr;
     CSentolyDoc* doc = nullptr;
     std::unique_ptr<CSentolyViewRaid> pVue;
     QSize m_etendue;
@@ -388,11 +388,11 @@ TEST_F(RaidViewTest, PaintSetsLinkAndScrollSizes)
     pVue->OnInitialUpdate();
     CZoneDefilante& zone = *pVue->GetZone();
     EXPECT_EQ(zone.GetTotalSize(), QSize(100, 100));
-    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_RAID), pVue.get()); // by the update
-    pDocument->Lien(CSentolyDocument::GENRE_RAID) = nullptr;
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_RAID), pVue.get()); // by the update
+    pDocument->SetVue(CRaidOuvert::GENRE_RAID, nullptr);
     pVue->grab();
     // An empty raid: the first paint's sizes stay.
-    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_RAID), pVue.get());
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_RAID), pVue.get());
     EXPECT_EQ(zone.GetTotalSize(), QSize(200, 400));
     EXPECT_EQ(zone.GetPageSize(), QSize(20, 40));
     EXPECT_EQ(zone.GetLineSize(), QSize(2, 4));

@@ -11,8 +11,8 @@
 #include "platform/FramePrincipal.h"
 #include "platform/ListeTabulee.h"
 #include "printing/ImpressionTexte.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
 
@@ -28,7 +28,7 @@ class StatViewTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        pDocument = new CSentolyDocument;
+        pDocument = new CRaidOuvert;
         doc = &pDocument->GetDoc();
         pVue = std::make_unique<CSentolyViewStat>();
         pDocument->AddView(pVue.get());
@@ -45,7 +45,7 @@ class StatViewTest : public ::testing::Test
         return lignes.join(QLatin1Char('\n'));
     }
 
-    CSentolyDocument* pDocument = nullptr;
+    CRaidOuvert* pDocument = nullptr;
     CSentolyDoc* doc = nullptr;
     std::unique_ptr<CSentolyViewStat> pVue;
 };
@@ -54,16 +54,16 @@ class StatViewTest : public ::testing::Test
 TEST_F(StatViewTest, PageRebuiltOnEveryNotification)
 {
     pVue->OnInitialUpdate();
-    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_STATS), pVue.get());
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_STATS), pVue.get());
     EXPECT_EQ(pVue->Texte(), QStringLiteral("GENERAUX\n\tNb Lieux\t0 Lieux\n\tNb Jour\t0 jours"));
     EXPECT_TRUE(EtatCommande({pVue.get(), pDocument}, ID_FILE_PRINT_PREVIEW).m_bActif);
     EXPECT_TRUE(EtatCommande({pVue.get(), pDocument}, ID_FILE_PRINT).m_bActif);
 
     RemplitRaidCinqLieux(*doc);
     // The statistics view sets its link on every update.
-    pDocument->Lien(CSentolyDocument::GENRE_STATS) = nullptr;
+    pDocument->SetVue(CRaidOuvert::GENRE_STATS, nullptr);
     doc->UpdateAllViews();
-    EXPECT_EQ(pDocument->GetVue(CSentolyDocument::GENRE_STATS), pVue.get());
+    EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_STATS), pVue.get());
     EXPECT_EQ(pVue->Texte(), PageAttendue());
     EXPECT_EQ(pVue->GetListe()->GetNbLignes(), 36);
     EXPECT_EQ(pVue->GetListe()->GetLigne(8), QStringLiteral("\tDeni montée\t1000m\t500m\t500m"));

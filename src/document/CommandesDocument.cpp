@@ -1,15 +1,15 @@
-#include "CommandesDocument.h"
+#include "document/CommandesDocument.h"
 
-#include "SentolyDocument.h"
+#include "document/RaidOuvert.h"
 
-void AjouteCommandesDocument(CSentolyDocument& document)
+void AjouteCommandesDocument(CRaidOuvert& document)
 {
     AjouteCommandesHoraire(document);
     AjouteCommandeSaisieSimplifiee(document);
     AjouteCommandesConversion(document);
 }
 
-FnMiseAJour ActifSurRaidVide(CSentolyDocument& document)
+FnMiseAJour ActifSurRaidVide(CRaidOuvert& document)
 {
     return [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(document.GetDoc().GetNbLieux() == 0); };
 }

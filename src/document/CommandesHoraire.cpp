@@ -2,9 +2,9 @@
 // (32837, 32835), reset (32860), the shift that is never available (32861),
 // inversion (32862) and the two extrapolations (32872, 32870). All of them
 // need at least two places; none marks the raid modified.
-#include "views/CommandesDocument.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/CommandesDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 
 #include "dialogs/HoraireLineaireDlg.h"
 #include "dialogs/HoraireVitessesDlg.h"
@@ -56,7 +56,7 @@ template <bool (*pfnOutil)(CSentolyDoc&, IInvite&)> void AvecInvite(CSentolyDoc&
 
 } // namespace
 
-void AjouteCommandesHoraire(CSentolyDocument& document)
+void AjouteCommandesHoraire(CRaidOuvert& document)
 {
     const auto ajoute = [&document](int nId, void (*pfnOutil)(CSentolyDoc&)) {
         document.AjouteCommande(

@@ -2,9 +2,9 @@
 // the text export (32865) and "Importer une trace GPX..." of the
 // "Conversions ..." submenu, and the altimeter-watch entry "Saisie type
 // Suunto" (32876).
-#include "views/CommandesDocument.h"
-#include "views/IdCommandes.h"
-#include "views/SentolyDocument.h"
+#include "document/CommandesDocument.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 
 #include "base/Cp1252.h"
 #include "dialogs/ImportGpxDlg.h"
@@ -23,7 +23,7 @@
 namespace
 {
 
-void ImporteDos(CSentolyDocument& document)
+void ImporteDos(CRaidOuvert& document)
 {
     QString strChemin;
     if (!DialoguesFichier().OuvrirAvecTitre(QApplication::activeWindow(),
@@ -73,7 +73,7 @@ void ImporteGpx(CSentolyDoc& doc)
     doc.UpdateAllViews();
 }
 
-void ExporteTexte(CSentolyDocument& document)
+void ExporteTexte(CRaidOuvert& document)
 {
     // The name in bytes, as the raid's own file was opened: it need not be UTF-8.
     const std::string strCheminTxt = CExportTexte::NomFichier(VersCheminNatif(document.GetPathName()));
@@ -97,7 +97,7 @@ QString Horodate(CTime t)
 
 // One place per recorded altitude, each one interval later than the last;
 // the views are notified once, at the end.
-void SaisieSuunto(CSentolyDocument& document)
+void SaisieSuunto(CRaidOuvert& document)
 {
     CSuuntoParametresDlg parametres(QApplication::activeWindow());
     parametres.m_nIntervalle = 1;
@@ -140,7 +140,7 @@ void SaisieSuunto(CSentolyDocument& document)
 
 } // namespace
 
-void AjouteCommandesConversion(CSentolyDocument& document)
+void AjouteCommandesConversion(CRaidOuvert& document)
 {
     document.AjouteCommande(
         ID_FICHIER_MSDOS, [&document] { ImporteDos(document); }, ActifSurRaidVide(document));

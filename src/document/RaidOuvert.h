@@ -1,7 +1,9 @@
 #pragma once
-// The raid document on the Qt side: owns the model's CSentolyDoc, which keeps
-// the modified flag (read here, never copied), and forwards the model's
-// notifications to the views. Views reach the raid through GetDoc().
+// A raid opened in the application: the Qt side of the model's CSentolyDoc,
+// which it owns (the modified flag stays in the model: read here, never
+// copied). It forwards the model's notifications to the views, keeps typed,
+// non-owning links to its windows and handles the raid's commands. Views
+// reach the raid through GetDoc().
 //
 // Document commands handled here: the four open-view commands (32772 data,
 // 32773 altigraph, 32886 raid graphic, 32774 statistics), freezing (32781)
@@ -10,19 +12,21 @@
 // AjouteCommandesDocument (CommandesDocument.cpp), called by the constructor.
 #include "model/SentolyDoc.h"
 #include "platform/Document.h"
+#include "platform/Vue.h"
+
+#include <QPointer>
 
 class CModeleDocument;
-class CVue;
 
-class CSentolyDocument : public CDocument, public IObservateurDoc
+class CRaidOuvert : public CDocument, public IObservateurDoc
 {
     Q_OBJECT
   public:
     // The four kinds of window onto a raid.
     enum EGenre { GENRE_DONNEES, GENRE_ALTIGRAPH, GENRE_RAID, GENRE_STATS, NB_GENRES };
 
-    CSentolyDocument();
-    ~CSentolyDocument() override;
+    CRaidOuvert();
+    ~CRaidOuvert() override;
 
     CSentolyDoc& GetDoc() { return m_doc; }
     const CSentolyDoc& GetDoc() const { return m_doc; }
@@ -38,9 +42,12 @@ class CSentolyDocument : public CDocument, public IObservateurDoc
     // The model notified: every view redraws.
     void OnUpdate(CDocumentBase* pDoc) override;
 
-    // The document's link of that kind (m_pVueDonnees ...), never owning.
-    void*& Lien(EGenre nGenre);
-    CVue* GetVue(EGenre nGenre) { return static_cast<CVue*>(Lien(nGenre)); }
+    // The open window of that kind, if any: a non-owning link that clears
+    // itself when the view goes. A view sets it when it shows this raid and
+    // clears it when it closes (ClearVue leaves another view's link alone).
+    CVue* GetVue(EGenre nGenre) const { return m_tabVues[nGenre]; }
+    void SetVue(EGenre nGenre, CVue* pVue) { m_tabVues[nGenre] = pVue; }
+    void ClearVue(EGenre nGenre, const CVue* pVue);
 
     // Template of each kind, registered by the application at start-up.
     static void SetModele(EGenre nGenre, CModeleDocument* pModele);
@@ -55,4 +62,5 @@ class CSentolyDocument : public CDocument, public IObservateurDoc
 
   private:
     CSentolyDoc m_doc;
+    QPointer<CVue> m_tabVues[NB_GENRES];
 };

@@ -1,7 +1,7 @@
-#include "SentolyDocument.h"
+#include "document/RaidOuvert.h"
 
-#include "CommandesDocument.h"
-#include "IdCommandes.h"
+#include "document/CommandesDocument.h"
+#include "document/IdCommandes.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
@@ -11,7 +11,7 @@
 
 namespace
 {
-CModeleDocument* s_tabModeles[CSentolyDocument::NB_GENRES] = {};
+CModeleDocument* s_tabModeles[CRaidOuvert::NB_GENRES] = {};
 
 std::string CheminNatif(const QString& strChemin)
 {
@@ -19,7 +19,7 @@ std::string CheminNatif(const QString& strChemin)
 }
 } // namespace
 
-CSentolyDocument::CSentolyDocument()
+CRaidOuvert::CRaidOuvert()
 {
     m_doc.AjouteObservateur(this);
     for (int n = 0; n < NB_GENRES; ++n) {
@@ -28,7 +28,7 @@ CSentolyDocument::CSentolyDocument()
             IdCommandeVue(nGenre), [this, nGenre] { AfficheVue(nGenre); },
             [this, nGenre](CCmdUI* p) {
                 p->Enable(GetModele(nGenre) != nullptr);
-                p->SetCheck(Lien(nGenre) != nullptr);
+                p->SetCheck(GetVue(nGenre) != nullptr);
             });
     }
     AjouteCommande(
@@ -38,7 +38,7 @@ CSentolyDocument::CSentolyDocument()
     AjouteCommandesDocument(*this);
 }
 
-CSentolyDocument::~CSentolyDocument()
+CRaidOuvert::~CRaidOuvert()
 {
     m_doc.RetireObservateur(this);
 }
@@ -59,7 +59,7 @@ bool Rapporte(const SResultatFichier& res, const char* szDefaut)
 
 } // namespace
 
-bool CSentolyDocument::OnOpenDocument(const QString& strChemin)
+bool CRaidOuvert::OnOpenDocument(const QString& strChemin)
 {
     if (!Rapporte(CFichierRaid::Charge(CheminNatif(strChemin), m_doc), MSG_ECHEC_OUVERTURE))
         return false;
@@ -67,7 +67,7 @@ bool CSentolyDocument::OnOpenDocument(const QString& strChemin)
     return true;
 }
 
-bool CSentolyDocument::OnSaveDocument(const QString& strChemin)
+bool CRaidOuvert::OnSaveDocument(const QString& strChemin)
 {
     if (!Rapporte(CFichierRaid::Sauve(CheminNatif(strChemin), m_doc), MSG_ECHEC_SAUVEGARDE))
         return false;
@@ -75,36 +75,28 @@ bool CSentolyDocument::OnSaveDocument(const QString& strChemin)
     return true;
 }
 
-void CSentolyDocument::OnUpdate(CDocumentBase*)
+void CRaidOuvert::OnUpdate(CDocumentBase*)
 {
     UpdateAllViews(nullptr, 0);
 }
 
-void*& CSentolyDocument::Lien(EGenre nGenre)
+void CRaidOuvert::ClearVue(EGenre nGenre, const CVue* pVue)
 {
-    switch (nGenre) {
-    case GENRE_ALTIGRAPH:
-        return m_doc.m_pVueAltigraph;
-    case GENRE_RAID:
-        return m_doc.m_pVueRaid;
-    case GENRE_STATS:
-        return m_doc.m_pVueStats;
-    default:
-        return m_doc.m_pVueDonnees;
-    }
+    if (m_tabVues[nGenre] == pVue)
+        m_tabVues[nGenre] = nullptr;
 }
 
-void CSentolyDocument::SetModele(EGenre nGenre, CModeleDocument* pModele)
+void CRaidOuvert::SetModele(EGenre nGenre, CModeleDocument* pModele)
 {
     s_tabModeles[nGenre] = pModele;
 }
 
-CModeleDocument* CSentolyDocument::GetModele(EGenre nGenre)
+CModeleDocument* CRaidOuvert::GetModele(EGenre nGenre)
 {
     return s_tabModeles[nGenre];
 }
 
-int CSentolyDocument::IdCommandeVue(EGenre nGenre)
+int CRaidOuvert::IdCommandeVue(EGenre nGenre)
 {
     switch (nGenre) {
     case GENRE_ALTIGRAPH:
@@ -118,7 +110,7 @@ int CSentolyDocument::IdCommandeVue(EGenre nGenre)
     }
 }
 
-void CSentolyDocument::AfficheVue(EGenre nGenre)
+void CRaidOuvert::AfficheVue(EGenre nGenre)
 {
     if (CVue* pVue = GetVue(nGenre)) {
         if (CFrameEnfant* pFrame = pVue->GetParentFrame())

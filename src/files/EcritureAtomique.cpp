@@ -1,0 +1,241 @@
+#include "files/EcritureAtomique.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+bool EcritTout(int fd, const std::vector<unsigned char>& tabOctets)
+{
+    size_t nFait = 0;
+    while (nFait < tabOctets.size()) {
+        const ssize_t n = ::write(fd, tabOctets.data() + nFait, tabOctets.size() - nFait);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        nFait += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The file a save writes: symbolic links are followed to the file they name,
+// which need not exist yet. Empty for a loop of links or an unreadable one.
+std::string ResoutLiens(const std::string& strChemin)
+{
+    std::string str = strChemin;
+    for (int nSauts = 0; nSauts < 40; ++nSauts) {
+        struct stat st;
+        if (::lstat(str.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return str;
+        std::string strLien(256, '\0');
+        ssize_t n;
+        while ((n = ::readlink(str.c_str(), strLien.data(), strLien.size())) >= 0 &&
+               static_cast<size_t>(n) == strLien.size())
+            strLien.resize(strLien.size() * 2);
+        if (n <= 0)
+            return {};
+        strLien.resize(static_cast<size_t>(n));
+        if (strLien.front() == '/')
+            str = strLien;
+        else
+            str = str.substr(0, str.rfind('/') + 1) + strLien; // relative to the link's directory
+    }
+    return {};
+}
+
+// Temporary files of a target are named "<target>.<pid>.<k>.tmp" beside it,
+// the target's name cut short enough that the suffix never takes it past the
+// longest name a directory entry can have. Their writer holds a lock on them
+// from creation to rename, so one nobody holds is the remnant of a writer
+// that was killed.
+struct STemporaires {
+    std::string m_strDossier; // "" or ending in '/'
+    std::string m_strPrefixe; // name of the target, cut, and "."
+
+    explicit STemporaires(const std::string& strCible)
+    {
+        const size_t nDebutNom = strCible.rfind('/') + 1; // npos + 1 == 0
+        m_strDossier = strCible.substr(0, nDebutNom);
+        m_strPrefixe = strCible.substr(nDebutNom, 200) + ".";
+    }
+
+    std::string Nom(int k) const
+    {
+        return m_strDossier + m_strPrefixe + std::to_string(::getpid()) + "." + std::to_string(k) + ".tmp";
+    }
+
+    bool EstTemporaire(std::string_view strNom) const
+    {
+        if (!strNom.starts_with(m_strPrefixe) || !strNom.ends_with(".tmp"))
+            return false;
+        strNom = strNom.substr(m_strPrefixe.size(), strNom.size() - m_strPrefixe.size() - 4);
+        const size_t nPoint = strNom.find('.');
+        auto chiffres = [](std::string_view str) {
+            return !str.empty() &&
+                   std::all_of(str.begin(), str.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        return nPoint != std::string_view::npos && chiffres(strNom.substr(0, nPoint)) &&
+               chiffres(strNom.substr(nPoint + 1));
+    }
+};
+
+// An open file description lock on the whole file: it lasts as long as the
+// descriptor, whichever process or thread holds it, and dies with its holder.
+bool Verrouille(int fd, short nType, bool bAttend)
+{
+    struct flock verrou = {};
+    verrou.l_type = nType;
+    verrou.l_whence = SEEK_SET;
+    for (;;) {
+        if (::fcntl(fd, bAttend ? F_OFD_SETLKW : F_OFD_SETLK, &verrou) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+// Removes the temporaries of the target that no writer holds any more.
+void RetireTemporairesAbandonnes(const STemporaires& temp)
+{
+    DIR* pDossier = ::opendir(temp.m_strDossier.empty() ? "." : temp.m_strDossier.c_str());
+    if (!pDossier)
+        return;
+    while (const dirent* pEntree = ::readdir(pDossier)) {
+        if (!temp.EstTemporaire(pEntree->d_name))
+            continue;
+        const std::string strChemin = temp.m_strDossier + pEntree->d_name;
+        const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        // A writer that has created its file but not locked it yet finds it
+        // unlinked once it holds the lock, and takes another name.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Verrouille(fd, F_RDLCK, false))
+            ::unlink(strChemin.c_str());
+        ::close(fd);
+    }
+    ::closedir(pDossier);
+}
+
+// A named temporary beside the target, created and locked; strTemp gets its name.
+int CreeTemporaireNomme(const STemporaires& temp, std::string& strTemp)
+{
+    for (int k = 0; k < 100; ++k) {
+        strTemp = temp.Nom(k);
+        const int fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                return -1;
+            continue;
+        }
+        // Where the file system has no locks, nobody can take it for abandoned.
+        struct stat st;
+        if (!Verrouille(fd, F_WRLCK, true) || ::fstat(fd, &st) != 0 || st.st_nlink > 0)
+            return fd;
+        ::close(fd); // removed by a cleaner before it was locked
+    }
+    return -1;
+}
+
+// Gives the written unnamed file fd a temporary name beside the target.
+bool LieTemporaire(int fd, const STemporaires& temp, std::string& strTemp)
+{
+    const std::string strFd = "/proc/self/fd/" + std::to_string(fd);
+    for (int k = 0; k < 100; ++k) {
+        strTemp = temp.Nom(k);
+        if (::linkat(AT_FDCWD, strFd.c_str(), AT_FDCWD, strTemp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    strTemp.clear();
+    return false;
+}
+
+// Writes the file to a temporary and renames it over the target; returns 0
+// or the errno value of the failure. The temporary has no name until it is
+// complete (O_TMPFILE) where the file system allows it, so a writer killed
+// while writing leaves nothing behind.
+int EcritEtRemplace(const std::string& strCible, const std::vector<unsigned char>& tabOctets, bool bAnonyme)
+{
+    // The new file's mode follows the umask like any new file, or the
+    // target's own mode when it exists.
+    struct stat st;
+    const bool bExiste = ::stat(strCible.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const STemporaires temp(strCible);
+    std::string strTemp;
+    int fd = -1;
+    if (bAnonyme) {
+        fd = ::open(temp.m_strDossier.empty() ? "." : temp.m_strDossier.c_str(),
+                    O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return EcritEtRemplace(strCible, tabOctets, false);
+        // Held before the file has a name, so no cleaner ever takes it.
+        (void)Verrouille(fd, F_WRLCK, false);
+    } else {
+        fd = CreeTemporaireNomme(temp, strTemp);
+        if (fd < 0)
+            return errno != 0 ? errno : EEXIST;
+    }
+    if (bExiste)
+        (void)::fchmod(fd, st.st_mode & 07777);
+    errno = 0;
+    bool bOk = EcritTout(fd, tabOctets) && ::fsync(fd) == 0;
+    if (bOk && bAnonyme && !LieTemporaire(fd, temp, strTemp)) {
+        // No way to name it (no /proc): write a named temporary instead.
+        ::close(fd);
+        return EcritEtRemplace(strCible, tabOctets, false);
+    }
+    bOk = bOk && ::rename(strTemp.c_str(), strCible.c_str()) == 0;
+    int nErreur = bOk ? 0 : (errno != 0 ? errno : EIO);
+    if (!bOk && !strTemp.empty())
+        ::unlink(strTemp.c_str());
+    // Closing last keeps the lock until the temporary's name is gone.
+    if (::close(fd) != 0 && bOk)
+        nErreur = errno != 0 ? errno : EIO;
+    return nErreur;
+}
+
+} // namespace
+
+bool EcritAtomique(const std::string& strChemin, const std::vector<unsigned char>& tabOctets, int& nErreur)
+{
+    // Saving through a symbolic link writes the file it points to and keeps the link.
+    const std::string strCible = ResoutLiens(strChemin);
+    if (strCible.empty()) {
+        nErreur = ELOOP;
+        return false;
+    }
+
+    // Only a regular file may be replaced: renaming over a device or a pipe
+    // would swap the special file itself for ours.
+    // A read-only file stays protected, as when it is written in place.
+    struct stat st;
+    if (::stat(strCible.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || ::access(strCible.c_str(), W_OK) != 0)) {
+        nErreur = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        return false;
+    }
+
+    RetireTemporairesAbandonnes(STemporaires(strCible));
+    nErreur = EcritEtRemplace(strCible, tabOctets, true);
+    if (nErreur != 0)
+        return false;
+    // Make the rename itself durable.
+    const std::string strDossier = STemporaires(strCible).m_strDossier;
+    const int fdDossier =
+        ::open(strDossier.empty() ? "." : strDossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdDossier >= 0) {
+        (void)::fsync(fdDossier);
+        ::close(fdDossier);
+    }
+    nErreur = 0;
+    return true;
+}
