@@ -398,6 +398,7 @@ SResultatGpx CGpxImport::Importe(const std::string& strChemin, const SParametres
     STraceGpx trace;
     if (!CGpxLecture::LitFichier(strChemin, trace, res.m_strMessage))
         return res;
+    res.m_strNomTrace = trace.m_strNom;
     const SRaidGpx raid = Lieux(std::move(trace), parametres);
     Ajoute(raid, doc);
     res.m_bSucces = true;

@@ -5,6 +5,8 @@
 #include "shell/Menus.h"
 #include "shell/SentolyApp.h"
 
+#include "../dialogs/AutomateDialogues.h"
+
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
@@ -27,6 +29,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -125,6 +128,13 @@ class Application : public ::testing::Test
         const QString strChemin = m_rep.filePath(strNom);
         EXPECT_TRUE(CFichierRaid::Sauve(QFile::encodeName(strChemin).toStdString(), doc).m_bSucces);
         return strChemin;
+    }
+
+    // A key typed in the window area, as the user types it.
+    void Touche(Qt::Key touche, Qt::KeyboardModifiers mod)
+    {
+        QTest::keyClick(Frame()->ZoneMdi(), touche, mod);
+        Purge();
     }
 
     QTemporaryDir m_rep;
@@ -538,23 +548,55 @@ TEST_F(Application, Accelerateurs)
 {
     QApplication::setActiveWindow(Frame());
     CRaidOuvert* pDoc = DocActif();
-    auto fnTouche = [this](Qt::Key touche, Qt::KeyboardModifiers mod) {
-        QTest::keyClick(Frame()->ZoneMdi(), touche, mod);
-        Purge();
-    };
-    fnTouche(Qt::Key_F2, Qt::AltModifier);
+    Touche(Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_ALTIGRAPH));
-    fnTouche(Qt::Key_F3, Qt::AltModifier);
+    Touche(Qt::Key_F3, Qt::AltModifier);
     EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_STATS));
-    fnTouche(Qt::Key_F1, Qt::AltModifier);
+    Touche(Qt::Key_F1, Qt::AltModifier);
     EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_DONNEES));
-    const int nFenetres = NbFenetres();
-    fnTouche(Qt::Key_G, Qt::AltModifier);
-    fnTouche(Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(NbFenetres(), nFenetres);
-    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
-    fnTouche(Qt::Key_N, Qt::ControlModifier);
+    Touche(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(DocActif()->GetTitle(), QStringLiteral("Sentol2"));
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+}
+
+// The shortcuts that menu texts show do what they say, except an Alt+letter
+// that opens a top-level menu of that window's bar.
+TEST_F(Application, MenuTextShortcutsWork)
+{
+    QApplication::setActiveWindow(Frame());
+    CRaidOuvert* pDoc = DocActif();
+    // The data window: "&Graphique\tAlt+G", "&Statistiques\tAlt+S"; its bar has
+    // "&Données", so Alt+D stays the menu's.
+    Touche(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_ALTIGRAPH));
+    Touche(Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_DONNEES));
+    Touche(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_STATS));
+    Touche(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_ALTIGRAPH));
+
+    // "Enr&egistrer sous ...\tF12" and "&Enregistrer\tMaj+F12" (an untitled raid
+    // asks for a name too): both reach the save dialog.
+    CDialoguesEssai dialogues;
+    dialogues.m_strReponse = m_rep.filePath(QStringLiteral("raccourci.sen"));
+    Touche(Qt::Key_F12, Qt::NoModifier);
+    EXPECT_TRUE(QFile::exists(dialogues.m_strReponse));
+    QFile::remove(dialogues.m_strReponse);
+    pDoc->SetModifiedFlag(true);
+    Touche(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_TRUE(QFile::exists(dialogues.m_strReponse));
+
+    // "&Imprimer...\tCtrl+I" opens the print dialog.
+    CAutomateDialogues automate;
+    bool bImpression = false;
+    automate.Ajoute([&bImpression](QDialog* p) {
+        bImpression = qobject_cast<QPrintDialog*>(p) != nullptr;
+        p->reject();
+    });
+    Touche(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(bImpression);
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 }
 
 // ---- Routing ----
