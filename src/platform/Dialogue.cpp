@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 void AppliqueCouleursDialogue(QWidget* pWidget)
 {
@@ -226,7 +228,8 @@ void CDialogue::NommeControles()
             if (!TexteEtiquette(pEtiquette).isEmpty())
                 tabEtiquettes.append(pEtiquette);
         } else if (qobject_cast<QLineEdit*>(pObjet) || qobject_cast<QComboBox*>(pObjet) ||
-                   qobject_cast<QListWidget*>(pObjet)) {
+                   qobject_cast<QListWidget*>(pObjet) || qobject_cast<QPlainTextEdit*>(pObjet) ||
+                   qobject_cast<QTextEdit*>(pObjet)) {
             tabControles.append(static_cast<QWidget*>(pObjet));
         } else if (auto* pCase = qobject_cast<QCheckBox*>(pObjet); pCase && pCase->text().isEmpty()) {
             tabControles.append(pCase);

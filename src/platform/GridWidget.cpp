@@ -521,7 +521,7 @@ void CGridWidget::keyPressEvent(QKeyEvent* pEvenement)
             courant.isValid() ? GetCellule(m_pModele->LigneGrille(courant), m_pModele->ColonneGrille(courant))
                               : nullptr;
         if (pCellule && pCellule->m_bCombo && (m_pModele->flags(courant) & Qt::ItemIsEditable)) {
-            edit(courant, QAbstractItemView::SelectedClicked, nullptr);
+            edit(courant, QAbstractItemView::DoubleClicked, nullptr); // opens at once, list shown
             pEvenement->accept();
             return;
         }

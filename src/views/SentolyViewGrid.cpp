@@ -557,13 +557,22 @@ void CSentolyViewGrid::RemplitImpression(CImpressionTexte& impression) const
     impression.SetEntete(QStringLiteral("Données du raid"),
                          GetDocument() ? GetDocument()->GetTitle() : QString(), m_nMarge, m_nTailleCaractere,
                          m_bGras);
-    auto fnLigne = [this](int nLigne) {
+    // Characters of each column; the place numbers are never cut.
+    std::vector<int> tabCaracteres;
+    for (int k = 0; k < m_grid->GetNbColonnes(); ++k)
+        tabCaracteres.push_back(m_grid->GetLargeurColonne(k) / PIXELS_PAR_CARACTERE_IMPRIME);
+    if (!tabCaracteres.empty())
+        tabCaracteres[0] = std::max(tabCaracteres[0], int(QString::number(m_pDoc ? m_pDoc->GetNbLieux() : 0).size()));
+    auto fnLigne = [this, &tabCaracteres](int nLigne) {
         std::string strLigne;
         for (int k = 0; k < m_grid->GetNbColonnes(); ++k) {
-            const int W = m_grid->GetLargeurColonne(k) / PIXELS_PAR_CARACTERE_IMPRIME;
+            const int W = tabCaracteres[size_t(k)];
             char szFormat[32];
             std::snprintf(szFormat, sizeof szFormat, "%%-%d.%ds ", W, W);
-            const std::string strCellule = VersCp1252Remplace(m_grid->GetTexte(nLigne, k));
+            std::string strCellule = VersCp1252Remplace(m_grid->GetTexte(nLigne, k));
+            // A text cut by its column ends in "…" (Windows-1252 0x85).
+            if (W >= 2 && strCellule.size() > size_t(W))
+                strCellule = strCellule.substr(0, size_t(W) - 1) + '\x85';
             std::vector<char> tampon(static_cast<size_t>(W) + strCellule.size() + 2);
             std::snprintf(tampon.data(), tampon.size(), szFormat, strCellule.c_str());
             strLigne += tampon.data();
@@ -575,7 +584,7 @@ void CSentolyViewGrid::RemplitImpression(CImpressionTexte& impression) const
     std::vector<int> tabLargeurs;
     std::vector<int> tabRepetees = {0};
     for (int k = 0; k < m_grid->GetNbColonnes(); ++k) {
-        tabLargeurs.push_back(m_grid->GetLargeurColonne(k) / PIXELS_PAR_CARACTERE_IMPRIME + 1);
+        tabLargeurs.push_back(tabCaracteres[size_t(k)] + 1);
         if (k >= 1 && size_t(k) <= m_tabColonnes.size() && m_tabColonnes[size_t(k) - 1].m_nCode == CODE_LIEU)
             tabRepetees.push_back(k);
     }

@@ -6,6 +6,7 @@
 #include "shell/SentolyApp.h"
 
 #include "../dialogs/AutomateDialogues.h"
+#include "PiloteMenus.h"
 
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -1083,3 +1085,52 @@ TEST_F(Application, CascadeDonneDesFenetresUtilisables)
 }
 
 } // namespace
+
+// Opening a maximised window restores the one it replaces to a size of its
+// own, never to a bare title bar.
+TEST_F(Application, WindowsLeftBehindAMaximisedOneKeepAUsableSize)
+{
+    for (int nCommande : {ID_PRESENTATION_ALTIGRAPH, ID_PRESENTATION_STATISTIQUES, ID_PRESENTATION_RAID,
+                          ID_PRESENTATION_DONNEES, ID_PRESENTATION_ALTIGRAPH}) {
+        Commande(nCommande);
+        Purge();
+        for (QMdiSubWindow* p : Frame()->ZoneMdi()->subWindowList()) {
+            if (p->isMaximized())
+                continue;
+            EXPECT_GE(p->width(), 200) << qPrintable(p->windowTitle());
+            EXPECT_GE(p->height(), 150) << qPrintable(p->windowTitle());
+        }
+    }
+}
+
+// Beyond nine windows the window menu ends with "Autres fenêtres...", whose
+// list reaches every one.
+TEST_F(Application, MoreThanNineWindowsAreAllReachable)
+{
+    CFrameEnfant* pPremiere = Frame()->GetActiveFrame();
+    ASSERT_NE(ItemMenu(Frame(), ID_PREMIERE_FENETRE_MDI), nullptr);
+    EXPECT_EQ(ItemMenu(Frame(), ID_PREMIERE_FENETRE_MDI + 9), nullptr);
+    for (int i = 0; i < 9; ++i)
+        Commande(ID_FILE_NEW);
+    ASSERT_EQ(NbFenetres(), 10);
+    QAction* pAutres = ItemMenu(Frame(), ID_PREMIERE_FENETRE_MDI + 9);
+    ASSERT_NE(pAutres, nullptr);
+    EXPECT_EQ(pAutres->text(), QStringLiteral("Autres fenêtres..."));
+    EXPECT_TRUE(pAutres->isEnabled());
+
+    CAutomateDialogues automate;
+    QStringList tabTitres;
+    automate.Ajoute([&tabTitres](QDialog* p) {
+        auto* pListe = p->findChild<QListWidget*>();
+        ASSERT_NE(pListe, nullptr);
+        EXPECT_FALSE(pListe->accessibleName().isEmpty());
+        for (int i = 0; i < pListe->count(); ++i)
+            tabTitres << pListe->item(i)->text();
+        pListe->setCurrentRow(0);
+        p->accept();
+    });
+    pAutres->trigger();
+    EXPECT_EQ(tabTitres.size(), 10);
+    EXPECT_EQ(tabTitres.value(0), pPremiere->windowTitle());
+    EXPECT_EQ(Frame()->GetActiveFrame(), pPremiere);
+}
