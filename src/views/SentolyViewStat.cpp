@@ -54,6 +54,9 @@ void CSentolyViewStat::OnUpdate(CVue* pSender, long lHint)
     if (!pDoc)
         return;
     m_tabPage = m_stats.Construit(*pDoc);
+    // On screen and on paper a duration negative for want of times reads "-7:30".
+    for (std::string& strLigne : m_tabPage)
+        strLigne = DureeAffichee(std::move(strLigne));
     m_lstStats->setUpdatesEnabled(false);
     m_lstStats->Vide();
     const QFontMetrics mesures(m_lstStats->font());

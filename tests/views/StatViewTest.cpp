@@ -42,7 +42,7 @@ class StatViewTest : public ::testing::Test
         CStatistiques stats;
         QStringList lignes;
         for (const std::string& str : stats.Construit(*doc))
-            lignes << DepuisCp1252(str);
+            lignes << DepuisCp1252(DureeAffichee(str));
         return lignes.join(QLatin1Char('\n'));
     }
 
@@ -189,4 +189,17 @@ TEST_F(StatViewTest, EveryValueStandsInTheSameColumn)
     }
     EXPECT_EQ(tabColonnes.size(), 1u);
     EXPECT_GT(liste.GetTabulations()[1], 90); // the page's titles are wider than the first stops
+}
+
+// A duration negative for want of times reads with its sign in front.
+TEST_F(StatViewTest, NegativeDurationsReadWithTheirSignInFront)
+{
+    RemplitRaid(*doc, {{"A", 1000, 0.0f, "Ski", "10:00", "10:30", true},
+                       {"B", 1500, 5.0f, "Ski", "8:00", "8:00", true},
+                       {"C", 1200, 3.0f, "Ski", "9:00", "9:00", true}});
+    pVue->OnInitialUpdate();
+    const QString strPage = pVue->Texte();
+    EXPECT_FALSE(strPage.contains(QStringLiteral(":-"))) << qPrintable(strPage);
+    EXPECT_TRUE(strPage.contains(QStringLiteral("-2:30"))) << qPrintable(strPage);
+    EXPECT_EQ(strPage, PageAttendue());
 }
