@@ -165,6 +165,7 @@ class CLecteur
     // longer than this is refused: expat holds a piece whole.
     static constexpr size_t MAX_JETON = size_t(8) << 20;
     static constexpr int TAILLE_BLOC = 1 << 16;
+    static constexpr size_t POINTS_PAR_BLOC = 16384;
 
     explicit CLecteur(const std::string& strNom) : m_strFichier("Le fichier \"" + strNom + "\"")
     {
@@ -231,14 +232,26 @@ class CLecteur
             strMessage = m_strMessage;
             return false;
         }
-        SLecture& lecture = m_trk.m_tabPoints.empty() ? m_rte : m_trk;
-        if (lecture.m_tabPoints.empty()) {
+        SLecture& lecture = m_trk.m_nPoints == 0 ? m_rte : m_trk;
+        if (lecture.m_nPoints == 0) {
             strMessage = m_strFichier + " ne contient aucun point de trace ni de route.";
             return false;
         }
         trace.m_bRoute = &lecture == &m_rte;
         trace.m_strNom = std::move(lecture.m_strNom);
-        trace.m_tabPoints = std::move(lecture.m_tabPoints);
+        try {
+            // Block after block into one array, each let go once copied: the
+            // points are never held twice.
+            trace.m_tabPoints.reserve(lecture.m_nPoints);
+            for (std::vector<SPointGpx>& bloc : lecture.m_tabBlocs) {
+                trace.m_tabPoints.insert(trace.m_tabPoints.end(), bloc.begin(), bloc.end());
+                std::vector<SPointGpx>().swap(bloc);
+            }
+        } catch (const std::bad_alloc&) {
+            trace = STraceGpx();
+            strMessage = m_strFichier + " est trop gros pour la m\xC3\xA9moire disponible.";
+            return false;
+        }
         trace.m_tabReperes = std::move(m_tabReperes);
         trace.m_tabReperes.insert(trace.m_tabReperes.end(), std::make_move_iterator(lecture.m_tabNommes.begin()),
                                   std::make_move_iterator(lecture.m_tabNommes.end()));
@@ -256,7 +269,9 @@ class CLecteur
 
   private:
     struct SLecture {
-        std::vector<SPointGpx> m_tabPoints;
+        // The points in blocks of fixed size: no array is ever copied to grow.
+        std::vector<std::vector<SPointGpx>> m_tabBlocs;
+        size_t m_nPoints = 0;
         std::vector<SRepereGpx> m_tabNommes; // named points among them
         std::string m_strNom;
     };
@@ -441,7 +456,13 @@ class CLecteur
         if (!m_point.m_bAltitude)
             m_point.m_fAltitude = 0;
         try {
-            m_pParcours->m_tabPoints.push_back(m_point);
+            auto& tabBlocs = m_pParcours->m_tabBlocs;
+            if (tabBlocs.empty() || tabBlocs.back().size() == POINTS_PAR_BLOC) {
+                tabBlocs.emplace_back();
+                tabBlocs.back().reserve(POINTS_PAR_BLOC);
+            }
+            tabBlocs.back().push_back(m_point);
+            ++m_pParcours->m_nPoints;
             for (std::string& str : m_tabNomsPoint)
                 m_pParcours->m_tabNommes.push_back({std::move(str), m_point.m_fLatitude, m_point.m_fLongitude, {}, {}});
         } catch (const std::bad_alloc&) {

@@ -597,8 +597,8 @@ TEST_F(FichierRaidDisque, HugeSparseFilesCostWhatIsRead)
 
     if (SOUS_SANITIZER)
         GTEST_SKIP() << "address space limits do not apply under the sanitizers";
-    // With 512 MB of address space the 2 GB file still loads, and memory
-    // running out is a failed open the program survives.
+    // With 512 MB of address space the 2 GB file still loads, and a name of
+    // 1.5 GB is a damaged file.
     EXPECT_EQ(DansEnfantLimite(512,
                                [&] {
                                    CSentolyDoc d;
@@ -611,8 +611,10 @@ TEST_F(FichierRaidDisque, HugeSparseFilesCostWhatIsRead)
     EXPECT_EQ(DansEnfantLimite(512,
                                [&] {
                                    CSentolyDoc d;
+                                   // Longer than any string a raid file carries: refused
+                                   // as damaged before anything is allocated.
                                    const SResultatFichier r = CFichierRaid::Charge(nomEnorme.string(), d);
-                                   return !r.m_bSucces && r.m_strMessage == "Failed to open document." &&
+                                   return !r.m_bSucces && r.m_strMessage == "Unexpected file format." &&
                                                   d.GetNbLieux() == 0
                                               ? 0
                                               : 1;
