@@ -27,15 +27,6 @@ int Echec(const std::string& strMessageUtf8)
     return 1;
 }
 
-// The message with every "%1" replaced by the file name.
-std::string AvecNom(std::string strMessage, const std::string& strNom)
-{
-    for (size_t n = strMessage.find("%1"); n != std::string::npos;
-         n = strMessage.find("%1", n + strNom.size()))
-        strMessage.replace(n, 2, strNom);
-    return strMessage;
-}
-
 int ExportTxt(const std::vector<std::string>& args)
 {
     SArguments a;
