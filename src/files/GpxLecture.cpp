@@ -79,7 +79,7 @@ void LitPoint(const pugi::xml_node& noeud, SLecture& lecture)
             point.m_bTemps = CGpxLecture::LitDate(enfant.child_value(), point.m_nTemps);
         else if (strNom == "name")
             if (std::string str = Nom(enfant); !str.empty())
-                lecture.m_tabNommes.push_back({std::move(str), point.m_fLatitude, point.m_fLongitude});
+                lecture.m_tabNommes.push_back({std::move(str), point.m_fLatitude, point.m_fLongitude, {}, {}});
     }
     if (!point.m_bAltitude)
         point.m_fAltitude = 0;
@@ -314,9 +314,14 @@ bool CGpxLecture::LitEnPlace(char* pTampon, size_t nTaille, const std::string& s
                 !LitReel(noeud.attribute("lon").value(), repere.m_fLongitude) ||
                 std::fabs(repere.m_fLatitude) > 90 || std::fabs(repere.m_fLongitude) > 180)
                 continue;
-            for (const pugi::xml_node& enfant : noeud.children())
+            for (const pugi::xml_node& enfant : noeud.children()) {
                 if (NomLocal(enfant) == "name")
                     repere.m_strNom = Nom(enfant);
+                else if (NomLocal(enfant) == "sym")
+                    repere.m_strSymbole = Nom(enfant);
+                else if (NomLocal(enfant) == "type")
+                    repere.m_strType = Nom(enfant);
+            }
             if (!repere.m_strNom.empty())
                 trace.m_tabReperes.push_back(std::move(repere));
         }

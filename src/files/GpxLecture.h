@@ -21,6 +21,8 @@ struct SRepereGpx {
     std::string m_strNom;
     double m_fLatitude = 0;
     double m_fLongitude = 0;
+    std::string m_strSymbole; // <sym> of a waypoint, blanks around dropped
+    std::string m_strType;    // <type> of a waypoint
 };
 
 struct STraceGpx {
