@@ -96,8 +96,24 @@ std::string Description(const CLieu& lieu, bool bNuit, bool bDernier)
     return TexteXml(str);
 }
 
+// The waypoint type of a night's lodging, which the GPX import reads back;
+// "" for a lodging no type names.
+std::string TypeHebergement(const std::string& strCouchage)
+{
+    std::string str;
+    for (const char c : strCouchage)
+        str += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (str == "refuge" || str == "ref gard\xE9")
+        return "Hut";
+    if (str == "hotel")
+        return "Hotel";
+    if (str == "tente")
+        return "Campground";
+    return {};
+}
+
 // One <wpt> or <rtept>, its children in the schema's order; a night's
-// waypoint gets the lodging symbol.
+// waypoint gets the lodging symbol and the type of its lodging.
 void Point(std::string& str, const char* szElement, const char* szRetrait, const CLieu& lieu, bool bTemps,
            int64_t nTemps, bool bNuit, bool bDernier)
 {
@@ -115,8 +131,11 @@ void Point(std::string& str, const char* szElement, const char* szRetrait, const
     const std::string strDescription = Description(lieu, bNuit, bDernier);
     if (!strDescription.empty())
         Element(str, strRetraitFils.c_str(), "desc", strDescription);
-    if (bNuit && std::string_view(szElement) == "wpt")
+    if (bNuit && std::string_view(szElement) == "wpt") {
         Element(str, strRetraitFils.c_str(), "sym", "Lodging");
+        if (const std::string strType = TypeHebergement(lieu.m_strCouchage); !strType.empty())
+            Element(str, strRetraitFils.c_str(), "type", strType);
+    }
     str += szRetrait;
     str += "</";
     str += szElement;

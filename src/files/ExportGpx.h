@@ -1,7 +1,8 @@
 #pragma once
 // The raid as a GPX 1.1 file for a phone or a GPS: one route per day with
 // the planned times, and one waypoint per named place, the nights marked as
-// lodging. Only places with a position take part.
+// lodging (symbol "Lodging", and a type the GPX import reads back: "Hut",
+// "Hotel" or "Campground"). Only places with a position take part.
 //
 // A day runs from place 0 or a stage to the next stage or the last place
 // (place 0 and the last place are never nights); each day's route begins at
