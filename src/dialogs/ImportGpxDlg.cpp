@@ -38,7 +38,7 @@ SParametresGpx CImportGpxDlg::Parametres() const
 CImportGpxDlg::CImportGpxDlg(QWidget* pParent) : CDialogue(pParent)
 {
     SetTitre(QStringLiteral("Importation GPX"));
-    SetTailleDU(186, 115);
+    SetTailleDU(206, 115);
     // In tab order.
     AjouteTexte(-1, QStringLiteral(u"Tol\u00e9rance d'altitude"), 12, 13, 80, 8);
     AjouteEdition(IDC_TOLERANCE, 98, 10, 36, 14);
@@ -51,15 +51,15 @@ CImportGpxDlg::CImportGpxDlg(QWidget* pParent) : CDialogue(pParent)
     for (const char* sz : GPX_DEPLACEMENTS)
         pMoyen->addItem(QString::fromLatin1(sz));
     AjouteTexte(-1, QStringLiteral("Fuseau horaire"), 12, 73, 84, 8);
-    QComboBox* pFuseau = AjouteCombo(IDC_FUSEAU, 98, 70, 80, 100);
+    QComboBox* pFuseau = AjouteCombo(IDC_FUSEAU, 98, 70, 100, 100);
     const CFuseauHoraire machine;
     pFuseau->addItem(QStringLiteral("Ordinateur (UTC%1)")
                          .arg(QString::fromStdString(machine.TexteDecalage(static_cast<int64_t>(std::time(nullptr))))));
     for (int k = 0; k < NbDecalages(); ++k)
         pFuseau->addItem(
             QStringLiteral("UTC") + QString::fromStdString(CFuseauHoraire::Decalage(Decalage(k)).TexteDecalage(0)));
-    AjouteBouton(IDOK, QStringLiteral("Importer"), 30, 94, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 106, 94, 50, 14);
+    AjouteBouton(IDOK, QStringLiteral("Importer"), 40, 94, 50, 14, true);
+    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 116, 94, 50, 14);
 }
 
 void CImportGpxDlg::DoDataExchange(CDataExchange* pDX)

@@ -95,10 +95,10 @@ CLieuDlg::CLieuDlg(QWidget* pParent) : CDialogue(pParent)
     AjouteTexte(-1, QStringLiteral("Légende du graphique"), 242, 3, 40, 19);
     // After the others in tab order, below the comment.
     AjouteTexte(-1, QStringLiteral("Latitude"), 6, 152, 30, 8);
-    AjouteEdition(IDC_LATITUDE, 38, 150, 60, 12);
-    AjouteTexte(-1, QStringLiteral("Longitude"), 106, 152, 34, 8);
-    AjouteEdition(IDC_LONGITUDE, 142, 150, 60, 12);
-    AjouteTexte(-1, QStringLiteral("degrés"), 206, 152, 30, 8);
+    AjouteEdition(IDC_LATITUDE, 38, 150, 80, 12);
+    AjouteTexte(-1, QStringLiteral("Longitude"), 124, 152, 34, 8);
+    AjouteEdition(IDC_LONGITUDE, 160, 150, 80, 12);
+    AjouteTexte(-1, QStringLiteral("degrés"), 244, 152, 30, 8);
 
     connect(pPrecedent, &QPushButton::clicked, this, [this] { Ferme(-1, IDOK); });
     connect(pSuivant, &QPushButton::clicked, this, [this] { Ferme(1, IDOK); });
