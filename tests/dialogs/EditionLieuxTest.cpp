@@ -413,3 +413,16 @@ TEST_F(EditionLieuxTest, FullEditorPositionFields)
     EXPECT_TRUE(EditeLieu(lieu, nIndex));
     EXPECT_FALSE(lieu.APosition());
 }
+
+TEST_F(EditionLieuxTest, FullLoopCancelAfterANewPositionMarksTheRaid)
+{
+    automate.Ajoute([](QDialog* p) {
+        Tape(p, CLieuDlg::IDC_LATITUDE, QStringLiteral("46"));
+        Tape(p, CLieuDlg::IDC_LONGITUDE, QStringLiteral("7"));
+        Clique(p, IDCANCEL);
+    });
+    EXPECT_FALSE(EditeLieux(doc, 1));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetLieu(1)->m_dLatitude, 46.0);
+    EXPECT_EQ(doc.GetLieu(1)->m_dLongitude, 7.0);
+}
