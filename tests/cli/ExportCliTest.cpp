@@ -152,9 +152,13 @@ TEST_F(ExportCli, GpxExportRefusesWrongCalls)
                                   "[--utc-offset \xC2\xB1HH:MM]\n");
         EXPECT_FALSE(fs::exists(strOut));
     }
-    const SResultatProgramme res = Lance({"export-gpx", Chemin("absent.sen"), "-o", strOut});
+    SResultatProgramme res = Lance({"export-gpx", Chemin("absent.sen"), "-o", strOut});
     EXPECT_EQ(res.nCode, 1);
     EXPECT_FALSE(fs::exists(strOut));
+    const std::string strSansDossier = Chemin("absent/out.gpx");
+    res = Lance({"export-gpx", strSen, "-o", strSansDossier});
+    EXPECT_EQ(res.nCode, 1);
+    EXPECT_EQ(res.strErreurs, strSansDossier + " contains an invalid path.\n");
     // A day of its own: the date given, times from the offset.
     ASSERT_EQ(Lance({"export-gpx", strSen, "-o", strOut, "--date", "2024-02-29", "--utc-offset", "-03:00"}).nCode, 0);
     EXPECT_NE(LitFichierBinaire(strOut).find("<time>2024-02-29T11:30:00Z</time>"), std::string::npos);
