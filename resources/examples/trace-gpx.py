@@ -4,8 +4,10 @@
 Synthesises Aiguilles-Rouges.gpx, the recording a walker's GPS would make of a
 three-day trek above Chamonix (two nights in huts, a lunch pause, short stops),
 from the public coordinates and altitudes of the places it passes; then
-imports it with `sentoly-cli import-gpx` (default settings, Alpine time zone)
-into Aiguilles-Rouges.sen. Deterministic: the same files at every run.
+imports it with `sentoly-cli import-gpx` (default settings, the Alps' summer
+offset UTC+02:00) into Aiguilles-Rouges.sen. Deterministic: the same files at
+every run. The huts' waypoints say so (<sym>Lodging</sym><type>Hut</type>),
+which gives their nights the lodging "Refuge".
 """
 import math
 import os
@@ -16,7 +18,8 @@ import sys
 ICI = os.path.dirname(os.path.abspath(__file__))
 RACINE = os.path.dirname(os.path.dirname(ICI))
 NOM = "Aiguilles-Rouges"
-TZ = "CET-1CEST,M3.5.0,M10.5.0/3"  # the Alps: UTC+2 in July
+DECALAGE = "+02:00"  # the Alps in July
+HUTTES = {"Refuge du Lac Blanc", "Refuge du Col de Balme"}
 PAS = 30  # seconds between recorded points
 
 # (latitude, longitude, altitude m, waypoint name or None, stop in minutes)
@@ -136,7 +139,9 @@ def main():
         for lat, lon, ele, nom, _ in lieux:
             if nom and nom not in vus:
                 vus.add(nom)
-                lignes.append('  <wpt lat="%.6f" lon="%.6f"><ele>%d</ele><name>%s</name></wpt>' % (lat, lon, ele, nom))
+                genre = "<sym>Lodging</sym><type>Hut</type>" if nom in HUTTES else ""
+                lignes.append('  <wpt lat="%.6f" lon="%.6f"><ele>%d</ele><name>%s</name>%s</wpt>'
+                              % (lat, lon, ele, nom, genre))
     lignes.append("  <trk><name>Tour des Aiguilles Rouges</name>")
     for date, debut, lieux in JOURS:
         points = []
@@ -154,8 +159,8 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(RACINE, "build")
     cli = os.path.join(build, "src", "cli", "sentoly-cli")
     subprocess.run(["cmake", "--build", build, "--target", "sentoly-cli"], check=True, stdout=subprocess.DEVNULL)
-    env = dict(os.environ, TZ=TZ)
-    subprocess.run([cli, "import-gpx", gpx, "-o", os.path.join(ICI, NOM + ".sen")], check=True, env=env)
+    subprocess.run([cli, "import-gpx", gpx, "-o", os.path.join(ICI, NOM + ".sen"), "--utc-offset", DECALAGE],
+                   check=True)
     print(gpx)
     print(os.path.join(ICI, NOM + ".sen"))
 

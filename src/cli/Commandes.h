@@ -40,7 +40,8 @@ std::string AvecNom(std::string strMessage, const std::string& strNom);
 // Loads a raid into doc; on failure prints the message to standard error,
 // naming the file and the cause when the system refused it.
 bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion = nullptr);
-// Saves doc as version 3; returns the exit code (1 with the message on
+// Saves doc as the application does (version 3, or 4 when a place has a
+// position); returns the exit code (1 with the message on
 // standard error when the save fails).
 int SauveRaid(const std::string& strChemin, const CSentolyDoc& doc);
 

@@ -1,4 +1,5 @@
-// The file commands of sentoly-cli: fields, dump, convert.
+// The file commands of sentoly-cli: fields, dump, convert (which writes what
+// saving writes: version 3, or 4 when a place has a position).
 #include "cli/Commandes.h"
 
 #include "base/Cp1252.h"
@@ -72,6 +73,14 @@ void Vide(std::string& strSortie, bool bTout = false)
         Ecrit(strSortie);
         strSortie.clear();
     }
+}
+
+// A position: the shortest decimal that reads back to the same double.
+std::string TexteDouble(double f)
+{
+    char tampon[32];
+    const auto res = std::to_chars(tampon, tampon + sizeof tampon, f);
+    return std::string(tampon, res.ptr);
 }
 
 // Members of one JSON object at one depth, written as the library's dump(2) does.
@@ -167,6 +176,10 @@ int Dump(const std::vector<std::string>& args)
         o.Entier("departure", l.m_tsDepart.GetTotalSeconds());
         o.Texte("leader", l.m_strLeader);
         o.Texte("comment", l.m_strCommentaire);
+        if (l.APosition()) {
+            o.Membre("latitude", TexteDouble(l.m_dLatitude));
+            o.Membre("longitude", TexteDouble(l.m_dLongitude));
+        }
     });
     racine.Cle("columns");
     TableauJson(strTexte, doc.m_tabChamps.GetNbChamps(), [&doc](CObjetJson& o, int k) {

@@ -13,7 +13,9 @@ bool MemeLieu(const CLieu& a, const CLieu& b)
            a.m_strRestauration == b.m_strRestauration && a.m_strCouchage == b.m_strCouchage &&
            a.m_strDeplacement == b.m_strDeplacement && a.m_nAltitude == b.m_nAltitude &&
            a.m_fDistance == b.m_fDistance && a.m_tsArrivee == b.m_tsArrivee && a.m_tsDepart == b.m_tsDepart &&
-           a.m_strLeader == b.m_strLeader && a.m_strCommentaire == b.m_strCommentaire;
+           a.m_strLeader == b.m_strLeader && a.m_strCommentaire == b.m_strCommentaire &&
+           a.APosition() == b.APosition() &&
+           (!a.APosition() || (a.m_dLatitude == b.m_dLatitude && a.m_dLongitude == b.m_dLongitude));
 }
 } // namespace
 

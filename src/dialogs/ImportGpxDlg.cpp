@@ -3,11 +3,42 @@
 #include "platform/EchangeDonnees.h"
 
 #include <QComboBox>
+#include <ctime>
+#include <iterator>
+
+namespace
+{
+// The offsets in use on earth, in minutes.
+constexpr int32_t s_tabDecalages[] = {-720, -660, -600, -570, -540, -480, -420, -360, -300, -240, -210, -180, -120,
+                                      -60,  0,    60,   120,  180,  210,  240,  270,  300,  330,  345,  360,  390,
+                                      420,  480,  525,  540,  570,  600,  630,  660,  720,  765,  780,  840};
+} // namespace
+
+int CImportGpxDlg::NbDecalages()
+{
+    return static_cast<int>(std::size(s_tabDecalages));
+}
+
+int32_t CImportGpxDlg::Decalage(int nIndex)
+{
+    return nIndex >= 0 && nIndex < NbDecalages() ? s_tabDecalages[nIndex] * 60 : 0;
+}
+
+SParametresGpx CImportGpxDlg::Parametres() const
+{
+    SParametresGpx parametres;
+    parametres.m_nTolerance = m_nTolerance;
+    parametres.m_nPause = m_nPause;
+    parametres.m_strDeplacement = m_strDeplacement;
+    if (m_nFuseau > 0)
+        parametres.m_fuseau = CFuseauHoraire::Decalage(Decalage(m_nFuseau - 1));
+    return parametres;
+}
 
 CImportGpxDlg::CImportGpxDlg(QWidget* pParent) : CDialogue(pParent)
 {
     SetTitre(QStringLiteral("Importation GPX"));
-    SetTailleDU(186, 95);
+    SetTailleDU(206, 115);
     // In tab order.
     AjouteTexte(-1, QStringLiteral(u"Tol\u00e9rance d'altitude"), 12, 13, 80, 8);
     AjouteEdition(IDC_TOLERANCE, 98, 10, 36, 14);
@@ -19,8 +50,16 @@ CImportGpxDlg::CImportGpxDlg(QWidget* pParent) : CDialogue(pParent)
     QComboBox* pMoyen = AjouteCombo(IDC_DEPLACEMENT, 98, 50, 60, 60);
     for (const char* sz : GPX_DEPLACEMENTS)
         pMoyen->addItem(QString::fromLatin1(sz));
-    AjouteBouton(IDOK, QStringLiteral("Importer"), 30, 74, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 106, 74, 50, 14);
+    AjouteTexte(-1, QStringLiteral("Fuseau horaire"), 12, 73, 84, 8);
+    QComboBox* pFuseau = AjouteCombo(IDC_FUSEAU, 98, 70, 100, 100);
+    const CFuseauHoraire machine;
+    pFuseau->addItem(QStringLiteral("Ordinateur (UTC%1)")
+                         .arg(QString::fromStdString(machine.TexteDecalage(static_cast<int64_t>(std::time(nullptr))))));
+    for (int k = 0; k < NbDecalages(); ++k)
+        pFuseau->addItem(
+            QStringLiteral("UTC") + QString::fromStdString(CFuseauHoraire::Decalage(Decalage(k)).TexteDecalage(0)));
+    AjouteBouton(IDOK, QStringLiteral("Importer"), 40, 94, 50, 14, true);
+    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 116, 94, 50, 14);
 }
 
 void CImportGpxDlg::DoDataExchange(CDataExchange* pDX)
@@ -30,4 +69,5 @@ void CImportGpxDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_PAUSE, m_nPause);
     DDV_MinMaxInt(pDX, m_nPause, GPX_PAUSE_MIN, GPX_PAUSE_MAX);
     DDX_CBStringExact(pDX, IDC_DEPLACEMENT, m_strDeplacement);
+    DDX_CBIndex(pDX, IDC_FUSEAU, m_nFuseau);
 }

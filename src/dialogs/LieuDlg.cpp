@@ -9,12 +9,23 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <charconv>
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace
 {
 constexpr int MAX_LEADER = 20;
 constexpr int MAX_NOM = 40;
+
+// The shortest decimal that reads back to the same double.
+QString TexteCoordonnee(double f)
+{
+    char sz[32];
+    const auto res = std::to_chars(sz, sz + sizeof sz, f);
+    return QString::fromLatin1(sz, static_cast<int>(res.ptr - sz));
+}
 
 QString LibelleMode(int nMode)
 {
@@ -38,7 +49,7 @@ CLieuDlg::CLieuDlg(QWidget* pParent) : CDialogue(pParent)
 {
     SetPolice(QStringLiteral("Arial"), 10);
     SetTitre(QStringLiteral("Edition de lieu"));
-    SetTailleDU(282, 148);
+    SetTailleDU(282, 166);
 
     // Tab order is creation order.
     AjouteEdition(IDC_NOM, 26, 5, 110, 12);
@@ -82,6 +93,12 @@ CLieuDlg::CLieuDlg(QWidget* pParent) : CDialogue(pParent)
     QPushButton* pMode = AjouteBouton(IDC_MODE, QStringLiteral("..."), 148, 71, 13, 10);
     AjouteCase(IDC_LEGENDE, QString(), 233, 7, 8, 10);
     AjouteTexte(-1, QStringLiteral("Lé&gende du graphique"), 242, 3, 40, 19);
+    // After the others in tab order, below the comment.
+    AjouteTexte(-1, QStringLiteral("Lat&itude"), 6, 152, 30, 8);
+    AjouteEdition(IDC_LATITUDE, 38, 150, 80, 12);
+    AjouteTexte(-1, QStringLiteral("Lo&ngitude"), 124, 152, 34, 8);
+    AjouteEdition(IDC_LONGITUDE, 160, 150, 80, 12);
+    AjouteTexte(-1, QStringLiteral("degrés"), 244, 152, 30, 8);
 
     connect(pPrecedent, &QPushButton::clicked, this, [this] { Ferme(-1, IDOK); });
     connect(pSuivant, &QPushButton::clicked, this, [this] { Ferme(1, IDOK); });
@@ -107,6 +124,8 @@ bool CLieuDlg::OnInitDialog()
         m_nAltitude = lieu.m_nAltitude;
         m_strNom = lieu.m_strNom;
         m_strCommentaire = lieu.m_strCommentaire;
+        m_strLatitude = lieu.APosition() ? TexteCoordonnee(lieu.m_dLatitude) : QString();
+        m_strLongitude = lieu.APosition() ? TexteCoordonnee(lieu.m_dLongitude) : QString();
     }
     m_strArriveeMontree = m_strArrivee;
     m_strDepartMontre = m_strDepart;
@@ -149,6 +168,31 @@ void CLieuDlg::DoDataExchange(CDataExchange* pDX)
     DDX_TexteMultiLigne(pDX, IDC_COMMENTAIRE, m_strCommentaire);
     DDX_Text(pDX, IDC_LIBELLE_MODE, m_strLibelleMode);
     DDX_Check(pDX, IDC_LEGENDE, m_bLegende);
+    DDX_Text(pDX, IDC_LATITUDE, m_strLatitude);
+    DDX_Text(pDX, IDC_LONGITUDE, m_strLongitude);
+    if (pDX->m_bSaveAndValidate && !pDX->Echoue())
+        LitPosition(pDX);
+}
+
+void CLieuDlg::LitPosition(CDataExchange* pDX)
+{
+    m_bPosition = !m_strLatitude.trimmed().isEmpty() || !m_strLongitude.trimmed().isEmpty();
+    if (!m_bPosition)
+        return;
+    for (auto [nId, pTexte, pValeur, fMax] : {std::tuple{IDC_LATITUDE, &m_strLatitude, &m_dLatitude, 90.0},
+                                              {IDC_LONGITUDE, &m_strLongitude, &m_dLongitude, 180.0}}) {
+        pDX->PrepareCtrl(nId);
+        if (!LitNombre(*pTexte, *pValeur)) {
+            AfxMessageBox(MessageNombre(), MB_OK | MB_ICONEXCLAMATION);
+            pDX->Fail();
+            return;
+        }
+        if (!(std::fabs(*pValeur) <= fMax)) {
+            AfxMessageBox(MessageNombreEntre(FormateDouble(-fMax), FormateDouble(fMax)), MB_OK | MB_ICONEXCLAMATION);
+            pDX->Fail();
+            return;
+        }
+    }
 }
 
 void CLieuDlg::Stocke()
@@ -174,6 +218,10 @@ void CLieuDlg::Stocke()
     lieu.m_fDistance = m_fDistance;
     lieu.m_nAltitude = m_nAltitude;
     lieu.m_strCommentaire = m_strCommentaire;
+    if (m_bPosition)
+        lieu.SetPosition(m_dLatitude, m_dLongitude);
+    else
+        lieu.EffacePosition();
 }
 
 void CLieuDlg::Ferme(int nNavigation, int nResultat)

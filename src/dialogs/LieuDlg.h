@@ -12,6 +12,11 @@
 // A lodging, food or means of travel that begins none of a list's entries
 // (free text typed in the grid, "Velo", "Téleski", "Voiture", ...) is added to
 // that list for this dialog and selected, so it is shown and kept as it is.
+//
+// "Latitude" and "Longitude" hold the place's position in decimal degrees
+// (shown as the shortest text that reads back to the same value): both blank
+// is no position; one blank, or a value that is no number or lies outside
+// -90 ... 90 and -180 ... 180, is refused.
 #include "platform/Dialogue.h"
 #include <QString>
 #include <string>
@@ -37,6 +42,8 @@ class CLieuDlg : public CDialogue
         IDC_SUIVANT = 124,
         IDC_PRECEDENT = 125,
         IDC_COMMENTAIRE = 126,
+        IDC_LATITUDE = 127,
+        IDC_LONGITUDE = 128,
         IDC_MODE = 148,
         IDC_LIBELLE_MODE = 150,
         IDC_LEGENDE = 172,
@@ -58,6 +65,8 @@ class CLieuDlg : public CDialogue
     int m_nAltitude = 0;
     std::string m_strNom;
     std::string m_strCommentaire;
+    QString m_strLatitude; // blank with m_strLongitude: no position
+    QString m_strLongitude;
     QString m_strLibelleMode;
     bool m_bLegende = false;
 
@@ -72,6 +81,11 @@ class CLieuDlg : public CDialogue
     void OnMode();
     void Stocke();
     void Montre();
+    void LitPosition(CDataExchange* pDX);
+
+    bool m_bPosition = false; // read by LitPosition
+    double m_dLatitude = 0;
+    double m_dLongitude = 0;
 
     std::string m_strArriveeMontree; // the time texts as the dialog opened
     std::string m_strDepartMontre;

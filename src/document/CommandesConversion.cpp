@@ -1,15 +1,18 @@
 // The conversion commands of the raid document: the MS-DOS import (32867),
-// the text export (32865) and "Importer une trace GPX..." of the
-// "Conversions ..." submenu, and the altimeter-watch entry "Saisie type
-// Suunto" (32876).
+// the text export (32865), "Importer une trace GPX...", "Enregistrer en .csv"
+// and "Exporter en GPX..." of the "Conversions ..." submenu, and the
+// altimeter-watch entry "Saisie type Suunto" (32876).
 #include "document/CommandesDocument.h"
 #include "document/IdCommandes.h"
 #include "document/RaidOuvert.h"
 
 #include "base/Cp1252.h"
+#include "dialogs/ExportGpxDlg.h"
 #include "dialogs/ImportGpxDlg.h"
 #include "dialogs/SuuntoAltitudeDlg.h"
 #include "dialogs/SuuntoParametresDlg.h"
+#include "files/ExportCsv.h"
+#include "files/ExportGpx.h"
 #include "files/ExportTexte.h"
 #include "files/GpxImport.h"
 #include "files/ImportDos.h"
@@ -96,17 +99,50 @@ void ImporteGpx(CRaidOuvert& document)
     doc.UpdateAllViews();
 }
 
-void ExporteTexte(CRaidOuvert& document)
+// The text or CSV export beside the raid's file, after a confirmation.
+template <class Export> void ExporteACote(CRaidOuvert& document, const QString& strExtension)
 {
     // The name in bytes, as the raid's own file was opened: it need not be UTF-8.
-    const std::string strCheminTxt = CExportTexte::NomFichier(VersCheminNatif(document.GetPathName()));
-    const QString strNom = DepuisCheminNatif(strCheminTxt);
-    if (AfxMessageBox(QStringLiteral("Sauvegarde sous forme .txt ?\n%1\n").arg(strNom),
+    const std::string strChemin = Export::NomFichier(VersCheminNatif(document.GetPathName()));
+    const QString strNom = DepuisCheminNatif(strChemin);
+    if (AfxMessageBox(QStringLiteral("Sauvegarde sous forme %1 ?\n%2\n").arg(strExtension, strNom),
                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
-    const std::string strErreur = CExportTexte::Ecrit(strCheminTxt, document.GetDoc());
+    const std::string strErreur = Export::Ecrit(strChemin, document.GetDoc());
     if (!strErreur.empty())
         AfxMessageBox(QString::fromLatin1(strErreur.c_str()).arg(strNom), MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The file dialog (the raid's name with ".gpx" proposed), then the date of
+// the first day; the planned times in the machine's zone.
+void ExporteGpx(CRaidOuvert& document)
+{
+    QWidget* pParent = QApplication::activeWindow();
+    const CSentolyDoc& doc = document.GetDoc();
+    QString strDefaut;
+    if (!document.GetPathName().isEmpty()) {
+        strDefaut = document.GetPathName();
+        const int nPoint = strDefaut.lastIndexOf(QLatin1Char('.'));
+        if (nPoint > strDefaut.lastIndexOf(QLatin1Char('/')))
+            strDefaut.truncate(nPoint);
+        strDefaut += QStringLiteral(".gpx");
+    }
+    QString strChemin;
+    if (!DialoguesFichier().EnregistrerSous(pParent, QStringLiteral("Fichiers GPX (*.gpx)"), strDefaut, strChemin))
+        return;
+    SParametresExportGpx parametres;
+    CExportGpxDlg dlg(pParent);
+    int nAnnee = 0, nMois = 0, nJour = 0;
+    CExportGpx::DateDebut(doc, parametres.m_fuseau, nAnnee, nMois, nJour);
+    dlg.m_date = QDate(nAnnee, nMois, nJour);
+    if (dlg.DoModal() != IDOK)
+        return;
+    parametres.m_nAnnee = dlg.m_date.year();
+    parametres.m_nMois = dlg.m_date.month();
+    parametres.m_nJour = dlg.m_date.day();
+    const std::string strErreur = CExportGpx::Ecrit(VersCheminNatif(strChemin), doc, parametres);
+    if (!strErreur.empty())
+        AfxMessageBox(QString::fromLatin1(strErreur.c_str()).arg(strChemin), MB_OK | MB_ICONEXCLAMATION);
 }
 
 // "%d/%m/%y %H:%M:%S" in local time.
@@ -170,8 +206,14 @@ void AjouteCommandesConversion(CRaidOuvert& document)
     document.AjouteCommande(
         ID_FICHIER_GPX, [&document] { ImporteGpx(document); });
     document.AjouteCommande(
-        ID_FICHIER_TXT, [&document] { ExporteTexte(document); },
+        ID_FICHIER_TXT, [&document] { ExporteACote<CExportTexte>(document, QStringLiteral(".txt")); },
         [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(!document.GetPathName().isEmpty()); });
+    document.AjouteCommande(
+        ID_FICHIER_CSV, [&document] { ExporteACote<CExportCsv>(document, QStringLiteral(".csv")); },
+        [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(!document.GetPathName().isEmpty()); });
+    document.AjouteCommande(
+        ID_FICHIER_EXPORT_GPX, [&document] { ExporteGpx(document); },
+        [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(document.GetDoc().APositions()); });
     document.AjouteCommande(
         ID_EDITION_SAISIE_SUUNTO, [&document] { SaisieSuunto(document); }, ActifSurRaidVide(document));
 }

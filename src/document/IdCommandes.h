@@ -49,6 +49,8 @@ enum : int {
     ID_FICHIER_MSDOS = 32867,
     ID_FICHIER_TXT = 32865,
     ID_FICHIER_GPX = 32900, // "Importer une trace GPX..."
+    ID_FICHIER_EXPORT_GPX = 32931, // "Exporter en GPX..."
+    ID_FICHIER_CSV = 32932,        // "Enregistrer en .csv"
     ID_AIDE = 32866,
 
     // Grid columns (column menu).

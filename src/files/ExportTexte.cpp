@@ -62,10 +62,13 @@ std::string CExportTexte::Texte(CSentolyDoc& doc)
 
 std::string CExportTexte::Ecrit(const std::string& strChemin, CSentolyDoc& doc)
 {
-    const std::string strTexte = Texte(doc);
+    return EcritOctets(strChemin, Texte(doc));
+}
+
+std::string CExportTexte::EcritOctets(const std::string& strChemin, const std::string& strOctets)
+{
     int nErreur = 0;
-    if (EcritAtomique(strChemin, std::vector<unsigned char>(strTexte.begin(), strTexte.end()),
-                                    nErreur))
+    if (EcritAtomique(strChemin, std::vector<unsigned char>(strOctets.begin(), strOctets.end()), nErreur))
         return {};
     return MessageErreur(nErreur);
 }

@@ -25,6 +25,8 @@ class CExportTexte
     // file whole). Returns "" on success, otherwise the framework's message of
     // the file error with %1 in place of the file name.
     static std::string Ecrit(const std::string& strChemin, CSentolyDoc& doc);
+    // Any export's bytes written so, with the same result.
+    static std::string EcritOctets(const std::string& strChemin, const std::string& strOctets);
 
     // The framework's message of a file error (an errno value), %1 standing
     // for the file name.

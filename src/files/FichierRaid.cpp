@@ -6,7 +6,9 @@
 #include "model/SentolyDoc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,6 +23,19 @@ namespace
 constexpr std::string_view CLASSE_LIEU = "CLieu";
 constexpr std::string_view CLASSE_CHAMP = "CChamp";
 constexpr uint16_t SCHEMA = 2;
+
+// The coordinates block, after the column list of a version-4 file:
+//   TAG       the 4 bytes "COOR"
+//   COUNT     n, the number of places
+//   n times   BYTE 0 (no position), or BYTE 1 then the latitude and the
+//             longitude as DOUBLE (IEEE 754, little-endian), decimal degrees
+//             on WGS84 within -90 ... 90 and -180 ... 180
+// A file of version 4 or above that ends after its columns, or goes on with
+// anything but the tag, is read as version 3; a block that begins with the
+// tag but is cut short, counts other places or holds a wrong value is a
+// format error. Readers of version 3 stop before the block.
+constexpr unsigned char TAG_COORDONNEES[4] = {'C', 'O', 'O', 'R'};
+constexpr int VERSION_COORDONNEES = 4;
 
 // Smallest record sizes, element tag included, by version (1, 2, 3).
 constexpr size_t TAILLE_MIN_LIEU[4] = {0, 2 + 16, 2 + 22, 2 + 26};
@@ -63,6 +78,64 @@ void LitLieu(CArchiveLecture& ar, CLieu& lieu, int nVersion)
     lieu.m_strCommentaire = ar.LitString();
 }
 
+void EcritDouble(CArchiveEcriture& ar, double d)
+{
+    const auto n = std::bit_cast<uint64_t>(d);
+    ar.EcritDword(static_cast<uint32_t>(n));
+    ar.EcritDword(static_cast<uint32_t>(n >> 32));
+}
+
+double LitDouble(CArchiveLecture& ar)
+{
+    const uint64_t nBas = ar.LitDword();
+    return std::bit_cast<double>(nBas | (uint64_t(ar.LitDword()) << 32));
+}
+
+void EcritCoordonnees(CArchiveEcriture& ar, const CSentolyDoc& doc)
+{
+    for (unsigned char c : TAG_COORDONNEES)
+        ar.EcritByte(c);
+    ar.EcritCount(static_cast<uint32_t>(doc.GetNbLieux()));
+    for (int i = 0; i < doc.GetNbLieux(); ++i) {
+        const CLieu& lieu = *doc.GetLieu(i);
+        ar.EcritByte(lieu.APosition() ? 1 : 0);
+        if (lieu.APosition()) {
+            EcritDouble(ar, lieu.m_dLatitude);
+            EcritDouble(ar, lieu.m_dLongitude);
+        }
+    }
+}
+
+// The block after the columns, when there is one (see TAG_COORDONNEES);
+// true when it was read.
+bool LitCoordonnees(CArchiveLecture& ar, CSentolyDoc& lu)
+{
+    if (ar.GetRestant() < sizeof TAG_COORDONNEES)
+        return false;
+    for (unsigned char c : TAG_COORDONNEES)
+        if (ar.LitByte() != c)
+            return false; // something of a later version: ignored, as version 3 does
+    const uint32_t n = ar.LitCount(1);
+    if (n != static_cast<uint32_t>(lu.GetNbLieux())) {
+        ar.SetErreur();
+        return false;
+    }
+    for (uint32_t i = 0; i < n && !ar.EnErreur(); ++i) {
+        const uint8_t nDrapeau = ar.LitByte();
+        if (nDrapeau == 0)
+            continue;
+        const double dLatitude = LitDouble(ar);
+        const double dLongitude = LitDouble(ar);
+        if (nDrapeau != 1 || !(std::fabs(dLatitude) <= 90) || !(std::fabs(dLongitude) <= 180)) {
+            ar.SetErreur();
+            return false;
+        }
+        if (!ar.EnErreur())
+            lu.ModifieLieu(static_cast<int>(i))->SetPosition(dLatitude, dLongitude);
+    }
+    return !ar.EnErreur();
+}
+
 // A list element must be a new object: null elements and references to
 // objects already read never occur in files of this system.
 bool LitNouvelObjet(CArchiveLecture& ar, std::string_view szClasse)
@@ -78,9 +151,10 @@ bool LitNouvelObjet(CArchiveLecture& ar, std::string_view szClasse)
 int LitDocument(CArchiveLecture& ar, CSentolyDoc& lu)
 {
     int nVersion = 1;
+    uint16_t nLue = 1;
     uint16_t nMot = ar.LitWord();
     if (nMot == 0xFFFF) {
-        const uint16_t nLue = ar.LitWord();
+        nLue = ar.LitWord();
         nVersion = nLue == 0 ? 1 : (nLue > VERSION_FICHIER ? VERSION_FICHIER : nLue);
         nMot = ar.LitWord();
     }
@@ -108,6 +182,8 @@ int LitDocument(CArchiveLecture& ar, CSentolyDoc& lu)
                 lu.m_tabChamps.AjouteChamp(nCode, strTitre, nLargeur);
         }
     }
+    if (nLue >= VERSION_COORDONNEES && !ar.EnErreur() && LitCoordonnees(ar, lu))
+        nVersion = VERSION_COORDONNEES;
     return ar.EnErreur() ? 0 : nVersion;
 }
 
@@ -198,8 +274,9 @@ SResultatFichier CFichierRaid::Charge(const std::string& strChemin, CSentolyDoc&
 std::vector<unsigned char> CFichierRaid::SauveOctets(const CSentolyDoc& doc)
 {
     CArchiveEcriture ar;
+    const bool bCoordonnees = doc.APositions();
     ar.EcritWord(0xFFFF);
-    ar.EcritWord(VERSION_FICHIER);
+    ar.EcritWord(bCoordonnees ? VERSION_COORDONNEES : VERSION_FICHIER);
     ar.EcritWord(static_cast<uint16_t>(doc.m_bFige));
 
     ar.EcritCount(static_cast<uint32_t>(doc.GetNbLieux()));
@@ -220,6 +297,8 @@ std::vector<unsigned char> CFichierRaid::SauveOctets(const CSentolyDoc& doc)
         ar.EcritString(champ.m_strTitre);
         ar.EcritDword(static_cast<uint32_t>(champ.m_nLargeur));
     }
+    if (bCoordonnees)
+        EcritCoordonnees(ar, doc);
     return ar.PrendOctets();
 }
 
@@ -235,6 +314,6 @@ SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentol
     }
     SResultatFichier res;
     res.m_bSucces = true;
-    res.m_nVersion = VERSION_FICHIER;
+    res.m_nVersion = doc.APositions() ? VERSION_COORDONNEES : VERSION_FICHIER;
     return res;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Raid document files (".sen"): version 3 is written; versions 1, 2 and 3
-// are read. The object protocol lives in CArchiveLecture/CArchiveEcriture;
+// Raid document files (".sen"): version 3 is written, or version 4 (version
+// 3 followed by a block of coordinates) when a place has a position; every
+// version is read. The object protocol lives in CArchiveLecture/CArchiveEcriture;
 // this layer knows the records of the document, its places and its columns.
 #include "files/ArchiveLecture.h"
 
@@ -15,13 +16,13 @@ inline constexpr const char* MSG_FORMAT_INATTENDU = "Unexpected file format.";
 inline constexpr const char* MSG_ECHEC_OUVERTURE = "Failed to open document.";
 inline constexpr const char* MSG_ECHEC_SAUVEGARDE = "Failed to save document.";
 
-// The version written.
+// The version written when no place has a position.
 inline constexpr int VERSION_FICHIER = 3;
 
 struct SResultatFichier {
     bool m_bSucces = false;
     std::string m_strMessage; // empty on success
-    int m_nVersion = 0;       // format version read (1, 2 or 3); 0 when unread
+    int m_nVersion = 0;       // format version read (1 ... 4) or written; 0 when unread
     int m_nErreur = 0;        // why an open or save failed (an errno value; ENOMEM: memory ran out)
 };
 
@@ -41,7 +42,7 @@ class CFichierRaid
                                               size_t nTailleTampon = CArchiveLecture::TAILLE_TAMPON);
     static SResultatFichier ChargeMemoire(const unsigned char* pDonnees, size_t nTaille, CSentolyDoc& doc);
 
-    // The version-3 file of the document.
+    // The file of the document: version 3, or 4 when a place has a position.
     static std::vector<unsigned char> SauveOctets(const CSentolyDoc& doc);
     // Writes the file atomically (EcritAtomique).
     static SResultatFichier Sauve(const std::string& strChemin, const CSentolyDoc& doc);

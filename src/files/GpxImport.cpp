@@ -40,21 +40,26 @@ double Distance2(const SPointGpx& a, double fLatitude, double fLongitude, double
     return x * x + y * y;
 }
 
-// Local calendar of the machine's time zone, one local day at a time cached.
+// Local calendar of the chosen time zone, one local day at a time cached for
+// the machine's.
 class CCalendrierLocal
 {
   public:
-    CCalendrierLocal() { tzset(); }
+    explicit CCalendrierLocal(const CFuseauHoraire& fuseau) : m_fuseau(fuseau) { tzset(); }
 
     // A number that changes with the local date.
     int64_t Jour(int64_t t)
     {
+        if (m_fuseau.EstFixe())
+            return JourFixe(t);
         if (t < m_nDebut || t >= m_nFin)
             Calcule(t);
         return m_nJour;
     }
-    static int32_t HeureDuJour(int64_t t)
+    int32_t HeureDuJour(int64_t t) const
     {
+        if (m_fuseau.EstFixe())
+            return static_cast<int32_t>(t + m_fuseau.GetDecalage() - JourFixe(t) * 86400);
         std::tm tm{};
         const time_t tt = static_cast<time_t>(t);
         if (!localtime_r(&tt, &tm))
@@ -63,6 +68,12 @@ class CCalendrierLocal
     }
 
   private:
+    int64_t JourFixe(int64_t t) const
+    {
+        const int64_t nLocal = t + m_fuseau.GetDecalage();
+        return nLocal >= 0 ? nLocal / 86400 : (nLocal - 86399) / 86400;
+    }
+
     void Calcule(int64_t t)
     {
         std::tm tm{};
@@ -88,6 +99,7 @@ class CCalendrierLocal
         }
     }
 
+    CFuseauHoraire m_fuseau;
     int64_t m_nDebut = 1, m_nFin = 0, m_nJour = 0;
 };
 
@@ -97,8 +109,12 @@ struct SPlage {
     SPlage(int iA, int iD, bool bNuit = false) : m_iA(iA), m_iD(iD), m_bNuit(bNuit) {}
     int m_iA, m_iD;
     bool m_bNuit;
-    std::string m_strNom; // UTF-8, from a waypoint
+    // From the waypoint that names the place: its name (UTF-8), its position
+    // and the lodging its symbol or type gives (Windows-1252).
+    std::string m_strNom;
     double m_fDistanceNom = std::numeric_limits<double>::infinity();
+    double m_fLatitudeNom = 0, m_fLongitudeNom = 0;
+    std::string m_strCouchage;
 };
 
 // Missing times and altitudes taken from the previous point that has one
@@ -217,6 +233,9 @@ void Fusionne(std::vector<SPlage>& tab)
             if (s.m_fDistanceNom < c.m_fDistanceNom) {
                 c.m_strNom = std::move(s.m_strNom);
                 c.m_fDistanceNom = s.m_fDistanceNom;
+                c.m_fLatitudeNom = s.m_fLatitudeNom;
+                c.m_fLongitudeNom = s.m_fLongitudeNom;
+                c.m_strCouchage = std::move(s.m_strCouchage);
             }
         } else {
             res.push_back(std::move(s));
@@ -255,6 +274,27 @@ void ParTranches(int n, const Fn& fn)
         fil.join();
 }
 
+// The lodging a waypoint's symbol or type names (any case); "" for none. A
+// kind of lodging wins over the generic "Lodging" (the usual symbol of a hut
+// whose type says "Hut").
+std::string Couchage(const SRepereGpx& r)
+{
+    static const struct {
+        const char* szNom;
+        const char* szCouchage;
+    } s_tab[] = {{"hotel", "Hotel"}, {"campground", "Tente"}, {"shelter", "Refuge"}, {"hut", "Refuge"},
+                 {"lodging", "Hotel"}};
+    std::string tabTextes[2] = {r.m_strSymbole, r.m_strType};
+    for (std::string& str : tabTextes)
+        std::transform(str.begin(), str.end(), str.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    for (const auto& e : s_tab)
+        for (const std::string& str : tabTextes)
+            if (str == e.szNom)
+                return e.szCouchage;
+    return {};
+}
+
 int32_t Altitude(double f)
 {
     return static_cast<int32_t>(std::lround(std::clamp(f, -1e6, 1e6)));
@@ -281,7 +321,7 @@ SRaidGpx CGpxImport::Lieux(STraceGpx trace, const SParametresGpx& parametres)
     std::vector<SPlage> tabPlages{SPlage(0, 0), SPlage(n - 1, n - 1)};
     std::vector<SPlage> tabRayon;
     if (raid.m_bTemps) {
-        CCalendrierLocal calendrier;
+        CCalendrierLocal calendrier(parametres.m_fuseau);
         const int64_t nMin = int64_t(std::max(parametres.m_nPause, GPX_PAUSE_MIN)) * 60;
         int a = 0;
         int64_t nJour = calendrier.Jour(p[0].m_nTemps);
@@ -355,8 +395,11 @@ SRaidGpx CGpxImport::Lieux(STraceGpx trace, const SParametresGpx& parametres)
             if (!(s12 <= GPX_RAYON_REPERE))
                 continue;
             SPlage s(kMin, kMin);
+            s.m_strCouchage = Couchage(r);
             s.m_strNom = std::move(r.m_strNom);
             s.m_fDistanceNom = s12;
+            s.m_fLatitudeNom = r.m_fLatitude;
+            s.m_fLongitudeNom = r.m_fLongitude;
             tabPlages.push_back(std::move(s));
         }
         Fusionne(tabPlages);
@@ -373,6 +416,7 @@ SRaidGpx CGpxImport::Lieux(STraceGpx trace, const SParametresGpx& parametres)
     }
 
     int nEtape = 0;
+    const CCalendrierLocal calendrier(parametres.m_fuseau);
     raid.m_tabLieux.resize(tabPlages.size());
     for (size_t i = 0; i < tabPlages.size(); ++i) {
         const SPlage& s = tabPlages[i];
@@ -399,13 +443,19 @@ SRaidGpx CGpxImport::Lieux(STraceGpx trace, const SParametresGpx& parametres)
         lieu.m_bEtape = bPremier || bDernier || s.m_bNuit ? 1 : 0;
         lieu.m_strDeplacement = parametres.m_strDeplacement;
         lieu.m_nAltitude = Altitude(p[size_t(s.m_iA)].m_fAltitude);
+        if (!s.m_strNom.empty())
+            lieu.SetPosition(s.m_fLatitudeNom, s.m_fLongitudeNom);
+        else
+            lieu.SetPosition(p[size_t(s.m_iA)].m_fLatitude, p[size_t(s.m_iA)].m_fLongitude);
+        if (!s.m_strCouchage.empty())
+            lieu.m_strCouchage = s.m_strCouchage;
         lieu.m_fDistance =
             i + 1 < tabPlages.size()
                 ? static_cast<float>((x[size_t(tabPlages[i + 1].m_iA)] - x[size_t(s.m_iA)]) / 1000)
                 : 0.0f;
         if (raid.m_bTemps) {
-            lieu.m_tsArrivee = CTimeSpan(CCalendrierLocal::HeureDuJour(p[size_t(s.m_iA)].m_nTemps));
-            lieu.m_tsDepart = CTimeSpan(CCalendrierLocal::HeureDuJour(p[size_t(s.m_iD)].m_nTemps));
+            lieu.m_tsArrivee = CTimeSpan(calendrier.HeureDuJour(p[size_t(s.m_iA)].m_nTemps));
+            lieu.m_tsDepart = CTimeSpan(calendrier.HeureDuJour(p[size_t(s.m_iD)].m_nTemps));
         } else {
             lieu.m_tsArrivee = lieu.m_tsDepart = CTimeSpan();
         }

@@ -7,7 +7,10 @@
 // point nearest to each waypoint within 50 m, and the points a Douglas-Peucker
 // simplification of altitude against cumulative distance keeps. Distances are
 // geodesics on the WGS84 ellipsoid summed over every recorded point, except
-// the wandering inside a pause.
+// the wandering inside a pause. A waypoint whose symbol or type says lodging
+// (Lodging, Hotel, Campground, Shelter, Hut) gives the place it names its
+// lodging ("Hotel", "Tente", "Refuge").
+#include "files/FuseauHoraire.h"
 #include "files/GpxLecture.h"
 #include "model/Lieu.h"
 #include "model/Temps.h"
@@ -38,6 +41,7 @@ struct SParametresGpx {
     int32_t m_nTolerance = GPX_TOLERANCE_DEFAUT; // m of altitude
     int32_t m_nPause = GPX_PAUSE_DEFAUT;         // minutes
     std::string m_strDeplacement = "Marche";     // Windows-1252
+    CFuseauHoraire m_fuseau; // the zone of the recording's local days and times
 };
 
 struct SRaidGpx {
@@ -57,8 +61,9 @@ struct SResultatGpx {
 class CGpxImport
 {
   public:
-    // The places of the track. Times are local times of day (TZ honoured),
-    // 0:00 everywhere when the track has none.
+    // The places of the track, each at the position of its arrival point
+    // (or of the waypoint that names it). Times are local times of day in the
+    // chosen zone, 0:00 everywhere when the track has none.
     static SRaidGpx Lieux(STraceGpx trace, const SParametresGpx& parametres);
 
     // Reads the file and appends its places to doc (an empty raid), sets

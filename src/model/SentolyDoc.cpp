@@ -222,6 +222,14 @@ const CLieu* CSentolyDoc::GetLieu(int nIndex) const
     return m_tabLieux[static_cast<size_t>(nIndex)].get();
 }
 
+bool CSentolyDoc::APositions() const
+{
+    for (int i = 0; i < GetNbLieux(); ++i)
+        if (GetLieu(i)->APosition())
+            return true;
+    return false;
+}
+
 CLieu* CSentolyDoc::ModifieLieu(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetNbLieux())

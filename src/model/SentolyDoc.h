@@ -56,6 +56,8 @@ class CSentolyDoc : public CDocumentBase
     // ---- Place list ----
     int GetNbLieux() const { return static_cast<int>(m_tabLieux.size()); }
     const CLieu* GetLieu(int nIndex) const;
+    // True when at least one place has a position.
+    bool APositions() const;
     // The place, to be written; no mark, no notification.
     CLieu* ModifieLieu(int nIndex);
     // The whole list, to be written (load, reversal); no mark, no notification.

@@ -100,7 +100,9 @@ QList<E> Menu3()
                         S(),
                         P(u"Conversions ...", {C(ID_FICHIER_MSDOS, u"Charger une version MS-DOS"),
                                                C(ID_FICHIER_GPX, u"Importer une trace GPX..."),
-                                               C(ID_FICHIER_TXT, u"&Enregistrer en .txt")}),
+                                               C(ID_FICHIER_TXT, u"&Enregistrer en .txt"),
+                                               C(ID_FICHIER_CSV, u"Enregistrer en .csv"),
+                                               C(ID_FICHIER_EXPORT_GPX, u"Exporter en GPX...")}),
                         S()};
     tabFichier += Impression();
     tabFichier += {S(), C(ID_FILE_MRU_FILE1, u"Recent File"), S(), C(ID_APP_EXIT, u"&Quitter")};
@@ -280,6 +282,8 @@ const SChaine s_tabChaines[] = {
     {ID_AIDE, u"Aide en ligne"},
     {ID_FICHIER_MSDOS, u"Ouverture d'un fichier édité sous Vuko.exe (version MS-DOS de Sentoly)."},
     {ID_FICHIER_GPX, u"Création du raid à partir d'une trace GPS enregistrée (fichier GPX)"},
+    {ID_FICHIER_CSV, u"Enregistrement sous .csv pour un tableur."},
+    {ID_FICHIER_EXPORT_GPX, u"Les lieux situés et l'horaire en fichier GPX, pour un GPS ou un téléphone."},
     {ID_DONNEES_LEGENDE, u"afficher ou non la légende de ce lieu dans le graphique\nLégende graphique"},
     {ID_EDITION_SAISIE_SUUNTO, u"Saisie de lieux avec altitude pour un intervalle de temps fixe"},
     {ID_COLONNE_SUPPRIMER, u"Supprimer la colonne"},

@@ -41,7 +41,7 @@ const char* const GPX_COURT = R"(<?xml version="1.0"?>
 </gpx>
 )";
 
-TEST_F(GpxCli, ImportsAndSavesVersionThree)
+TEST_F(GpxCli, ImportsAndSavesWithPositions)
 {
     const std::string strGpx = Ecrit("court.gpx", GPX_COURT);
     struct Cas {
@@ -64,7 +64,9 @@ TEST_F(GpxCli, ImportsAndSavesVersionThree)
         CSentolyDoc doc;
         const SResultatFichier lu = CFichierRaid::Charge(Chemin("out.sen"), doc);
         ASSERT_TRUE(lu.m_bSucces);
-        EXPECT_EQ(lu.m_nVersion, 3);
+        EXPECT_EQ(lu.m_nVersion, 4); // the places' positions
+        EXPECT_EQ(doc.GetLieu(0)->m_dLatitude, 45.0);
+        EXPECT_EQ(doc.GetLieu(0)->m_dLongitude, 6.0);
         ASSERT_EQ(doc.GetNbLieux(), cas.nLieux) << ::testing::PrintToString(cas.tabOptions);
         EXPECT_EQ(doc.GetLieu(0)->m_strNom, "Essai");
         EXPECT_EQ(doc.GetLieu(0)->m_tsArrivee, CTimeSpan(8 * 3600));
@@ -98,6 +100,10 @@ TEST_F(GpxCli, RefusedFilesValuesAndWrongCalls)
         {{strGpx, "-o", strOut, "--means", "ski"}, 2, "Usage"},
         {{strGpx, "-o", strOut, "--means", "Voiture"}, 2, "Usage"},
         {{strGpx, "-o", strOut, "--speed", "3"}, 2, "Usage"},
+        {{strGpx, "-o", strOut, "--utc-offset", "2"}, 2, "Usage"},
+        {{strGpx, "-o", strOut, "--utc-offset", "+2:00"}, 2, "Usage"},
+        {{strGpx, "-o", strOut, "--utc-offset", "+14:01"}, 2, "Usage"},
+        {{strGpx, "-o", strOut, "--utc-offset", "+01:60"}, 2, "Usage"},
         {{strGpx, "-o", strOut, "--pause", "5", "--pause", "6"}, 2, "Usage"},
         {{strGpx, strGpx, "-o", strOut}, 2, "Usage"},
         {{strGpx}, 2, "Usage"},
@@ -112,7 +118,7 @@ TEST_F(GpxCli, RefusedFilesValuesAndWrongCalls)
         if (cas.strErreurs == "Usage") {
             EXPECT_EQ(res.strErreurs,
                       "Usage: sentoly-cli import-gpx FILE.gpx -o OUT.sen [--tolerance M] [--pause MIN] "
-                      "[--means Ski|Marche|Velo]\n");
+                      "[--means Ski|Marche|Velo] [--utc-offset \xC2\xB1HH:MM]\n");
         } else {
             EXPECT_EQ(res.strErreurs, cas.strErreurs);
         }
@@ -138,7 +144,7 @@ TEST_F(GpxCli, TrackWithoutAltitudesWarns)
 TEST_F(GpxCli, ExampleTrekMatchesItsRecording)
 {
     const SResultatProgramme res =
-        Lance({"import-gpx", EXEMPLES + "Aiguilles-Rouges.gpx", "-o", Chemin("x.sen")});
+        Lance({"import-gpx", EXEMPLES + "Aiguilles-Rouges.gpx", "-o", Chemin("x.sen"), "--utc-offset", "+02:00"});
     ASSERT_EQ(res.nCode, 0) << res.strErreurs;
     EXPECT_EQ(LitFichierBinaire(Chemin("x.sen")), LitFichierBinaire(EXEMPLES + "Aiguilles-Rouges.sen"))
         << "stale example: run resources/examples/trace-gpx.py";

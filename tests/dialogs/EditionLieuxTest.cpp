@@ -355,3 +355,74 @@ TEST_F(EditionLieuxTest, FullLoopCancelNotifiesAndMarksOnlyARealChange)
 }
 
 } // namespace
+
+// Latitude and longitude: shown exactly, both or neither, within range; a
+// refused value keeps the dialog open and stores nothing.
+TEST_F(EditionLieuxTest, FullEditorPositionFields)
+{
+    CLieu lieu;
+    lieu.SetPosition(45.923700000000004, -0.5);
+    int nIndex = 0;
+    automate.Ajoute([](QDialog* p) {
+        EXPECT_EQ(Texte(p, CLieuDlg::IDC_LATITUDE), QStringLiteral("45.923700000000004"));
+        EXPECT_EQ(Texte(p, CLieuDlg::IDC_LONGITUDE), QStringLiteral("-0.5"));
+        Tape(p, CLieuDlg::IDC_NOM, QStringLiteral("Nouveau"));
+        const struct {
+            const char* szLatitude;
+            const char* szLongitude;
+        } tabRefus[] = {{"", "6.8"}, {"45,9", "6.8"}, {"90.5", "6.8"}, {"45.9", " "}, {"45.9", "-180.01"},
+                        {"45.9", "nan"}};
+        for (const auto& cas : tabRefus) {
+            Tape(p, CLieuDlg::IDC_LATITUDE, QString::fromLatin1(cas.szLatitude));
+            Tape(p, CLieuDlg::IDC_LONGITUDE, QString::fromLatin1(cas.szLongitude));
+            Clique(p, IDOK);
+            EXPECT_TRUE(p->isVisible()) << cas.szLatitude << " " << cas.szLongitude;
+        }
+        Tape(p, CLieuDlg::IDC_LATITUDE, QStringLiteral(" -90 "));
+        Tape(p, CLieuDlg::IDC_LONGITUDE, QStringLiteral("180"));
+        Clique(p, IDOK);
+    });
+    EXPECT_TRUE(EditeLieu(lieu, nIndex));
+    const QStringList tabAttendus = {
+        QStringLiteral("Please enter a number."),
+        QStringLiteral("Please enter a number."),
+        QStringLiteral("Please enter a number between -90 and 90."),
+        QStringLiteral("Please enter a number."),
+        QStringLiteral("Please enter a number between -180 and 180."),
+        QStringLiteral("Please enter a number."),
+    };
+    ASSERT_EQ(messages.m_tabMessages.size(), tabAttendus.size());
+    for (int k = 0; k < tabAttendus.size(); ++k)
+        EXPECT_EQ(messages.m_tabMessages[k].m_strTexte, tabAttendus[k]) << k;
+    EXPECT_EQ(lieu.m_strNom, "Nouveau");
+    EXPECT_EQ(lieu.m_dLatitude, -90.0);
+    EXPECT_EQ(lieu.m_dLongitude, 180.0);
+
+    // Both blank: no position.
+    automate.Ajoute([](QDialog* p) {
+        Tape(p, CLieuDlg::IDC_LATITUDE, QString());
+        Tape(p, CLieuDlg::IDC_LONGITUDE, QStringLiteral("  "));
+        Clique(p, IDOK);
+    });
+    EXPECT_TRUE(EditeLieu(lieu, nIndex));
+    EXPECT_FALSE(lieu.APosition());
+    automate.Ajoute([](QDialog* p) {
+        EXPECT_EQ(Texte(p, CLieuDlg::IDC_LATITUDE), QString());
+        Clique(p, IDOK);
+    });
+    EXPECT_TRUE(EditeLieu(lieu, nIndex));
+    EXPECT_FALSE(lieu.APosition());
+}
+
+TEST_F(EditionLieuxTest, FullLoopCancelAfterANewPositionMarksTheRaid)
+{
+    automate.Ajoute([](QDialog* p) {
+        Tape(p, CLieuDlg::IDC_LATITUDE, QStringLiteral("46"));
+        Tape(p, CLieuDlg::IDC_LONGITUDE, QStringLiteral("7"));
+        Clique(p, IDCANCEL);
+    });
+    EXPECT_FALSE(EditeLieux(doc, 1));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetLieu(1)->m_dLatitude, 46.0);
+    EXPECT_EQ(doc.GetLieu(1)->m_dLongitude, 7.0);
+}

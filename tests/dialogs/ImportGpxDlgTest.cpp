@@ -15,7 +15,7 @@ TEST(ImportGpxDlg, DefaultsColourAndChoices)
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Importation GPX"));
     EXPECT_EQ(dlg.palette().color(QPalette::Window), QColor(254, 243, 216));
-    EXPECT_EQ(dlg.height(), 95 * dlg.Unites().m_nBaseY / 8);
+    EXPECT_EQ(dlg.height(), 115 * dlg.Unites().m_nBaseY / 8);
     EXPECT_EQ(dlg.Controle<QLineEdit>(CImportGpxDlg::IDC_TOLERANCE)->text(), QStringLiteral("10"));
     EXPECT_EQ(dlg.Controle<QLineEdit>(CImportGpxDlg::IDC_PAUSE)->text(), QStringLiteral("10"));
     auto* pMoyen = dlg.Controle<QComboBox>(CImportGpxDlg::IDC_DEPLACEMENT);
@@ -26,15 +26,27 @@ TEST(ImportGpxDlg, DefaultsColourAndChoices)
         tab << pMoyen->itemText(i);
     EXPECT_EQ(tab, (QStringList{QStringLiteral("Ski"), QStringLiteral("Marche"), QStringLiteral("Velo")}));
     EXPECT_EQ(pMoyen->currentText(), QStringLiteral("Marche"));
+    // The machine's zone first and chosen, then the fixed offsets.
+    auto* pFuseau = dlg.Controle<QComboBox>(CImportGpxDlg::IDC_FUSEAU);
+    ASSERT_NE(pFuseau, nullptr);
+    EXPECT_EQ(pFuseau->currentIndex(), 0);
+    EXPECT_TRUE(pFuseau->itemText(0).startsWith(QStringLiteral("Ordinateur (UTC")));
+    EXPECT_EQ(pFuseau->count(), 1 + CImportGpxDlg::NbDecalages());
+    EXPECT_EQ(pFuseau->itemText(1), QStringLiteral("UTC-12:00"));
+    EXPECT_EQ(pFuseau->itemText(pFuseau->count() - 1), QStringLiteral("UTC+14:00"));
+    EXPECT_FALSE(dlg.Parametres().m_fuseau.EstFixe());
 
     dlg.Controle<QLineEdit>(CImportGpxDlg::IDC_TOLERANCE)->setText(QStringLiteral(" 500 "));
     dlg.Controle<QLineEdit>(CImportGpxDlg::IDC_PAUSE)->setText(QStringLiteral("1"));
     pMoyen->setCurrentIndex(2);
+    pFuseau->setCurrentIndex(pFuseau->findText(QStringLiteral("UTC+05:45")));
     ASSERT_TRUE(dlg.UpdateData(true));
     const SParametresGpx p = dlg.Parametres();
     EXPECT_EQ(p.m_nTolerance, 500);
     EXPECT_EQ(p.m_nPause, 1);
     EXPECT_EQ(p.m_strDeplacement, "Velo");
+    EXPECT_TRUE(p.m_fuseau.EstFixe());
+    EXPECT_EQ(p.m_fuseau.GetDecalage(), (5 * 60 + 45) * 60);
 }
 
 TEST(ImportGpxDlg, FirstRefusedValueKeepsTheDialogOpen)

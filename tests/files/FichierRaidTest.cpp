@@ -312,6 +312,113 @@ TEST(FichierRaid, ReadsVersionTwoAndOddVersionNumbers)
     }
 }
 
+TEST(FichierRaid, PositionsMakeVersionFourReadBackExactly)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc);
+    const Octets v3 = CFichierRaid::SauveOctets(doc);
+    Ajoute(doc, "Sommet").SetPosition(-90.0, 180.0);
+    Ajoute(doc, "Guin\xE9" "e").SetPosition(-0.0, 4.9e-324);
+    doc.ModifieLieu(0)->SetPosition(45.923700123456789, 6.869433);
+    const Octets sansPositions = [&] {
+        CSentolyDoc copie;
+        RemplitRaid(copie);
+        Ajoute(copie, "Sommet");
+        Ajoute(copie, "Guin\xE9" "e");
+        return CFichierRaid::SauveOctets(copie);
+    }();
+    const Octets o = CFichierRaid::SauveOctets(doc);
+
+    // The version-3 stream with version word 4, then the block.
+    ASSERT_GT(o.size(), sansPositions.size());
+    Octets debut(o.begin(), o.begin() + static_cast<long>(sansPositions.size()));
+    EXPECT_EQ(debut[2], 4);
+    debut[2] = 3;
+    EXPECT_EQ(debut, sansPositions);
+    const Octets bloc(o.begin() + static_cast<long>(sansPositions.size()), o.end());
+    const Octets attendu = Hex("43 4F 4F 52 04 00 01 6F C7 3E CE 3B F6 46 40 AF 40 F4 A4 4C 7A 1B 40 00"
+                               " 01 00 00 00 00 00 80 56 C0 00 00 00 00 00 80 66 40"
+                               " 01 00 00 00 00 00 00 00 80 01 00 00 00 00 00 00 00");
+    EXPECT_EQ(bloc, attendu);
+
+    CSentolyDoc lu;
+    const SResultatFichier res = Charge(o, lu);
+    ASSERT_TRUE(res.m_bSucces) << res.m_strMessage;
+    EXPECT_EQ(res.m_nVersion, 4);
+    ASSERT_EQ(lu.GetNbLieux(), 4);
+    for (int k = 0; k < 4; ++k) {
+        AttendLieuxEgaux(*lu.GetLieu(k), *doc.GetLieu(k));
+        EXPECT_EQ(lu.GetLieu(k)->APosition(), doc.GetLieu(k)->APosition()) << k;
+        if (doc.GetLieu(k)->APosition()) {
+            EXPECT_EQ(std::memcmp(&lu.GetLieu(k)->m_dLatitude, &doc.GetLieu(k)->m_dLatitude, 8), 0) << k;
+            EXPECT_EQ(std::memcmp(&lu.GetLieu(k)->m_dLongitude, &doc.GetLieu(k)->m_dLongitude, 8), 0) << k;
+        }
+    }
+    EXPECT_EQ(CFichierRaid::SauveOctets(lu), o);
+
+    // Clearing the last position gives back the version-3 bytes of today.
+    for (int k = 0; k < 4; ++k)
+        lu.ModifieLieu(k)->EffacePosition();
+    lu.ModifieTabLieux().resize(2);
+    EXPECT_EQ(CFichierRaid::SauveOctets(lu), v3);
+}
+
+TEST(FichierRaid, VersionFourWithoutBlockReadsAsThreeAndDamagedBlocksAreRefused)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc);
+    doc.ModifieLieu(1)->SetPosition(46.0, 7.0);
+    const Octets o = CFichierRaid::SauveOctets(doc);
+    const size_t nBloc = Cherche(o, Hex("43 4F 4F 52 02 00"));
+    ASSERT_NE(nBloc, std::string::npos);
+    const Octets sansBloc(o.begin(), o.begin() + static_cast<long>(nBloc));
+
+    // Read as version 3: the columns end the file, or what follows is no block.
+    for (const Octets& suite : {Octets{}, Hex("43 4F 4F"), Hex("58 59 5A 57 02 00 00 00")}) {
+        Octets f = sansBloc;
+        f.insert(f.end(), suite.begin(), suite.end());
+        CSentolyDoc lu;
+        const SResultatFichier res = Charge(f, lu);
+        ASSERT_TRUE(res.m_bSucces) << suite.size();
+        EXPECT_EQ(res.m_nVersion, 3);
+        EXPECT_FALSE(lu.GetLieu(1)->APosition());
+    }
+    // Version 3 never reads a block.
+    {
+        Octets f = o;
+        f[2] = 3;
+        CSentolyDoc lu;
+        ASSERT_TRUE(Charge(f, lu).m_bSucces);
+        EXPECT_FALSE(lu.GetLieu(1)->APosition());
+    }
+
+    const struct {
+        const char* szBloc;
+        const char* szCas;
+    } tabCas[] = {
+        {"43 4F 4F 52", "no count"},
+        {"43 4F 4F 52 02 00 00", "cut after the first place"},
+        {"43 4F 4F 52 02 00 00 01 00 00 00 00 00 00 47 40 00 00 00 00 00 00 1C", "cut inside a double"},
+        {"43 4F 4F 52 01 00 00", "fewer places"},
+        {"43 4F 4F 52 03 00 00 00 00", "more places"},
+        {"43 4F 4F 52 02 00 00 02 00 00 00 00 00 00 47 40 00 00 00 00 00 00 1C 40", "flag 2"},
+        {"43 4F 4F 52 02 00 00 01 00 00 00 00 00 C0 56 40 00 00 00 00 00 00 1C 40", "latitude 91"},
+        {"43 4F 4F 52 02 00 00 01 00 00 00 00 00 00 47 40 00 00 00 00 00 A0 66 40", "longitude 181"},
+        {"43 4F 4F 52 02 00 00 01 00 00 00 00 00 00 F8 7F 00 00 00 00 00 00 1C 40", "latitude NaN"},
+        {"43 4F 4F 52 02 00 00 01 00 00 00 00 00 00 47 40 00 00 00 00 00 00 F0 7F", "longitude infinite"},
+    };
+    for (const auto& cas : tabCas) {
+        Octets f = sansBloc;
+        const Octets bloc = Hex(cas.szBloc);
+        f.insert(f.end(), bloc.begin(), bloc.end());
+        CSentolyDoc lu;
+        const SResultatFichier res = Charge(f, lu);
+        EXPECT_FALSE(res.m_bSucces) << cas.szCas;
+        EXPECT_EQ(res.m_strMessage, MSG_FORMAT_INATTENDU) << cas.szCas;
+        EXPECT_EQ(lu.GetNbLieux(), 0) << cas.szCas;
+    }
+}
+
 TEST(FichierRaid, DamagedFilesAreFormatErrors)
 {
     CSentolyDoc modele;

@@ -187,7 +187,7 @@ TEST_F(Gpx, LunchPauseAndStoppedRecordingAreOnePlaceEach)
         strPoints += Pt(nMinute == 15 ? 45.8100540 : 45.81, 6.80, "1000", szTemps);
     }
     strPoints += Pt(45.815, 6.80, "1000", "2026-07-14T10:21:00Z");
-    EXPECT_EQ(Resume(Importe(Gpx11(Trk(strPoints)), {500, 10, "Marche"})),
+    EXPECT_EQ(Resume(Importe(Gpx11(Trk(strPoints)), {500, 10, "Marche", {}})),
               (std::vector<std::string>{"D\xE9part|0|1|1000|12:00|12:00", "|1|0|1000|12:01|12:20",
                                         "Arriv\xE9"
                                         "e|0|1|1000|12:21|12:21"}));
@@ -206,6 +206,7 @@ TEST_F(Gpx, NightsAtLocalMidnightAndAfterLongStops)
         const char* szTz;
         std::vector<const char*> tabTemps;
         std::vector<std::string> tabLieux;
+        const char* szDecalage = nullptr; // a fixed offset, whatever TZ says
     };
     const Cas tabCas[] = {
         {nullptr, // 23:55 and 00:00 local, the same UTC day
@@ -223,6 +224,22 @@ TEST_F(Gpx, NightsAtLocalMidnightAndAfterLongStops)
          {"D\xE9part|0|1|1000| 8:00|14:00", "|1|0|1000|14:05|20:04",
           "Arriv\xE9"
           "e|0|1|1000|20:09|20:09"}},
+        {nullptr,
+         {"2026-07-14T21:50:00Z", "2026-07-14T21:55:00Z", "2026-07-14T22:00:00Z", "2026-07-14T22:05:00Z"},
+         {"D\xE9part|0|1|1000|21:50|21:50", "Arriv\xE9"
+                                            "e|0|1|1000|22:05|22:05"},
+         "+00:00"},
+        {nullptr, // 03:20 ... 03:35 the next day in India: no night
+         {"2026-07-14T21:50:00Z", "2026-07-14T21:55:00Z", "2026-07-14T22:00:00Z", "2026-07-14T22:05:00Z"},
+         {"D\xE9part|0|1|1000| 3:20| 3:20", "Arriv\xE9"
+                                            "e|0|1|1000| 3:35| 3:35"},
+         "+05:30"},
+        {nullptr, // 23:55 and 00:00 at UTC-00:05 too
+         {"2026-07-14T23:50:00Z", "2026-07-14T23:55:00Z", "2026-07-15T00:05:00Z", "2026-07-15T00:10:00Z"},
+         {"D\xE9part|0|1|1000|23:45|23:45", "Etape 1|0|1|1000|23:50|0:00",
+          "Arriv\xE9"
+          "e|0|1|1000| 0:05| 0:05"},
+         "-00:05"},
     };
     for (const Cas& cas : tabCas) {
         if (cas.szTz) {
@@ -231,9 +248,53 @@ TEST_F(Gpx, NightsAtLocalMidnightAndAfterLongStops)
         }
         SParametresGpx parametres;
         parametres.m_nTolerance = 500;
+        if (cas.szDecalage) {
+            ASSERT_TRUE(CFuseauHoraire::LitDecalage(cas.szDecalage, parametres.m_fuseau));
+        }
         EXPECT_EQ(Resume(Importe(trace(cas.tabTemps), parametres)), cas.tabLieux) << cas.tabTemps[0];
         setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
         tzset();
+    }
+}
+
+// Every place keeps where it is: its arrival point's position, or the
+// waypoint's that names it; a waypoint saying lodging gives its kind.
+TEST_F(Gpx, PlacesKeepTheirPositionsAndWaypointsTheirLodging)
+{
+    std::string strPoints;
+    for (int i = 0; i <= 6; ++i) // point 1 is no place: the profile is flat but at point 3
+        strPoints += Pt(45.9 + 0.01 * i, 6.8 + 0.001 * i, i == 3 ? "2500" : "1000", nullptr);
+    const std::string strGpx =
+        Gpx11(R"(<wpt lat="45.9200001" lon="6.8020003"><name>Cabane</name><sym>Lodging</sym><type>HUT</type></wpt>)"
+              R"(<wpt lat="45.9300002" lon="6.803"><name>Camping</name><sym>campground</sym></wpt>)"
+              "<wpt lat=\"45.94\" lon=\"6.804\"><name>H\xC3\xB4tel</name><type>Lodging</type></wpt>"
+              R"(<wpt lat="45.95" lon="6.805"><name>Abri</name><sym> Shelter </sym></wpt>)"
+              R"(<wpt lat="45.96" lon="6.806"><name>Sommet</name><sym>Summit</sym></wpt>)" +
+              Trk(strPoints));
+    SParametresGpx parametres;
+    parametres.m_nTolerance = 500;
+    const SRaidGpx raid = Importe(strGpx, parametres);
+    struct Attendu {
+        const char* szNom;
+        double fLatitude, fLongitude;
+        const char* szCouchage;
+    };
+    const Attendu tabAttendus[] = {
+        {"D\xE9part", 45.9, 6.8, "Tente"},
+        {"Cabane", 45.9200001, 6.8020003, "Refuge"},
+        {"Camping", 45.9300002, 6.803, "Tente"},
+        {"H\xF4tel", 45.94, 6.804, "Hotel"},
+        {"Abri", 45.95, 6.805, "Refuge"},
+        {"Sommet", 45.96, 6.806, "Tente"}, // the end, named by its waypoint
+    };
+    ASSERT_EQ(raid.m_tabLieux.size(), std::size(tabAttendus)) << ::testing::PrintToString(Resume(raid));
+    for (size_t i = 0; i < std::size(tabAttendus); ++i) {
+        const CLieu& l = raid.m_tabLieux[i];
+        EXPECT_EQ(l.m_strNom, tabAttendus[i].szNom);
+        ASSERT_TRUE(l.APosition()) << i;
+        EXPECT_EQ(l.m_dLatitude, tabAttendus[i].fLatitude) << i;
+        EXPECT_EQ(l.m_dLongitude, tabAttendus[i].fLongitude) << i;
+        EXPECT_EQ(l.m_strCouchage, tabAttendus[i].szCouchage) << i;
     }
 }
 

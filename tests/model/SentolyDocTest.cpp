@@ -172,6 +172,38 @@ TEST(CSentolyDoc, PressePapierVideOuRaidVide)
     EXPECT_EQ(doc.GetNbLieux(), 0);
 }
 
+TEST(CSentolyDoc, PositionsTravelWithPlaceOperations)
+{
+    CSentolyDoc doc;
+    doc.AjouteLieu()->SetPosition(45.5, 6.75);
+    doc.AjouteLieu();
+    EXPECT_FALSE(doc.GetLieu(1)->APosition());
+
+    doc.CopieLieu(0);
+    doc.CollerLieu(1);
+    EXPECT_EQ(doc.GetLieu(1)->m_dLatitude, 45.5);
+    EXPECT_EQ(doc.GetLieu(1)->m_dLongitude, 6.75);
+    doc.ModifieLieu(1)->EffacePosition();
+
+    doc.InsereLieu(1); // a new place has no position
+    EXPECT_FALSE(doc.GetLieu(1)->APosition());
+    doc.SupprimeLieu(0); // the next place moves up with its own (none)
+    EXPECT_FALSE(doc.GetLieu(0)->APosition());
+    doc.InsereEtColleLieu(1);
+    ASSERT_EQ(doc.GetNbLieux(), 3);
+    EXPECT_EQ(doc.GetLieu(1)->m_dLatitude, 45.5);
+    EXPECT_EQ(doc.GetLieu(1)->m_dLongitude, 6.75);
+    // The clipboard holds a copy: clearing the place leaves it whole.
+    doc.ModifieLieu(1)->EffacePosition();
+    doc.CollerLieu(0);
+    EXPECT_TRUE(doc.GetLieu(0)->APosition());
+    EXPECT_TRUE(doc.APositions());
+    doc.AjouteLieuNumerote();
+    EXPECT_FALSE(doc.GetLieu(3)->APosition());
+    doc.ModifieLieu(0)->EffacePosition();
+    EXPECT_FALSE(doc.APositions());
+}
+
 TEST(CSentolyDoc, LieuNumeroteEtFigeage)
 {
     CSentolyDoc doc;

@@ -159,6 +159,7 @@ TEST(Inversion, LegsMoveToTheirNewStartAndTwiceLosesTheLastLeg)
     doc.ModifieLieu(1)->m_strLeader = "L2";
     doc.ModifieLieu(2)->m_strDeplacement = "Benne";
     doc.ModifieLieu(2)->m_strLeader = "L3";
+    doc.ModifieLieu(0)->SetPosition(45.5, 6.25);
     const CLieu* pP1 = doc.GetLieu(0);
 
     InverseRaid(doc);
@@ -167,6 +168,9 @@ TEST(Inversion, LegsMoveToTheirNewStartAndTwiceLosesTheLastLeg)
     // The same place objects, only reordered; place members travel with them.
     EXPECT_EQ(doc.GetLieu(2), pP1);
     EXPECT_EQ(doc.GetLieu(2)->m_strCouchage, "Refuge");
+    EXPECT_EQ(doc.GetLieu(2)->m_dLatitude, 45.5);
+    EXPECT_EQ(doc.GetLieu(2)->m_dLongitude, 6.25);
+    EXPECT_FALSE(doc.GetLieu(0)->APosition());
 
     InverseRaid(doc);
     EXPECT_EQ(Troncons(doc), "P1* 1000 5.0 Ski L1 | P2 1500 3.0 Marche L2 | P3 1200 0.0 Marche L2");

@@ -299,6 +299,8 @@ QString Attendu(int nMenu)
     32867 Charger une version MS-DOS
     32900 Importer une trace GPX...
     32865 &Enregistrer en .txt
+    32932 Enregistrer en .csv
+    32931 Exporter en GPX...
   -
   57607 &Imprimer...	Ctrl+I
   57609 &Aperçu avant impression

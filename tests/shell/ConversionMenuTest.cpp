@@ -7,6 +7,8 @@
 #include "PiloteMenus.h"
 #include "dialogs/SuuntoAltitudeDlg.h"
 #include "dialogs/SuuntoParametresDlg.h"
+#include "dialogs/ExportGpxDlg.h"
+#include "files/ExportCsv.h"
 #include "files/ExportTexte.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
@@ -19,6 +21,7 @@
 #include "views/SentolyViewGrid.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -33,6 +36,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+
+#include "../support/FuseauMachine.h"
 
 namespace
 {
@@ -55,9 +60,15 @@ class CDialoguesEssai : public IDialoguesFichier
         strChemin = m_strReponse;
         return !strChemin.isEmpty();
     }
-    bool EnregistrerSous(QWidget*, const QString&, const QString&, QString&) override { return false; }
+    bool EnregistrerSous(QWidget*, const QString& strFiltre, const QString& strDefaut, QString& strChemin) override
+    {
+        m_strFiltre = strFiltre;
+        m_strDefaut = strDefaut;
+        strChemin = m_strEnregistrement;
+        return !strChemin.isEmpty();
+    }
 
-    QString m_strReponse, m_strFiltre;
+    QString m_strReponse, m_strFiltre, m_strDefaut, m_strEnregistrement;
     QStringList m_tabTitres;
 
   private:
@@ -454,4 +465,69 @@ TEST_F(SuuntoMenu, IntervalsFirstDialogCancelledAndRefusedAltitude)
     EXPECT_EQ(Doc().GetNbLieux(), 0);
     EXPECT_FALSE(Document()->IsModified());
     EXPECT_EQ(m_vues.m_nMisesAJour, 0);
+}
+
+TEST_F(ConversionMenu, CsvExportBesideTheRaid)
+{
+    Demarre(QStringLiteral("Raids/Tour.sen"), 3);
+    EXPECT_EQ(Item(ID_FICHIER_CSV)->text(), QStringLiteral("Enregistrer en .csv"));
+    const QString strCsv = Chemin(QStringLiteral("Raids/Tour.csv"));
+    m_boites.m_tabReponses = {IDOK};
+    ASSERT_TRUE(Choisit(ID_FICHIER_CSV));
+    ASSERT_EQ(m_boites.m_tabMessages.size(), 1);
+    EXPECT_EQ(m_boites.m_tabMessages[0].m_strTexte, QStringLiteral("Sauvegarde sous forme .csv ?\n%1\n").arg(strCsv));
+    EXPECT_EQ(Lit(strCsv), CExportCsv::Texte(Doc()));
+    EXPECT_NE(Lit(strCsv).find("\r\nP3,"), std::string::npos);
+    EXPECT_FALSE(Document()->IsModified());
+}
+
+// Greyed until a place has a position; then the file, the date of day 1 in
+// a small dialog, and the routes written.
+TEST_F(ConversionMenu, GpxExportAsksTheFirstDay)
+{
+    const CFuseauMachine utc("UTC0");
+    Demarre(QStringLiteral("Raids/Tour.sen"), 3);
+    QAction* pItem = Item(ID_FICHIER_EXPORT_GPX);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->text(), QStringLiteral("Exporter en GPX..."));
+    EXPECT_FALSE(Actif(ID_FICHIER_EXPORT_GPX));
+    for (int i = 0; i < 3; ++i) {
+        CLieu* pLieu = Doc().ModifieLieu(i);
+        pLieu->SetPosition(45.9 + 0.01 * i, 6.87);
+        pLieu->m_tsArrivee = pLieu->m_tsDepart = CTimeSpan((8 + i) * 3600);
+    }
+    Doc().m_tDebut = CTime(1784160000); // 2026-07-16 00:00 UTC
+    EXPECT_TRUE(Actif(ID_FICHIER_EXPORT_GPX));
+
+    // Cancel in the date dialog writes nothing.
+    const QString strGpx = Chemin(QStringLiteral("Tour.gpx"));
+    m_dialogues.m_strEnregistrement = strGpx;
+    CAutomateDialogues automate;
+    automate.Ajoute([](QDialog* p) {
+        auto* pDlg = qobject_cast<CExportGpxDlg*>(p);
+        ASSERT_NE(pDlg, nullptr);
+        EXPECT_EQ(pDlg->windowTitle(), QStringLiteral("Exportation GPX"));
+        EXPECT_EQ(pDlg->Controle<QDateEdit>(CExportGpxDlg::IDC_DATE)->date(), QDate(2026, 7, 16));
+        EXPECT_EQ(pDlg->Controle<QLabel>(CExportGpxDlg::IDC_FUSEAU)->text(),
+                  QStringLiteral("Heures de l'ordinateur : UTC+00:00"));
+        pDlg->Controle<QPushButton>(IDCANCEL)->click();
+    });
+    ASSERT_TRUE(Choisit(ID_FICHIER_EXPORT_GPX));
+    EXPECT_EQ(m_dialogues.m_strFiltre, QStringLiteral("Fichiers GPX (*.gpx)"));
+    EXPECT_EQ(m_dialogues.m_strDefaut, Chemin(QStringLiteral("Raids/Tour.gpx")));
+    EXPECT_FALSE(QFile::exists(strGpx));
+
+    automate.Ajoute([](QDialog* p) {
+        p->findChild<QDateEdit*>()->setDate(QDate(2026, 7, 14));
+        static_cast<CDialogue*>(p)->Controle<QPushButton>(IDOK)->click();
+    });
+    ASSERT_TRUE(Choisit(ID_FICHIER_EXPORT_GPX));
+    EXPECT_EQ(automate.NbTraites(), 2);
+    const std::string strTexte = Lit(strGpx);
+    EXPECT_NE(strTexte.find("<name>Jour 1</name>"), std::string::npos) << strTexte;
+    EXPECT_NE(strTexte.find("<time>2026-07-14T08:00:00Z</time>\n      <name>P1</name>"), std::string::npos);
+    EXPECT_NE(strTexte.find("<name>Jour 2</name>"), std::string::npos); // P2 is a stage
+    EXPECT_NE(strTexte.find("<time>2026-07-15T10:00:00Z</time>\n      <name>P3</name>"), std::string::npos);
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+    EXPECT_FALSE(Document()->IsModified());
 }
