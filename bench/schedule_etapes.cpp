@@ -1,6 +1,7 @@
 // The stage planner on long raids: 10,000 places with a hut every 20th place
 // (500 allowed nights) and 100,000 places with 5,000, cut into a given number
-// of days (one day per 20 huts... 20 places) or under a maximum day of 8:00.
+// of days (one day per 20 huts... 20 places) or under a maximum day of 16:00 (the longest hut-to-hut stretch is
+// about 12 hours).
 // BM_EtapesLitteral is the plain dynamic programme over every allowed place
 // for every day count, comparing the sorted day lengths of every split it
 // meets (what the planner does after bounding the longest day), run at the
@@ -48,7 +49,7 @@ SDemandeEtapes Demande(int n, bool bParJours)
     demande.m_tabCouchages = {"Refuge"};
     demande.m_bParJours = bParJours;
     demande.m_nJours = n / 400;
-    demande.m_nDureeMax = 8 * 3600;
+    demande.m_nDureeMax = 16 * 3600;
     return demande;
 }
 
@@ -73,6 +74,10 @@ void BM_EtapesMaximum(benchmark::State& state)
     for (auto _ : state) {
         SPlanEtapes plan = PlanifieEtapes(doc, demande);
         nJours = plan.m_tabJours.size();
+        if (!plan.Reussi()) {
+            state.SkipWithError(plan.m_strMessage.c_str());
+            return;
+        }
         benchmark::DoNotOptimize(plan);
     }
     state.counters["jours"] = double(nJours);
