@@ -93,20 +93,6 @@ int HoraireVitesses(const std::vector<std::string>& args)
     return SauveRaid(a.Valeur("-o"), doc);
 }
 
-// "H:MM" (hours of one or more digits, minutes of two), more than 0:00.
-bool LitDureeMax(const std::string& str, int64_t& nSecondes)
-{
-    const size_t n = str.find(':');
-    if (n == 0 || n == std::string::npos || n > 4 || str.size() != n + 3)
-        return false;
-    for (size_t i = 0; i < str.size(); ++i)
-        if (i != n && !std::isdigit(static_cast<unsigned char>(str[i])))
-            return false;
-    const int64_t nMinutes = std::stoll(str.substr(n + 1));
-    nSecondes = (std::stoll(str.substr(0, n)) * 60 + nMinutes) * 60;
-    return nMinutes < 60 && nSecondes > 0;
-}
-
 // "Refuge,Ref Gardé,Hotel": UTF-8 texts, none empty.
 bool LitCouchages(const std::string& strListe, std::vector<std::string>& tab)
 {
@@ -144,7 +130,7 @@ int RepartitEtapes(const std::vector<std::string>& args)
     if (demande.m_bParJours)
         demande.m_nJours = EntierEntre(a.Valeur("--days"), 1, 1000000);
     else if (!LitDureeMax(a.Valeur("--max-day"), demande.m_nDureeMax))
-        Refuse("Durée maximale invalide : « " + a.Valeur("--max-day") + " » (H:MM attendu, plus de 0:00).");
+        Refuse(MessageDureeMax(a.Valeur("--max-day")));
     demande.m_vitesses.m_nPause = Pause(a.Valeur("--pause"));
     demande.m_vitesses.m_fDescente =
         Vitesse(a.Valeur("--descent"), VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
@@ -163,14 +149,13 @@ int RepartitEtapes(const std::vector<std::string>& args)
     const int nCode = SauveRaid(a.Valeur("-o"), doc);
     if (nCode != 0)
         return nCode;
-    for (size_t k = 0; k < plan.m_tabJours.size(); ++k) {
-        const SJourEtapes& jour = plan.m_tabJours[k];
+    const std::vector<SBilanJour> tabJours = BilanJours(doc, plan, strDepart, demande.m_vitesses);
+    for (size_t k = 0; k < tabJours.size(); ++k) {
+        const SBilanJour& jour = tabJours[k];
         std::printf("%zu\t%s\t%s\t%s\t%.1f\t%d\n", k + 1,
                     Cp1252VersUtf8(doc.GetLieu(jour.m_nPremier)->m_strNom).c_str(),
                     Cp1252VersUtf8(doc.GetLieu(jour.m_nDernier)->m_strNom).c_str(),
-                    TexteDuree(jour.m_nDuree).c_str(),
-                    double(doc.SommeDistance(jour.m_nDernier, ARRET_JOUR, true)),
-                    doc.SommeDenivele(jour.m_nDernier, ARRET_JOUR, true));
+                    TexteDuree(jour.m_nDuree).c_str(), double(jour.m_fDistance), jour.m_nMontee);
     }
     return 0;
 }

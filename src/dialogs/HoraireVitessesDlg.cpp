@@ -1,11 +1,18 @@
 #include "dialogs/HoraireVitessesDlg.h"
 
+#include "dialogs/VitessesHoraire.h"
 #include "platform/EchangeDonnees.h"
 
 CHoraireVitessesDlg::CHoraireVitessesDlg(QWidget* pParent) : CDialogue(pParent)
 {
+    const SVitesses vitesses = CVitessesHoraire::Lit();
+    m_nPause = vitesses.m_nPause;
+    m_fVitesseLineaire = vitesses.m_fLineaire;
+    m_fVitesseMontee = vitesses.m_fMontee;
+    m_fVitesseDescente = vitesses.m_fDescente;
+
     SetTitre(QStringLiteral("Calcul d'horaires"));
-    SetTailleDU(183, 165);
+    SetTailleDU(183, 183);
     // In tab order.
     AjouteBouton(IDOK, QStringLiteral("Calculer"), 57, 147, 50, 14, true);
     AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 131, 146, 50, 14);
@@ -24,6 +31,8 @@ CHoraireVitessesDlg::CHoraireVitessesDlg(QWidget* pParent) : CDialogue(pParent)
     AjouteTexte(-1, QStringLiteral("(pour les parties horizontales)"), 18, 98, 110, 8);
     AjouteTexte(-1, QStringLiteral(u"Heure de d\u00e9part"), 19, 15, 64, 8);
     AjouteEdition(IDC_DEPART, 87, 12, 38, 14);
+    CVitessesHoraire::AjouteBoutonOrigine(*this, 57, 165, IDC_VITESSE_LINEAIRE, IDC_VITESSE_MONTEE,
+                                          IDC_VITESSE_DESCENTE, IDC_PAUSE);
 }
 
 void CHoraireVitessesDlg::DoDataExchange(CDataExchange* pDX)

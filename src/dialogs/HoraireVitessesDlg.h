@@ -1,6 +1,7 @@
 #pragma once
 // Dialog 119: departure time, climbing, descending and linear speeds and pause
-// of the climb and descent timetable. The defaults are set at every
+// of the climb and descent timetable. The defaults (the walker's own figures
+// once calibrated, see VitessesHoraire.h) are set at every
 // construction.
 #include "platform/Dialogue.h"
 #include "schedule/ParametresHoraire.h"

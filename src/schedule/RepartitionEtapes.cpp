@@ -4,6 +4,7 @@
 #include "model/SentolyDoc.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace
@@ -300,4 +301,37 @@ void AppliqueEtapes(CSentolyDoc& doc, const std::vector<int>& tabNuits, const st
     doc.SetModifiedFlag(true);
     CalculeHoraireVitesses(doc, strDepart, vitesses.m_fLineaire, vitesses.m_fMontee, vitesses.m_fDescente,
                            vitesses.m_nPause);
+}
+
+std::vector<SBilanJour> BilanJours(const CSentolyDoc& doc, const SPlanEtapes& plan,
+                                   const std::string& strDepart, const SVitesses& vitesses)
+{
+    CSentolyDoc copie;
+    for (int i = 0; i < doc.GetNbLieux(); ++i)
+        copie.AjouteLieuLu()->Copie(*doc.GetLieu(i));
+    AppliqueEtapes(copie, plan.m_tabNuits, strDepart, vitesses);
+    std::vector<SBilanJour> tab;
+    for (const SJourEtapes& jour : plan.m_tabJours)
+        tab.push_back({jour.m_nPremier, jour.m_nDernier, jour.m_nDuree,
+                       copie.SommeDistance(jour.m_nDernier, ARRET_JOUR, true),
+                       copie.SommeDenivele(jour.m_nDernier, ARRET_JOUR, true)});
+    return tab;
+}
+
+bool LitDureeMax(const std::string& str, int64_t& nSecondes)
+{
+    const size_t n = str.find(':');
+    if (n == 0 || n == std::string::npos || n > 4 || str.size() != n + 3)
+        return false;
+    for (size_t i = 0; i < str.size(); ++i)
+        if (i != n && !std::isdigit(static_cast<unsigned char>(str[i])))
+            return false;
+    const int64_t nMinutes = std::stoll(str.substr(n + 1));
+    nSecondes = (std::stoll(str.substr(0, n)) * 60 + nMinutes) * 60;
+    return nMinutes < 60 && nSecondes > 0;
+}
+
+std::string MessageDureeMax(const std::string& strTexte)
+{
+    return "Durée maximale invalide : « " + strTexte + " » (H:MM attendu, plus de 0:00).";
 }

@@ -64,3 +64,21 @@ SPlanEtapes PlanifieEtapes(const CSentolyDoc& doc, const SDemandeEtapes& demande
 // notified.
 void AppliqueEtapes(CSentolyDoc& doc, const std::vector<int>& tabNuits, const std::string& strDepart,
                     const SVitesses& vitesses);
+
+// A day of an applied plan as the statistics count it.
+struct SBilanJour {
+    int m_nPremier = 0, m_nDernier = 0;
+    int64_t m_nDuree = 0;  // seconds
+    float m_fDistance = 0; // km, self-propelled legs
+    int32_t m_nMontee = 0; // m
+};
+
+// The days of a plan, read on a copy of the raid with the plan applied.
+std::vector<SBilanJour> BilanJours(const CSentolyDoc& doc, const SPlanEtapes& plan,
+                                   const std::string& strDepart, const SVitesses& vitesses);
+
+// A maximum day "H:MM" (hours of one to four digits, minutes of two), more
+// than 0:00; false for anything else.
+bool LitDureeMax(const std::string& strTexte, int64_t& nSecondes);
+// UTF-8: why strTexte is no maximum day.
+std::string MessageDureeMax(const std::string& strTexte);
