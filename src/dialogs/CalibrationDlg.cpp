@@ -38,7 +38,8 @@ CCalibrationDlg::CCalibrationDlg(QWidget* pParent) : CDialogue(pParent)
                                          QStringLiteral("Erreur")});
     m_pJours->verticalHeader()->hide();
     m_pJours->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pJours->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_pJours->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pJours->horizontalHeader()->setStretchLastSection(true);
     AjouteControle(IDC_JOURS, m_pJours, 7, 98, 266, 110);
     AjouteTexte(IDC_ECARTES, QString(), 7, 211, 266, 16)->setWordWrap(true);
     QPushButton* pUtiliser =

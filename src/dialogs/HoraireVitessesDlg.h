@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <string>
 
+class CDataExchange;
+
+// The five values of the climb-and-descent timetable exchanged and checked in
+// the dialog's order (controls 154, 153, 152, 151, 155).
+void EchangeHoraireVitesses(CDataExchange* pDX, int32_t& nPause, float& fDescente, float& fLineaire,
+                            float& fMontee, std::string& strDepart);
+
 class CHoraireVitessesDlg : public CDialogue
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "dialogs/RepartitionEtapesDlg.h"
 
+#include "dialogs/HoraireVitessesDlg.h"
 #include "dialogs/VitessesHoraire.h"
 #include "model/SentolyDoc.h"
 #include "platform/Codec.h"
@@ -63,17 +64,9 @@ CRepartitionEtapesDlg::CRepartitionEtapesDlg(const CSentolyDoc& doc, QWidget* pP
 
 void CRepartitionEtapesDlg::DoDataExchange(CDataExchange* pDX)
 {
-    // The figures in the order of the climb-and-descent timetable dialog.
-    DDX_Text(pDX, IDC_PAUSE, m_nPause);
-    DDV_MinMaxInt(pDX, m_nPause, PAUSE_MIN, PAUSE_MAX);
-    DDX_Text(pDX, IDC_VITESSE_DESCENTE, m_fVitesseDescente);
-    DDV_MinMaxFloat(pDX, m_fVitesseDescente, VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
-    DDX_Text(pDX, IDC_VITESSE_LINEAIRE, m_fVitesseLineaire);
-    DDV_MinMaxFloat(pDX, m_fVitesseLineaire, VITESSE_LINEAIRE_MIN, VITESSE_LINEAIRE_MAX_VITESSES);
-    DDX_Text(pDX, IDC_VITESSE_MONTEE, m_fVitesseMontee);
-    DDV_MinMaxFloat(pDX, m_fVitesseMontee, VITESSE_VERTICALE_MIN, VITESSE_VERTICALE_MAX);
-    DDX_Text(pDX, IDC_DEPART, m_strDepart);
-    DDV_MaxChars(pDX, m_strDepart, DEPART_MAX_CARACTERES);
+    // The figures as the climb-and-descent timetable dialog reads them.
+    EchangeHoraireVitesses(pDX, m_nPause, m_fVitesseDescente, m_fVitesseLineaire, m_fVitesseMontee,
+                           m_strDepart);
     DDX_Radio(pDX, IDC_PAR_JOURS, m_nMode);
     DDX_Text(pDX, IDC_JOURS, m_nJours);
     DDV_MinMaxInt(pDX, m_nJours, 1, 9999);

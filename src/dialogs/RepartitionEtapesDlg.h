@@ -17,6 +17,7 @@ class CRepartitionEtapesDlg : public CDialogue
 {
     Q_OBJECT
   public:
+    // The figures' controls as in dialog 119.
     enum {
         IDC_VITESSE_MONTEE = 151,
         IDC_VITESSE_LINEAIRE = 152,
