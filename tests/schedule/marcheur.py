@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Recordings of a synthetic walker, one GPX file per trek.
 
-marcheur.py OUTDIR --speed-factor F [--treks N] [--seed S]
+marcheur.py OUTDIR --speed-factor F [--treks N] [--days D] [--seed S]
 
 The walker's speed along the path follows a slope law of its own (an
 exponential of the grade, fastest on a gentle descent), scaled by F, slowed by
 fatigue through the day; it makes short halts of a few minutes now and then
 and a lunch stop; the receiver adds noise to positions and altitudes. Each
-trek is several days, one day per calendar day, times in UTC from 08:00.
+trek is several days (4 to 7, or D), one day per calendar day, times in UTC
+from 08:00.
 Everything follows from the seed.
 """
 import argparse
@@ -61,11 +62,11 @@ def jour(alea, facteur, z, lat, lon, cap, t):
     return points, z, lat, lon, cap
 
 
-def trek(alea, facteur, debut):
+def trek(alea, facteur, debut, jours):
     z = alea.uniform(1000, 1800)
     lat, lon, cap = 45.0 + alea.uniform(-1, 1), 6.5 + alea.uniform(-1, 1), alea.uniform(0, 6.28)
     tout = []
-    for d in range(alea.randint(4, 7)):
+    for d in range(jours or alea.randint(4, 7)):
         t = debut + d * 86400 + 8 * 3600 + int(alea.uniform(-30, 30)) * 60
         points, z, lat, lon, cap = jour(alea, facteur, z, lat, lon, cap, t)
         tout.extend(points)
@@ -97,13 +98,14 @@ def main():
     p.add_argument("dossier")
     p.add_argument("--speed-factor", type=float, required=True)
     p.add_argument("--treks", type=int, default=5)
+    p.add_argument("--days", type=int, default=0)
     p.add_argument("--seed", type=int, default=1)
     a = p.parse_args()
     os.makedirs(a.dossier, exist_ok=True)
     alea = random.Random(a.seed)
     debut = 1751328000  # 2025-07-01 00:00 UTC
     for k in range(a.treks):
-        points = trek(alea, a.speed_factor, debut + k * 30 * 86400)
+        points = trek(alea, a.speed_factor, debut + k * 30 * 86400, a.days)
         ecrit(os.path.join(a.dossier, "trek%d.gpx" % (k + 1)), points, alea)
 
 
