@@ -1,7 +1,10 @@
 // The stage planner on long raids: 10,000 places with a hut every 20th place
 // (500 allowed nights) and 100,000 places with 5,000, cut into a given number
-// of days (one day per 20 huts... 20 places) or under a maximum day of 16:00 (the longest hut-to-hut stretch is
-// about 12 hours).
+// of days (one day per 400 places: 25 and 250 days) or under a maximum day of
+// 16:00 (the longest hut-to-hut stretch is about 12 hours). BM_EtapesPartout
+// lets every place be a night: 10,000 places in 10 or 100 days;
+// BM_EtapesLongTroncon the same on a raid whose one long leg fixes the
+// longest day.
 // BM_EtapesLitteral is the plain dynamic programme over every allowed place
 // for every day count, comparing the sorted day lengths of every split it
 // meets (what the planner does after bounding the longest day), run at the
@@ -83,6 +86,39 @@ void BM_EtapesMaximum(benchmark::State& state)
     state.counters["jours"] = double(nJours);
 }
 
+void BM_EtapesPartout(benchmark::State& state)
+{
+    const CSentolyDoc& doc = Raid(10000);
+    SDemandeEtapes demande = Demande(10000, true);
+    demande.m_bTousLieux = true;
+    demande.m_nJours = int(state.range(0));
+    for (auto _ : state) {
+        SPlanEtapes plan = PlanifieEtapes(doc, demande);
+        benchmark::DoNotOptimize(plan);
+    }
+}
+
+// Level legs of one minute and, halfway, one of 12 hours (a long transfer):
+// that day fixes the longest day and leaves every other day free up to it,
+// so the sorted lengths decide between very many splits.
+void BM_EtapesLongTroncon(benchmark::State& state)
+{
+    static CSentolyDoc doc;
+    if (doc.GetNbLieux() == 0)
+        for (int i = 0; i < 10000; ++i) {
+            CLieu* pLieu = doc.AjouteLieuLu();
+            pLieu->m_nAltitude = 1000;
+            pLieu->m_fDistance = i == 5000 ? 48.0f : 0.07f;
+        }
+    SDemandeEtapes demande = Demande(10000, true);
+    demande.m_bTousLieux = true;
+    demande.m_nJours = int(state.range(0));
+    for (auto _ : state) {
+        SPlanEtapes plan = PlanifieEtapes(doc, demande);
+        benchmark::DoNotOptimize(plan);
+    }
+}
+
 // The plain programme: best[t][j] over every allowed place j and every
 // earlier one, the sorted day lengths compared whole.
 std::vector<int> Litteral(const CSentolyDoc& doc, const SDemandeEtapes& demande)
@@ -159,6 +195,8 @@ void BM_EtapesLitteral(benchmark::State& state)
 
 BENCHMARK(BM_EtapesJours)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EtapesMaximum)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EtapesPartout)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EtapesLongTroncon)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EtapesLitteral)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "model/SentolyDoc.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 
@@ -200,10 +201,23 @@ SPlanEtapes PlanifieEtapes(const CDureesJour& durees, const std::vector<int>& ta
         tabParents[size_t(t)].assign(size_t(nLargeur), -1);
         tabCourants.assign(size_t(nLargeur), {});
         tabAtteint.assign(size_t(nLargeur), 0);
-        for (int q = lo; q <= hi; ++q) {
+        // The best predecessor of q never comes before that of an earlier
+        // point: the day lengths are F(q) - G(p) with F and G non-decreasing,
+        // so any cost growing ever faster with the length (the sorted order is
+        // one: K to the power of the length, K above the number of days) obeys
+        // the quadrangle inequality, and ties go the same way for every q. So
+        // each layer is solved by halving, q in [qa, qb] looking for its
+        // predecessor in [pa, pb].
+        std::vector<std::array<int, 4>> pile{{lo, hi, loP, std::min(hiP, hi - 1)}};
+        while (!pile.empty()) {
+            const auto [qa, qb, pa, pb] = pile.back();
+            pile.pop_back();
+            if (qa > qb)
+                continue;
+            const int q = qa + (qb - qa) / 2;
             int nMeilleur = -1;
             int64_t nMeilleurJour = 0;
-            for (int p = std::min(hiP, q - 1); p >= loP; --p) {
+            for (int p = std::min(pb, q - 1); p >= pa; --p) {
                 const int64_t nJour = coupes.Duree(p, q);
                 if (nJour > nPire)
                     break;
@@ -218,11 +232,15 @@ SPlanEtapes PlanifieEtapes(const CDureesJour& durees, const std::vector<int>& ta
                 nMeilleur = p;
                 nMeilleurJour = nJour;
             }
-            if (nMeilleur < 0)
-                continue;
-            tabParents[size_t(t)][size_t(q - lo)] = nMeilleur;
-            tabCourants[size_t(q - lo)] = InsereTrie(tabPrecedents[size_t(nMeilleur - loP)], nMeilleurJour);
-            tabAtteint[size_t(q - lo)] = 1;
+            if (nMeilleur >= 0) {
+                tabParents[size_t(t)][size_t(q - lo)] = nMeilleur;
+                tabCourants[size_t(q - lo)] =
+                    InsereTrie(tabPrecedents[size_t(nMeilleur - loP)], nMeilleurJour);
+                tabAtteint[size_t(q - lo)] = 1;
+            }
+            // An unreachable q bounds nothing.
+            pile.push_back({qa, q - 1, pa, nMeilleur >= 0 ? nMeilleur : pb});
+            pile.push_back({q + 1, qb, nMeilleur >= 0 ? nMeilleur : pa, pb});
         }
         std::swap(tabPrecedents, tabCourants);
         std::swap(tabAtteintPrec, tabAtteint);

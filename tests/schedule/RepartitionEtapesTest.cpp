@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 
 namespace
 {
@@ -126,6 +127,68 @@ TEST(PlanifieEtapes, MatchesBruteForceOnSmallRaids)
         for (const SJourEtapes& jour : plan.m_tabJours)
             tabJours.push_back(jour.m_nDuree);
         EXPECT_EQ(tabJours, attendu.tabJours);
+    }
+}
+
+// Every allowed place against every earlier one for every day count, each
+// state keeping the whole sorted lengths and nights: too slow for real raids,
+// exact on any.
+std::vector<int> ProgrammeComplet(const CDureesJour& durees, const std::vector<int>& tabPermises, int nJours)
+{
+    std::vector<int> tabPoints{0};
+    tabPoints.insert(tabPoints.end(), tabPermises.begin(), tabPermises.end());
+    tabPoints.push_back(durees.GetNbLieux() - 1);
+    const size_t m = tabPoints.size();
+    struct SEtat {
+        bool bAtteint = false;
+        std::vector<int64_t> tabTrie; // from the longest
+        std::vector<int> tabNuits;
+    };
+    std::vector<SEtat> prec(m), cour(m);
+    prec[0].bAtteint = true;
+    for (int t = 1; t <= nJours; ++t) {
+        cour.assign(m, SEtat{});
+        for (size_t j = 1; j < m; ++j)
+            for (size_t i = 0; i < j; ++i) {
+                if (!prec[i].bAtteint)
+                    continue;
+                SEtat e = prec[i];
+                if (i > 0)
+                    e.tabNuits.push_back(tabPoints[i]);
+                e.tabTrie.push_back(durees.Duree(tabPoints[i], tabPoints[j]));
+                std::sort(e.tabTrie.begin(), e.tabTrie.end(), std::greater<int64_t>());
+                if (!cour[j].bAtteint ||
+                    std::tie(e.tabTrie, e.tabNuits) < std::tie(cour[j].tabTrie, cour[j].tabNuits))
+                    cour[j] = std::move(e);
+            }
+        std::swap(prec, cour);
+    }
+    return prec[m - 1].tabNuits;
+}
+
+TEST(PlanifieEtapes, MatchesTheFullProgrammeOnLongerRaids)
+{
+    std::mt19937 alea(4242);
+    for (int nEssai = 0; nEssai < 300; ++nEssai) {
+        CSentolyDoc doc;
+        const int n = 20 + int(alea() % 50);
+        RaidAleatoire(doc, alea, n);
+        // Now and then one long leg that fixes the longest day.
+        if (nEssai % 3 == 0)
+            doc.ModifieLieu(int(alea() % unsigned(n - 1)))->m_fDistance = 30.0f;
+        CDureesJour durees;
+        for (int i = 0; i < n; ++i)
+            durees.Ajoute(*doc.GetLieu(i));
+        durees.Calcule(VITESSES);
+        std::vector<int> tabPermises;
+        for (int i = 1; i + 1 < n; ++i)
+            if (alea() % 3 != 0)
+                tabPermises.push_back(i);
+        const int nJours = 1 + int(alea() % (tabPermises.size() + 1));
+        const SPlanEtapes plan = PlanifieEtapes(durees, tabPermises, true, nJours, 0);
+        ASSERT_TRUE(plan.Reussi());
+        EXPECT_EQ(plan.m_tabNuits, ProgrammeComplet(durees, tabPermises, nJours))
+            << "trial " << nEssai << ", " << n << " places, " << nJours << " days";
     }
 }
 
