@@ -56,46 +56,45 @@ SDemandeEtapes Demande(int n, bool bParJours)
     return demande;
 }
 
-void BM_EtapesJours(benchmark::State& state)
+// Times the planner on doc; the days found as a counter.
+void Mesure(benchmark::State& state, const CSentolyDoc& doc, const SDemandeEtapes& demande)
 {
-    const int n = int(state.range(0));
-    const CSentolyDoc& doc = Raid(n);
-    const SDemandeEtapes demande = Demande(n, true);
-    for (auto _ : state) {
-        SPlanEtapes plan = PlanifieEtapes(doc, demande);
-        benchmark::DoNotOptimize(plan);
-    }
-    state.counters["jours"] = double(demande.m_nJours);
-}
-
-void BM_EtapesMaximum(benchmark::State& state)
-{
-    const int n = int(state.range(0));
-    const CSentolyDoc& doc = Raid(n);
-    const SDemandeEtapes demande = Demande(n, false);
     size_t nJours = 0;
     for (auto _ : state) {
         SPlanEtapes plan = PlanifieEtapes(doc, demande);
-        nJours = plan.m_tabJours.size();
         if (!plan.Reussi()) {
             state.SkipWithError(plan.m_strMessage.c_str());
             return;
         }
+        nJours = plan.m_tabJours.size();
         benchmark::DoNotOptimize(plan);
     }
     state.counters["jours"] = double(nJours);
 }
 
-void BM_EtapesPartout(benchmark::State& state)
+void BM_EtapesJours(benchmark::State& state)
 {
-    const CSentolyDoc& doc = Raid(10000);
+    const int n = int(state.range(0));
+    Mesure(state, Raid(n), Demande(n, true));
+}
+
+void BM_EtapesMaximum(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Mesure(state, Raid(n), Demande(n, false));
+}
+
+SDemandeEtapes PartoutEn(int nJours)
+{
     SDemandeEtapes demande = Demande(10000, true);
     demande.m_bTousLieux = true;
-    demande.m_nJours = int(state.range(0));
-    for (auto _ : state) {
-        SPlanEtapes plan = PlanifieEtapes(doc, demande);
-        benchmark::DoNotOptimize(plan);
-    }
+    demande.m_nJours = nJours;
+    return demande;
+}
+
+void BM_EtapesPartout(benchmark::State& state)
+{
+    Mesure(state, Raid(10000), PartoutEn(int(state.range(0))));
 }
 
 // Level legs of one minute and, halfway, one of 12 hours (a long transfer):
@@ -110,13 +109,7 @@ void BM_EtapesLongTroncon(benchmark::State& state)
             pLieu->m_nAltitude = 1000;
             pLieu->m_fDistance = i == 5000 ? 48.0f : 0.07f;
         }
-    SDemandeEtapes demande = Demande(10000, true);
-    demande.m_bTousLieux = true;
-    demande.m_nJours = int(state.range(0));
-    for (auto _ : state) {
-        SPlanEtapes plan = PlanifieEtapes(doc, demande);
-        benchmark::DoNotOptimize(plan);
-    }
+    Mesure(state, doc, PartoutEn(int(state.range(0))));
 }
 
 // The plain programme: best[t][j] over every allowed place j and every
