@@ -83,6 +83,11 @@ TEST_F(HoraireMenu, EnabledFromTwoPlacesAndTheShiftNever)
         EXPECT_TRUE(Item(nId)->isEnabled()) << nId;
     EXPECT_FALSE(Item(ID_HORAIRE_DECALER)->isEnabled());
     EXPECT_EQ(Item(ID_HORAIRE_DECALER)->text(), QStringLiteral(u"&D\u00e9caler l'heure de d\u00e9part"));
+    // A night needs a place between the first and the last; calibrating needs no raid.
+    EXPECT_TRUE(Item(ID_CALCUL_CALIBRER)->isEnabled());
+    EXPECT_FALSE(Item(ID_CALCUL_ETAPES)->isEnabled());
+    Document()->GetDoc().AjouteLieu();
+    EXPECT_TRUE(Item(ID_CALCUL_ETAPES)->isEnabled());
 }
 
 TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridWithoutMarkingModified)
