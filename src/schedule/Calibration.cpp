@@ -125,10 +125,11 @@ std::vector<SJourCalibration> CCalibration::Jours(const SVitesses& vitesses) con
     return tab;
 }
 
-// A coarse grid picks the starts; from each, a pattern search moves one
-// figure (or the three speeds together) by shrinking ratios down to one
-// step of the grid, taking any move that lowers the error, or keeps it and
-// comes nearer the defaults.
+// The defaults and the 24 best points of a coarse grid are the starts (fewer
+// get caught in the shallow valleys where a faster pace trades against a
+// longer pause); from each, a pattern search moves one figure (or the three
+// speeds together) by shrinking ratios down to one step of the grid, taking
+// any move that lowers the error, or keeps it and comes nearer the defaults.
 SVitesses CCalibration::Ajuste() const
 {
     if (m_tabJours.empty())
@@ -143,7 +144,7 @@ SVitesses CCalibration::Ajuste() const
                 for (int32_t p : {0, 5, 12})
                     tabGrille.push_back(evalue({l, c, d, p}));
     std::sort(tabGrille.begin(), tabGrille.end());
-    tabDeparts.insert(tabDeparts.end(), tabGrille.begin(), tabGrille.begin() + 8);
+    tabDeparts.insert(tabDeparts.end(), tabGrille.begin(), tabGrille.begin() + 24);
 
     SEvaluation meilleur = tabDeparts.front();
     for (SEvaluation courant : tabDeparts) {

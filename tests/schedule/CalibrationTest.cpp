@@ -12,8 +12,8 @@
 namespace
 {
 
-// The places of every trek of a synthetic walker F times as fast as the
-// walker the slope law describes, imported as the GPX import does.
+// The places of six week-long treks of a synthetic walker F times as fast as
+// the walker the slope law describes, imported as the GPX import does.
 std::vector<std::vector<CLieu>> Treks(double fFacteur, int nGraine)
 {
     setenv("TZ", "UTC", 1);
@@ -23,7 +23,7 @@ std::vector<std::vector<CLieu>> Treks(double fFacteur, int nGraine)
     const std::string strDossier = std::string(SENTOLY_TRACES) + szDossier;
     std::filesystem::remove_all(strDossier);
     const std::string strCommande = std::string("python3 '") + SENTOLY_MARCHEUR + "' '" + strDossier +
-                                    "' --treks 6 --seed " + std::to_string(nGraine) + " --speed-factor " +
+                                    "' --treks 6 --days 7 --seed " + std::to_string(nGraine) + " --speed-factor " +
                                     std::to_string(fFacteur);
     EXPECT_EQ(std::system(strCommande.c_str()), 0) << strCommande;
     std::vector<std::vector<CLieu>> tab;
@@ -38,7 +38,7 @@ std::vector<std::vector<CLieu>> Treks(double fFacteur, int nGraine)
     return tab;
 }
 
-// Each trek held out in turn: the figures learnt on the other four must
+// Each trek held out in turn: the figures learnt on the other five must
 // predict its days far better than the defaults (at most half their error)
 // and nearly as well as the best figures for that trek alone (within 2
 // points).
