@@ -23,8 +23,8 @@ std::vector<std::vector<CLieu>> Treks(double fFacteur, int nGraine)
     const std::string strDossier = std::string(SENTOLY_TRACES) + szDossier;
     std::filesystem::remove_all(strDossier);
     const std::string strCommande = std::string("python3 '") + SENTOLY_MARCHEUR + "' '" + strDossier +
-                                    "' --treks 6 --days 7 --seed " + std::to_string(nGraine) + " --speed-factor " +
-                                    std::to_string(fFacteur);
+                                    "' --treks 6 --days 7 --seed " + std::to_string(nGraine) +
+                                    " --speed-factor " + std::to_string(fFacteur);
     EXPECT_EQ(std::system(strCommande.c_str()), 0) << strCommande;
     std::vector<std::vector<CLieu>> tab;
     for (int k = 1; k <= 6; ++k) {
