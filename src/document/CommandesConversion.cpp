@@ -31,7 +31,10 @@ void ImporteDos(CRaidOuvert& document)
                                             QString(), strChemin))
         return;
     CSentolyDoc& doc = document.GetDoc();
-    const SResultatImportDos res = CImportDos::Importe(VersCheminNatif(strChemin), doc);
+    SResultatImportDos res;
+    document.Modifie(
+        QStringLiteral("l'import MS-DOS"), 0, doc.GetNbLieux(),
+        [&] { res = CImportDos::Importe(VersCheminNatif(strChemin), doc); }, false);
     if (res.m_nLus > 0)
         doc.UpdateAllViews();
     switch (res.m_eEtat) {
@@ -52,8 +55,9 @@ void ImporteDos(CRaidOuvert& document)
 // A recorded track made into the places of the empty raid: the file dialog,
 // then the import dialog; a refused file shows the error box and changes
 // nothing.
-void ImporteGpx(CSentolyDoc& doc)
+void ImporteGpx(CRaidOuvert& document)
 {
+    CSentolyDoc& doc = document.GetDoc();
     QWidget* pParent = QApplication::activeWindow();
     QString strChemin;
     if (!DialoguesFichier().Ouvrir(pParent, QStringLiteral("Traces GPX (*.gpx)"), strChemin))
@@ -61,7 +65,9 @@ void ImporteGpx(CSentolyDoc& doc)
     CImportGpxDlg dlg(pParent);
     if (dlg.DoModal() != IDOK)
         return;
-    const SResultatGpx res = CGpxImport::Importe(VersCheminNatif(strChemin), dlg.Parametres(), doc);
+    SResultatGpx res;
+    document.Modifie(QStringLiteral("l'import de la trace GPX"), 0, doc.GetNbLieux(),
+                     [&] { res = CGpxImport::Importe(VersCheminNatif(strChemin), dlg.Parametres(), doc); });
     if (!res.m_bSucces) {
         std::string strMessage;
         Utf8VersCp1252(res.m_strMessage, strMessage);
@@ -110,6 +116,7 @@ void SaisieSuunto(CRaidOuvert& document)
     CTime t(d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second());
 
     CSentolyDoc& doc = document.GetDoc();
+    const CCaptureRaid avant(doc, 0, doc.GetNbLieux());
     doc.m_tDebut = t;
     int nAltitude = parametres.m_nAltitude;
     CTimeSpan tsEcoule;
@@ -134,6 +141,7 @@ void SaisieSuunto(CRaidOuvert& document)
             break;
         nAltitude = altitude.m_nAltitude;
     }
+    document.Enregistre(QStringLiteral("la saisie type Suunto"), avant);
     doc.SetModifiedFlag(true);
     doc.UpdateAllViews();
 }
@@ -145,7 +153,7 @@ void AjouteCommandesConversion(CRaidOuvert& document)
     document.AjouteCommande(
         ID_FICHIER_MSDOS, [&document] { ImporteDos(document); }, ActifSurRaidVide(document));
     document.AjouteCommande(
-        ID_FICHIER_GPX, [&document] { ImporteGpx(document.GetDoc()); }, ActifSurRaidVide(document));
+        ID_FICHIER_GPX, [&document] { ImporteGpx(document); }, ActifSurRaidVide(document));
     document.AjouteCommande(
         ID_FICHIER_TXT, [&document] { ExporteTexte(document); },
         [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(!document.GetPathName().isEmpty()); });

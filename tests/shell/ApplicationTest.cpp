@@ -298,6 +298,7 @@ QString Attendu(int nMenu)
   57665 &Quitter
 [&Edition]
   57643 &Annuler	Ctrl+Z
+  57644 &Rétablir	Ctrl+Y
   -
   32783 &Editer
   32784 Saisie simplifiée

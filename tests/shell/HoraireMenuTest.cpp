@@ -85,7 +85,7 @@ TEST_F(HoraireMenu, EnabledFromTwoPlacesAndTheShiftNever)
     EXPECT_EQ(Item(ID_HORAIRE_DECALER)->text(), QStringLiteral(u"&D\u00e9caler l'heure de d\u00e9part"));
 }
 
-TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridWithoutMarkingModified)
+TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridAndMarksModified)
 {
     Demarre({{"P1", 1000, 5.0f}, {"P2", 1000, 3.5f, "", "", true}, {"P3", 1000, 2.0f}, {"P4", 1000, 1.0f}});
     const QString strAvant = Grille();
@@ -111,8 +111,7 @@ TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridWithoutMarkingMo
     EXPECT_NE(Grille(), strAvant);
     EXPECT_TRUE(Grille().contains(QStringLiteral("P4\t\t\t1000\t\t0\t0\t0\t\t 9:39")))
         << Grille().toStdString();
-    EXPECT_FALSE(Document()->IsModified());
-    EXPECT_FALSE(Frame()->GetActiveFrame()->isWindowModified());
+    EXPECT_TRUE(Document()->IsModified());
 
     // Cancel leaves the raid as it is.
     QTimer::singleShot(0, [] {
@@ -162,6 +161,6 @@ TEST_F(HoraireMenu, ResetInversionAndExtrapolationAskThroughTheApplicationBox)
     ASSERT_TRUE(Choisit(ID_HORAIRE_RESET));
     EXPECT_EQ(m_boites.m_tabMessages.last().m_strTexte, QStringLiteral("Reset des temps\n"));
     EXPECT_EQ(Horaires(doc), (std::vector<std::string>(10, "0:00")));
-    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_TRUE(Document()->IsModified());
 }
 } // namespace
