@@ -3,8 +3,7 @@
 #include "shell/SentolyApp.h"
 
 #include "../dialogs/AutomateDialogues.h"
-#include "../schedule/HoraireFixture.h"
-#include "PiloteMenus.h"
+#include "ApplicationSurRaid.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/HoraireLineaireDlg.h"
 #include "dialogs/LieuDlg.h"
@@ -42,24 +41,12 @@ struct SCas {
     std::function<void(AnnulationMenu&)> fnChange;
 };
 
-class AnnulationMenu : public ::testing::Test
+class AnnulationMenu : public ApplicationSurRaid
 {
   protected:
     // Every kind of change, as a user makes it on the raid of DemarreRaidType.
     static std::vector<SCas> Cas();
 
-    void Demarre(const std::vector<SLieuTest>& tabLieux)
-    {
-        ASSERT_TRUE(m_rep.isValid());
-        CSentolyDoc doc;
-        Construit(doc, tabLieux);
-        m_strChemin = m_rep.filePath(QStringLiteral("raid.sen"));
-        ASSERT_TRUE(CFichierRaid::Sauve(QFile::encodeName(m_strChemin).toStdString(), doc).m_bSucces);
-        m_pApp = std::make_unique<CSentolyApp>(QStringList{m_strChemin});
-        ASSERT_TRUE(m_pApp->InitInstance());
-        ASSERT_NE(Document(), nullptr);
-        m_octetsOuverts = Octets();
-    }
     void DemarreRaidType()
     {
         Demarre({{"P1", 1000, 4.0f, "", "8:00"},
@@ -67,22 +54,7 @@ class AnnulationMenu : public ::testing::Test
                  {"P3", 1800, 2.0f, "10:30", "10:45", true},
                  {"P4", 1500, 6.0f},
                  {"P5", 1200, 1.0f, "12:45"}});
-    }
-    void TearDown() override
-    {
-        if (!m_pApp)
-            return;
-        m_pApp->CloseAllDocuments();
-        m_pApp->ExitInstance();
-        m_pApp.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CRaidOuvert* Document() const { return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument()); }
-    CSentolyViewGrid* Vue() const
-    {
-        return qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CRaidOuvert::GENRE_DONNEES));
+        m_octetsOuverts = Octets();
     }
     // What a save would write now (the document's own save is left alone).
     QByteArray Octets() const
@@ -94,8 +66,6 @@ class AnnulationMenu : public ::testing::Test
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
-    QAction* Item(int nId) const { return ItemMenu(Frame(), nId); }
-    bool Choisit(int nId) { return ChoisitMenu(Frame(), nId); }
     // Types into the grid cell of place nLieu, in the column titled strTitre.
     void Tape(int nLieu, const QString& strTitre, const QString& strTexte)
     {
@@ -124,10 +94,6 @@ class AnnulationMenu : public ::testing::Test
         return Frame()->ExecuteCommande(nId);
     }
 
-    QTemporaryDir m_rep;
-    QString m_strChemin;
-    std::unique_ptr<CSentolyApp> m_pApp;
-    CPresentateurTest m_boites;
     CAutomateDialogues m_automate;
     QByteArray m_octetsOuverts;
 };

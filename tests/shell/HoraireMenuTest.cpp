@@ -2,15 +2,14 @@
 // application, on a raid opened from a file.
 #include "shell/SentolyApp.h"
 
-#include "../schedule/HoraireFixture.h"
-#include "PiloteMenus.h"
+#include "ApplicationSurRaid.h"
 #include "dialogs/HoraireLineaireDlg.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QApplication>
@@ -28,47 +27,8 @@ namespace
 {
 using namespace horaire_test;
 
-class HoraireMenu : public ::testing::Test
+class HoraireMenu : public ApplicationSurRaid
 {
-  protected:
-    void Demarre(const std::vector<SLieuTest>& tabLieux)
-    {
-        ASSERT_TRUE(m_rep.isValid());
-        CSentolyDoc doc;
-        Construit(doc, tabLieux);
-        const QString strChemin = m_rep.filePath(QStringLiteral("raid.sen"));
-        ASSERT_TRUE(CFichierRaid::Sauve(QFile::encodeName(strChemin).toStdString(), doc).m_bSucces);
-        m_pApp = std::make_unique<CSentolyApp>(QStringList{strChemin});
-        ASSERT_TRUE(m_pApp->InitInstance());
-        ASSERT_NE(Document(), nullptr);
-    }
-    void TearDown() override
-    {
-        if (!m_pApp)
-            return;
-        m_pApp->CloseAllDocuments();
-        m_pApp->ExitInstance();
-        m_pApp.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CRaidOuvert* Document() const
-    {
-        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
-    }
-    QString Grille() const
-    {
-        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CRaidOuvert::GENRE_DONNEES));
-        return pGrille ? pGrille->Texte() : QString();
-    }
-
-    QAction* Item(int nId) const { return ItemMenu(Frame(), nId); }
-    bool Choisit(int nId) { return ChoisitMenu(Frame(), nId); }
-
-    QTemporaryDir m_rep;
-    std::unique_ptr<CSentolyApp> m_pApp;
-    CPresentateurTest m_boites;
 };
 
 TEST_F(HoraireMenu, EnabledFromTwoPlacesAndTheShiftNever)
