@@ -2,6 +2,7 @@
 
 #include "document/CommandesDocument.h"
 #include "document/IdCommandes.h"
+#include "document/Recuperation.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
@@ -56,10 +57,15 @@ CRaidOuvert::CRaidOuvert()
             p->SetTexteStatut(m_annulation.TexteRetablir());
         });
     AjouteCommandesDocument(*this);
+    connect(&m_annulation, &CPileAnnulation::Change, this, [this] { ++m_nRevision; });
+    if (CRecuperation* pRecuperation = CRecuperation::Instance())
+        pRecuperation->Suit(this);
 }
 
 CRaidOuvert::~CRaidOuvert()
 {
+    if (CRecuperation* pRecuperation = CRecuperation::Instance())
+        pRecuperation->Oublie(this);
     m_doc.RetireObservateur(this);
 }
 
@@ -94,6 +100,8 @@ bool CRaidOuvert::OnSaveDocument(const QString& strChemin)
         return false;
     m_annulation.MarqueEnregistre();
     SetModifiedFlag(false);
+    if (CRecuperation* pRecuperation = CRecuperation::Instance())
+        pRecuperation->Enregistre(this);
     return true;
 }
 
@@ -127,6 +135,7 @@ bool CRaidOuvert::RemplaceLieux(const QString& strNom, int nDebut, int nFin,
 
 void CRaidOuvert::OnUpdate(CDocumentBase*)
 {
+    ++m_nRevision;
     UpdateAllViews(nullptr, 0);
 }
 

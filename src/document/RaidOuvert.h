@@ -56,6 +56,9 @@ class CRaidOuvert : public CDocument, public IObservateurDoc
     // raid modified and notifies the views.
     bool RemplaceLieux(const QString& strNom, int nDebut, int nFin, const std::vector<CLieu>& tabNouveaux);
     CPileAnnulation& GetAnnulation() { return m_annulation; }
+    // Grows at each notification of the raid and each undo or redo: the
+    // recovery file is written again only when it moved.
+    uint64_t Revision() const { return m_nRevision; }
 
     // Reads the file into the (new, empty) raid; reports a failure with the
     // framework's message ("Unexpected file format.", "Failed to open document.").
@@ -87,5 +90,6 @@ class CRaidOuvert : public CDocument, public IObservateurDoc
   private:
     CSentolyDoc m_doc;
     CPileAnnulation m_annulation{m_doc};
+    uint64_t m_nRevision = 0;
     QPointer<CVue> m_tabVues[NB_GENRES];
 };
