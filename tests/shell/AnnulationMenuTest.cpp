@@ -66,27 +66,6 @@ class AnnulationMenu : public ApplicationSurRaid
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
-    // Types into the grid cell of place nLieu, in the column titled strTitre.
-    void Tape(int nLieu, const QString& strTitre, const QString& strTexte)
-    {
-        CSentolyViewGrid* pVue = Vue();
-        CGridWidget* pGrille = pVue->GetGrid();
-        for (int k = 1; k < pGrille->GetNbColonnes(); ++k)
-            if (pGrille->GetTexte(0, k) == strTitre) {
-                pGrille->SetTexte(nLieu + 1, k, strTexte);
-                emit pGrille->FinEdition(nLieu + 1, k);
-                return;
-            }
-        ADD_FAILURE() << "no column " << strTitre.toStdString();
-    }
-    int Colonne(const QString& strTitre) const
-    {
-        CGridWidget* pGrille = Vue()->GetGrid();
-        for (int k = 1; k < pGrille->GetNbColonnes(); ++k)
-            if (pGrille->GetTexte(0, k) == strTitre)
-                return k;
-        return -1;
-    }
     // A command on place nLieu, as its row's context menu gives it.
     bool SurLieu(int nLieu, int nId)
     {

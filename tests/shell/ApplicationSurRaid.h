@@ -9,6 +9,7 @@
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/FramePrincipal.h"
+#include "platform/GridWidget.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QFile>
@@ -50,6 +51,27 @@ class ApplicationSurRaid : public ::testing::Test
     {
         CSentolyViewGrid* pGrille = Vue();
         return pGrille ? pGrille->Texte() : QString();
+    }
+    // Types into the grid cell of place nLieu, in the column titled strTitre.
+    void Tape(int nLieu, const QString& strTitre, const QString& strTexte)
+    {
+        CSentolyViewGrid* pVue = Vue();
+        CGridWidget* pGrille = pVue->GetGrid();
+        for (int k = 1; k < pGrille->GetNbColonnes(); ++k)
+            if (pGrille->GetTexte(0, k) == strTitre) {
+                pGrille->SetTexte(nLieu + 1, k, strTexte);
+                emit pGrille->FinEdition(nLieu + 1, k);
+                return;
+            }
+        ADD_FAILURE() << "no column " << strTitre.toStdString();
+    }
+    int Colonne(const QString& strTitre) const
+    {
+        CGridWidget* pGrille = Vue()->GetGrid();
+        for (int k = 1; k < pGrille->GetNbColonnes(); ++k)
+            if (pGrille->GetTexte(0, k) == strTitre)
+                return k;
+        return -1;
     }
     QAction* Item(int nId) const { return ItemMenu(Frame(), nId); }
     bool Choisit(int nId) { return ChoisitMenu(Frame(), nId); }

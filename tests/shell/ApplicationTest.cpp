@@ -5,6 +5,8 @@
 #include "shell/Menus.h"
 #include "shell/SentolyApp.h"
 
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
@@ -15,8 +17,6 @@
 #include "platform/Profil.h"
 #include "platform/TableCommandes.h"
 #include "platform/Vue.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -112,10 +112,7 @@ class Application : public ::testing::Test
         Purge();
         return b;
     }
-    CRaidOuvert* DocActif() const
-    {
-        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
-    }
+    CRaidOuvert* DocActif() const { return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument()); }
     int NbFenetres() const { return Frame()->ZoneMdi()->subWindowList().size(); }
     QString Ecrit(const QString& strNom, int nLieux)
     {

@@ -7,6 +7,8 @@
 #include "PiloteMenus.h"
 #include "dialogs/SuuntoAltitudeDlg.h"
 #include "dialogs/SuuntoParametresDlg.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "files/ExportTexte.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
@@ -14,8 +16,6 @@
 #include "platform/DialoguesFichier.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QComboBox>
@@ -119,10 +119,7 @@ class ConversionMenu : public ::testing::Test
 
     QString Chemin(const QString& strNom) const { return m_rep.filePath(strNom); }
     CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CRaidOuvert* Document() const
-    {
-        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
-    }
+    CRaidOuvert* Document() const { return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument()); }
     CSentolyDoc& Doc() const { return Document()->GetDoc(); }
     QString Grille() const
     {
