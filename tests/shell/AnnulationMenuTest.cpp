@@ -16,15 +16,16 @@
 #include "platform/Dialogue.h"
 #include "platform/FramePrincipal.h"
 #include "platform/GridWidget.h"
-#include "shell/Menus.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -270,8 +271,12 @@ TEST_F(AnnulationMenu, ItemsTextsAndShortcuts)
     ASSERT_TRUE(Choisit(ID_EDIT_UNDO));
     EXPECT_EQ(Item(ID_EDIT_UNDO)->statusTip(), QStringLiteral("Annuler la saisie de ALTI"));
     EXPECT_EQ(Item(ID_EDIT_REDO)->statusTip(), QStringLiteral("Rétablir la saisie de DIST"));
-    const auto tabTouches = Accelerateurs();
-    EXPECT_TRUE(tabTouches.contains({QKeySequence(Qt::CTRL | Qt::Key_Z), int(ID_EDIT_UNDO)}));
-    EXPECT_TRUE(tabTouches.contains({QKeySequence(Qt::CTRL | Qt::Key_Y), int(ID_EDIT_REDO)}));
+    // The keys as a user presses them.
+    QApplication::setActiveWindow(Frame());
+    QTest::keyClick(Frame()->ZoneMdi(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Item(ID_EDIT_UNDO)->statusTip(), QStringLiteral("Annuler la saisie de DIST"));
+    EXPECT_FALSE(Item(ID_EDIT_REDO)->isEnabled());
+    QTest::keyClick(Frame()->ZoneMdi(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Item(ID_EDIT_REDO)->statusTip(), QStringLiteral("Rétablir la saisie de DIST"));
 }
 } // namespace
