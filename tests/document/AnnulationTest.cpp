@@ -1,6 +1,7 @@
 // The undo steps on the plain raid: random changes of every shape undone and
 // redone back to each state, bit for bit, and the byte limit of the stack.
 #include "document/Annulation.h"
+#include "document/RaidOuvert.h"
 
 #include <gtest/gtest.h>
 
@@ -236,4 +237,42 @@ TEST(Annulation, TheByteLimitDropsTheOldestStepsAndKeepsTheRest)
     EXPECT_TRUE(Egal(tabEtats.back(), doc));
 }
 
+} // namespace
+
+namespace
+{
+struct SCompteur : IObservateurDoc {
+    void OnUpdate(CDocumentBase*) override { ++m_n; }
+    int m_n = 0;
+};
+
+// The one-call step of a command that rewrites a run of places.
+TEST(Annulation, ARunOfPlacesReplacedIsOneStep)
+{
+    CRaidOuvert raid;
+    CSentolyDoc& doc = raid.GetDoc();
+    Remplit(doc, 5);
+    doc.SetModifiedFlag(false);
+    const SEtat avant = Etat(doc);
+    SCompteur compteur;
+    doc.AjouteObservateur(&compteur);
+    std::vector<CLieu> tab(3);
+    for (size_t k = 0; k < tab.size(); ++k)
+        tab[k].m_strNom = "Etape " + std::to_string(k);
+    ASSERT_TRUE(raid.RemplaceLieux(QStringLiteral("le découpage en étapes"), 1, 3, tab));
+    EXPECT_EQ(compteur.m_n, 1);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(doc.GetNbLieux(), 6);
+    EXPECT_EQ(doc.GetLieu(0)->m_strNom, "P0");
+    EXPECT_EQ(doc.GetLieu(3)->m_strNom, "Etape 2");
+    EXPECT_EQ(doc.GetLieu(4)->m_strNom, "P3");
+    EXPECT_EQ(raid.GetAnnulation().TexteAnnuler(), QStringLiteral("Annuler le découpage en étapes"));
+    const SEtat apres = Etat(doc);
+    raid.GetAnnulation().Annule();
+    EXPECT_TRUE(Egal(avant, doc));
+    EXPECT_FALSE(doc.IsModified());
+    raid.GetAnnulation().Retablit();
+    EXPECT_TRUE(Egal(apres, doc));
+    doc.RetireObservateur(&compteur);
+}
 } // namespace

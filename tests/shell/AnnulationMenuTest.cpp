@@ -3,9 +3,11 @@
 #include "shell/SentolyApp.h"
 
 #include "../dialogs/AutomateDialogues.h"
+#include "../files/FabriqueDos.h"
 #include "ApplicationSurRaid.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/HoraireLineaireDlg.h"
+#include "dialogs/InsertionChampDlg.h"
 #include "dialogs/LieuDlg.h"
 #include "dialogs/LieuSimplifieDlg.h"
 #include "dialogs/SuuntoAltitudeDlg.h"
@@ -14,6 +16,7 @@
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Dialogue.h"
+#include "platform/DialoguesFichier.h"
 #include "platform/FramePrincipal.h"
 #include "platform/GridWidget.h"
 #include "views/SentolyViewGrid.h"
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,7 +44,37 @@ struct SCas {
     const char* szNom;
     QString strAnnuler; // status text of the undo item once done
     std::function<void(AnnulationMenu&)> fnChange;
+    bool bRaidVide = false; // made on an empty raid (imports, altimeter watch)
 };
+
+// Answers every open dialog with one path.
+class CFichierRepondu : public IDialoguesFichier
+{
+  public:
+    explicit CFichierRepondu(QString strChemin)
+        : m_strChemin(std::move(strChemin)), m_pPrecedent(SetDialoguesFichier(this))
+    {
+    }
+    ~CFichierRepondu() override { SetDialoguesFichier(m_pPrecedent); }
+    bool Ouvrir(QWidget*, const QString&, QString& strChemin) override
+    {
+        strChemin = m_strChemin;
+        return true;
+    }
+    bool EnregistrerSous(QWidget*, const QString&, const QString&, QString&) override { return false; }
+
+  private:
+    QString m_strChemin;
+    IDialoguesFichier* m_pPrecedent;
+};
+
+const char* const GPX = R"(<?xml version="1.0"?>
+<gpx version="1.1" xmlns="http://www.topografix.com/GPX/1/1"><trk><trkseg>
+  <trkpt lat="45.90" lon="6.87"><ele>1500</ele><time>2026-07-14T06:00:00Z</time></trkpt>
+  <trkpt lat="45.91" lon="6.87"><ele>1845</ele><time>2026-07-14T06:05:00Z</time></trkpt>
+  <trkpt lat="45.93" lon="6.87"><ele>1800</ele><time>2026-07-14T06:15:00Z</time></trkpt>
+</trkseg></trk></gpx>
+)";
 
 class AnnulationMenu : public ApplicationSurRaid
 {
@@ -48,6 +82,13 @@ class AnnulationMenu : public ApplicationSurRaid
     // Every kind of change, as a user makes it on the raid of DemarreRaidType.
     static std::vector<SCas> Cas();
 
+    // Writes a file beside the raid; its path.
+    QString Fichier(const QString& strNom, const std::string& strOctets) const
+    {
+        const QString strChemin = m_rep.filePath(strNom);
+        std::ofstream(QFile::encodeName(strChemin).toStdString(), std::ios::binary) << strOctets;
+        return strChemin;
+    }
     void DemarreRaidType()
     {
         Demarre({{"P1", 1000, 4.0f, "", "8:00"},
@@ -169,6 +210,45 @@ std::vector<SCas> AnnulationMenu::Cas()
              f.Vue()->m_nColonneCourante = 2;
              ASSERT_TRUE(f.Frame()->ExecuteCommande(ID_COLONNE_SUPPRIMER));
          }},
+        {"column inserted", QStringLiteral("Annuler l'insertion d'une colonne"),
+         [](F& f) {
+             f.m_automate.Ajoute([](QDialog* p) {
+                 auto* pDlg = static_cast<CDialogue*>(p);
+                 pDlg->Controle<QListWidget>(CInsertionChampDlg::IDC_LISTE)->setCurrentRow(3);
+                 pDlg->Controle<QPushButton>(IDOK)->click();
+             });
+             f.Vue()->m_nColonneCourante = 1;
+             ASSERT_TRUE(f.Frame()->ExecuteCommande(ID_COLONNE_INSERER));
+         }},
+        {"altimeter-watch entry", QStringLiteral("Annuler la saisie type Suunto"),
+         [](F& f) {
+             f.m_automate.Ajoute(
+                 [](QDialog* p) { static_cast<CDialogue*>(p)->Controle<QPushButton>(IDOK)->click(); });
+             f.m_automate.Ajoute([](QDialog* p) {
+                 auto* pDlg = static_cast<CDialogue*>(p);
+                 pDlg->Controle<QLineEdit>(CSuuntoAltitudeDlg::IDC_ALTITUDE)->setText(QStringLiteral("1720"));
+                 pDlg->Controle<QPushButton>(IDOK)->click();
+             });
+             f.m_automate.Ajoute(
+                 [](QDialog* p) { static_cast<CDialogue*>(p)->Controle<QPushButton>(IDCANCEL)->click(); });
+             ASSERT_TRUE(f.Choisit(ID_EDITION_SAISIE_SUUNTO));
+         },
+         true},
+        {"GPX import", QStringLiteral("Annuler l'import de la trace GPX"),
+         [](F& f) {
+             const CFichierRepondu fichier(f.Fichier(QStringLiteral("trace.gpx"), GPX));
+             f.m_automate.Ajoute(
+                 [](QDialog* p) { static_cast<CDialogue*>(p)->Controle<QPushButton>(IDOK)->click(); });
+             ASSERT_TRUE(f.Choisit(ID_FICHIER_GPX));
+         },
+         true},
+        {"MS-DOS import", QStringLiteral("Annuler l'import MS-DOS"),
+         [](F& f) {
+             const CFichierRepondu fichier(
+                 f.Fichier(QStringLiteral("RAID.DAT"), FichierDos(3, 2, DeuxEnregistrements())));
+             ASSERT_TRUE(f.Choisit(ID_FICHIER_MSDOS));
+         },
+         true},
     };
 }
 
@@ -178,7 +258,12 @@ TEST_F(AnnulationMenu, EveryKindOfChangeIsUndoneAndRedoneToTheByte)
 {
     for (const SCas& cas : Cas()) {
         SCOPED_TRACE(cas.szNom);
-        DemarreRaidType();
+        if (cas.bRaidVide) {
+            Demarre({});
+            m_octetsOuverts = Octets();
+        } else {
+            DemarreRaidType();
+        }
         EXPECT_FALSE(Item(ID_EDIT_UNDO)->isEnabled());
         EXPECT_FALSE(Item(ID_EDIT_REDO)->isEnabled());
         cas.fnChange(*this);
@@ -211,7 +296,7 @@ TEST_F(AnnulationMenu, MixedStepsUndoneToTheStartGiveTheOpenedFile)
     int nEtapes = 0;
     for (const SCas& cas : tabCas) {
         // The layout dialog and the preset would leave other columns to type into.
-        if (QByteArray(cas.szNom).contains("layout") || QByteArray(cas.szNom) == "preset" ||
+        if (cas.bRaidVide || QByteArray(cas.szNom).contains("layout") || QByteArray(cas.szNom) == "preset" ||
             QByteArray(cas.szNom).contains("column") || QByteArray(cas.szNom) == "freeze")
             continue;
         cas.fnChange(*this);
