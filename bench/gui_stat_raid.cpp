@@ -12,6 +12,7 @@
 //   BM_PeintRaidTout           the same paint drawing every row of the table,
 //                              the literal way, for comparison
 #include "../tests/support/EvaluationLitterale.h"
+#include "MainQt.h"
 #include "model/SentolyDoc.h"
 #include "model/Statistiques.h"
 #include "platform/ListeTabulee.h"
@@ -122,11 +123,5 @@ BENCHMARK(BM_PeintRaidTout)->ArgsProduct({{100, 1000, 10000}, {1}})->Unit(benchm
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LanceBancsQt(argc, argv);
 }

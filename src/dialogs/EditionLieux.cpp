@@ -61,47 +61,62 @@ bool EditeLieuSimplifie(CLieu& lieu, int& nIndex, QWidget* pParent)
     return true;
 }
 
-bool EditeLieux(CSentolyDoc& doc, int nIndex, QWidget* pParent)
+bool EditeLieux(CSentolyDoc& doc, int nIndex, QWidget* pParent, const FnLieuEdite& fnEdite)
 {
     for (;;) {
         CLieu* pLieu = doc.ModifieLieu(nIndex);
-        if (!pLieu) {
+        const bool bAjoute = pLieu == nullptr;
+        if (bAjoute) {
             if (nIndex != doc.GetNbLieux())
                 return true;
             pLieu = doc.AjouteLieu();
         }
+        const int nLieu = nIndex;
         doc.UpdateAllViews();
         CLieu avant;
         avant.Copie(*pLieu);
+        const auto signale = [&] {
+            if (fnEdite)
+                fnEdite(nLieu, bAjoute ? nullptr : &avant);
+        };
         if (!EditeLieu(*pLieu, nIndex, pParent)) {
             if (!MemeLieu(avant, *pLieu)) {
                 doc.UpdateAllViews();
                 doc.SetModifiedFlag(true);
             }
+            signale();
             return false;
         }
         doc.UpdateAllViews();
         doc.SetModifiedFlag(true);
+        signale();
         if (nIndex == -1)
             return true;
     }
 }
 
-void SaisieSimplifiee(CSentolyDoc& doc, QWidget* pParent)
+void SaisieSimplifiee(CSentolyDoc& doc, QWidget* pParent, const FnLieuEdite& fnEdite)
 {
     int nIndex = 0;
     for (;;) {
         CLieu* pLieu = doc.ModifieLieu(nIndex);
-        if (!pLieu)
+        const bool bAjoute = pLieu == nullptr;
+        if (bAjoute)
             pLieu = doc.AjouteLieu();
+        const int nLieu = bAjoute ? doc.GetNbLieux() - 1 : nIndex;
+        CLieu avant;
+        avant.Copie(*pLieu);
         doc.UpdateAllViews();
-        if (!EditeLieuSimplifie(*pLieu, nIndex, pParent))
-            return;
-        if (pLieu->m_bEtape)
-            pLieu->m_nProfondeur = 0;
-        doc.UpdateAllViews();
-        doc.SetModifiedFlag(true);
-        if (nIndex == -1)
+        const bool bOk = EditeLieuSimplifie(*pLieu, nIndex, pParent);
+        if (bOk) {
+            if (pLieu->m_bEtape)
+                pLieu->m_nProfondeur = 0;
+            doc.UpdateAllViews();
+            doc.SetModifiedFlag(true);
+        }
+        if (fnEdite)
+            fnEdite(nLieu, bAjoute ? nullptr : &avant);
+        if (!bOk || nIndex == -1)
             return;
     }
 }

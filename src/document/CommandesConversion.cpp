@@ -37,7 +37,10 @@ void ImporteDos(CRaidOuvert& document)
                                             QString(), strChemin))
         return;
     CSentolyDoc& doc = document.GetDoc();
-    const SResultatImportDos res = CImportDos::Importe(VersCheminNatif(strChemin), doc);
+    SResultatImportDos res;
+    document.Modifie(
+        QStringLiteral("l'import MS-DOS"), 0, doc.GetNbLieux(),
+        [&] { res = CImportDos::Importe(VersCheminNatif(strChemin), doc); }, false);
     if (res.m_nLus > 0)
         doc.UpdateAllViews();
     switch (res.m_eEtat) {
@@ -61,6 +64,7 @@ void ImporteDos(CRaidOuvert& document)
 // box and changes nothing.
 void ImporteGpx(CRaidOuvert& document)
 {
+    CSentolyDoc& doc = document.GetDoc();
     QWidget* pParent = QApplication::activeWindow();
     QString strChemin;
     if (!DialoguesFichier().Ouvrir(pParent, QStringLiteral("Traces GPX (*.gpx)"), strChemin))
@@ -69,7 +73,7 @@ void ImporteGpx(CRaidOuvert& document)
     if (dlg.DoModal() != IDOK)
         return;
     CRaidOuvert* pCible = &document;
-    if (document.GetDoc().GetNbLieux() != 0) {
+    if (doc.GetNbLieux() != 0) {
         CApplication* pApp = CApplication::Instance();
         if (!pApp || pApp->Modeles().isEmpty())
             return;
@@ -77,8 +81,11 @@ void ImporteGpx(CRaidOuvert& document)
         if (!pCible)
             return;
     }
-    CSentolyDoc& doc = pCible->GetDoc();
-    const SResultatGpx res = CGpxImport::Importe(VersCheminNatif(strChemin), dlg.Parametres(), doc);
+    CSentolyDoc& docCible = pCible->GetDoc();
+    SResultatGpx res;
+    pCible->Modifie(QStringLiteral("l'import de la trace GPX"), 0, docCible.GetNbLieux(), [&] {
+        res = CGpxImport::Importe(VersCheminNatif(strChemin), dlg.Parametres(), docCible);
+    });
     if (!res.m_bSucces) {
         std::string strMessage;
         Utf8VersCp1252(res.m_strMessage, strMessage);
@@ -96,7 +103,7 @@ void ImporteGpx(CRaidOuvert& document)
     }
     if (res.m_bSansAltitude)
         AfxMessageBox(QString::fromUtf8(MSG_GPX_SANS_ALTITUDE), MB_OK | MB_ICONEXCLAMATION);
-    doc.UpdateAllViews();
+    docCible.UpdateAllViews();
 }
 
 // The text or CSV export beside the raid's file, after a confirmation.
@@ -169,6 +176,7 @@ void SaisieSuunto(CRaidOuvert& document)
     CTime t(d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second());
 
     CSentolyDoc& doc = document.GetDoc();
+    const CCaptureRaid avant(doc, 0, doc.GetNbLieux());
     doc.m_tDebut = t;
     int nAltitude = parametres.m_nAltitude;
     CTimeSpan tsEcoule;
@@ -193,6 +201,7 @@ void SaisieSuunto(CRaidOuvert& document)
             break;
         nAltitude = altitude.m_nAltitude;
     }
+    document.Enregistre(QStringLiteral("la saisie type Suunto"), avant);
     doc.SetModifiedFlag(true);
     doc.UpdateAllViews();
 }

@@ -1,8 +1,9 @@
 // The schedule commands of the raid document: the two theoretical timetables
 // (32837, 32835), reset (32860), the shift that is never available (32861),
 // inversion (32862) and the two extrapolations (32872, 32870). All of them
-// need at least two places; none marks the raid modified. Also the pace
-// calibration and the stage planner, which does mark it modified.
+// need at least two places; each is one undoable step over the whole raid
+// and marks the raid modified when it changed something. Also the pace
+// calibration, and the stage planner, one undoable step too.
 #include "document/CommandesDocument.h"
 #include "document/IdCommandes.h"
 #include "document/RaidOuvert.h"
@@ -76,23 +77,33 @@ template <bool (*pfnOutil)(CSentolyDoc&, IInvite&)> void AvecInvite(CSentolyDoc&
 
 void AjouteCommandesHoraire(CRaidOuvert& document)
 {
-    const auto ajoute = [&document](int nId, void (*pfnOutil)(CSentolyDoc&)) {
+    const auto ajoute = [&document](int nId, const char16_t* szNom, void (*pfnOutil)(CSentolyDoc&)) {
         document.AjouteCommande(
-            nId, [&document, pfnOutil] { pfnOutil(document.GetDoc()); },
+            nId,
+            [&document, szNom, pfnOutil] {
+                CSentolyDoc& doc = document.GetDoc();
+                document.Modifie(QString::fromUtf16(szNom), 0, doc.GetNbLieux(),
+                                 [&doc, pfnOutil] { pfnOutil(doc); });
+            },
             [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(PeutCalculerHoraire(document.GetDoc())); });
     };
-    ajoute(ID_CALCUL_LINEAIRE, HoraireLineaire);
-    ajoute(ID_CALCUL_ASCENSIONNELLE, HoraireVitesses);
-    ajoute(ID_HORAIRE_RESET, AvecInvite<CommandeResetHeures>);
-    ajoute(ID_EDITION_INVERSER, AvecInvite<CommandeInverseRaid>);
-    ajoute(ID_EXTRAPOLER_DISTANCE, AvecInvite<ExtrapoleDistance>);
-    ajoute(ID_EXTRAPOLER_DENIVELEES, AvecInvite<ExtrapoleDenivele>);
+    ajoute(ID_CALCUL_LINEAIRE, u"le calcul de l'horaire", HoraireLineaire);
+    ajoute(ID_CALCUL_ASCENSIONNELLE, u"le calcul de l'horaire", HoraireVitesses);
+    ajoute(ID_HORAIRE_RESET, u"le reset des heures", AvecInvite<CommandeResetHeures>);
+    ajoute(ID_EDITION_INVERSER, u"l'inversion du raid", AvecInvite<CommandeInverseRaid>);
+    ajoute(ID_EXTRAPOLER_DISTANCE, u"l'extrapolation de l'horaire", AvecInvite<ExtrapoleDistance>);
+    ajoute(ID_EXTRAPOLER_DENIVELEES, u"l'extrapolation de l'horaire", AvecInvite<ExtrapoleDenivele>);
     document.AjouteCommande(
         ID_CALCUL_CALIBRER, [&document] { Calibre(document.GetDoc()); },
         [](CCmdUI* pCmdUI) { pCmdUI->Enable(true); });
     // A night needs a place between the first and the last.
     document.AjouteCommande(
-        ID_CALCUL_ETAPES, [&document] { RepartitEtapes(document.GetDoc()); },
+        ID_CALCUL_ETAPES,
+        [&document] {
+            CSentolyDoc& doc = document.GetDoc();
+            document.Modifie(QStringLiteral("la répartition en étapes"), 0, doc.GetNbLieux(),
+                             [&doc] { RepartitEtapes(doc); });
+        },
         [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(document.GetDoc().GetNbLieux() >= 3); });
     // Shown in the menu, never available.
     document.AjouteCommande(ID_HORAIRE_DECALER, {}, [](CCmdUI* pCmdUI) { pCmdUI->Enable(false); });

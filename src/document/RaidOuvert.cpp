@@ -2,6 +2,7 @@
 
 #include "document/CommandesDocument.h"
 #include "document/IdCommandes.h"
+#include "document/Recuperation.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
@@ -31,15 +32,40 @@ CRaidOuvert::CRaidOuvert()
                 p->SetCheck(GetVue(nGenre) != nullptr);
             });
     }
+    // Freezing keeps its rule of not marking the raid modified.
     AjouteCommande(
-        ID_EDITION_FIGER, [this] { m_doc.FigerDonnees(); },
+        ID_EDITION_FIGER,
+        [this] {
+            Modifie(
+                QStringLiteral("le figeage des données"), 0, 0, [this] { m_doc.FigerDonnees(); }, false);
+        },
         [this](CCmdUI* p) { p->SetCheck(m_doc.EstFige()); });
-    AjouteCommande(ID_EDITION_AJOUT_FIN, [this] { m_doc.AjouteLieuNumerote(); });
+    AjouteCommande(ID_EDITION_AJOUT_FIN, [this] {
+        const int n = m_doc.GetNbLieux();
+        Modifie(QStringLiteral("l'ajout d'un lieu à la fin"), n, n, [this] { m_doc.AjouteLieuNumerote(); });
+    });
+    AjouteCommande(
+        ID_EDIT_UNDO, [this] { m_annulation.Annule(); },
+        [this](CCmdUI* p) {
+            p->Enable(m_annulation.PeutAnnuler());
+            p->SetTexteStatut(m_annulation.TexteAnnuler());
+        });
+    AjouteCommande(
+        ID_EDIT_REDO, [this] { m_annulation.Retablit(); },
+        [this](CCmdUI* p) {
+            p->Enable(m_annulation.PeutRetablir());
+            p->SetTexteStatut(m_annulation.TexteRetablir());
+        });
     AjouteCommandesDocument(*this);
+    connect(&m_annulation, &CPileAnnulation::Change, this, [this] { ++m_nRevision; });
+    if (CRecuperation* pRecuperation = CRecuperation::Instance())
+        pRecuperation->Suit(this);
 }
 
 CRaidOuvert::~CRaidOuvert()
 {
+    if (CRecuperation* pRecuperation = CRecuperation::Instance())
+        pRecuperation->Oublie(this);
     m_doc.RetireObservateur(this);
 }
 
@@ -63,6 +89,7 @@ bool CRaidOuvert::OnOpenDocument(const QString& strChemin)
 {
     if (!Rapporte(CFichierRaid::Charge(CheminNatif(strChemin), m_doc), MSG_ECHEC_OUVERTURE))
         return false;
+    m_annulation.Vide();
     SetModifiedFlag(false);
     return true;
 }
@@ -71,12 +98,44 @@ bool CRaidOuvert::OnSaveDocument(const QString& strChemin)
 {
     if (!Rapporte(CFichierRaid::Sauve(CheminNatif(strChemin), m_doc), MSG_ECHEC_SAUVEGARDE))
         return false;
+    m_annulation.MarqueEnregistre();
     SetModifiedFlag(false);
+    if (CRecuperation* pRecuperation = CRecuperation::Instance())
+        pRecuperation->Enregistre(this);
+    return true;
+}
+
+bool CRaidOuvert::Modifie(const QString& strNom, int nDebut, int nFin, const std::function<void()>& fnChange,
+                          bool bMarque)
+{
+    const CCaptureRaid avant(m_doc, nDebut, nFin);
+    fnChange();
+    return Enregistre(strNom, avant, bMarque);
+}
+
+bool CRaidOuvert::Enregistre(const QString& strNom, const CCaptureRaid& avant, bool bMarque)
+{
+    if (!m_annulation.Enregistre(strNom, avant))
+        return false;
+    if (bMarque)
+        SetModifiedFlag(true);
+    return true;
+}
+
+bool CRaidOuvert::RemplaceLieux(const QString& strNom, int nDebut, int nFin,
+                                const std::vector<CLieu>& tabNouveaux)
+{
+    const CCaptureRaid avant(m_doc, nDebut, nFin);
+    m_doc.RemplaceLieux(avant.Debut(), avant.Fin() - avant.Debut(), tabNouveaux);
+    if (!Enregistre(strNom, avant))
+        return false;
+    m_doc.UpdateAllViews();
     return true;
 }
 
 void CRaidOuvert::OnUpdate(CDocumentBase*)
 {
+    ++m_nRevision;
     UpdateAllViews(nullptr, 0);
 }
 

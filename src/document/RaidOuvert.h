@@ -6,10 +6,12 @@
 // reach the raid through GetDoc().
 //
 // Document commands handled here: the four open-view commands (32772 data,
-// 32773 altigraph, 32886 raid graphic, 32774 statistics), freezing (32781)
-// and the numbered place (32782), plus the framework's Close/Save/Save As.
+// 32773 altigraph, 32886 raid graphic, 32774 statistics), freezing (32781),
+// the numbered place (32782), undo and redo, plus the framework's
+// Close/Save/Save As.
 // Other modules add their document commands from a function listed in
 // AjouteCommandesDocument (CommandesDocument.cpp), called by the constructor.
+#include "document/Annulation.h"
 #include "model/SentolyDoc.h"
 #include "platform/Document.h"
 #include "platform/Vue.h"
@@ -33,6 +35,31 @@ class CRaidOuvert : public CDocument, public IObservateurDoc
 
     bool IsModified() const override { return m_doc.IsModified(); }
     void SetModifiedFlag(bool bModifie = true) override { m_doc.SetModifiedFlag(bModifie); }
+
+    // ---- Undo ----
+    // Every change to the raid goes through one of these so that it can be
+    // undone. Modifie captures places [nDebut, nFin) and the header, runs
+    // fnChange (which may also add or remove places inside the range), then
+    // records the step under strNom ("la saisie de ALTI") and, when something
+    // changed and bMarque, marks the raid modified. True when a step was
+    // recorded.
+    bool Modifie(const QString& strNom, int nDebut, int nFin, const std::function<void()>& fnChange,
+                 bool bMarque = true);
+    // Records a change already made, from the state taken before it.
+    bool Enregistre(const QString& strNom, const CCaptureRaid& avant, bool bMarque = true);
+    // Records the change of one place made by an editor (CCaptureRaid::ApresCoup).
+    void EnregistreLieu(const QString& strNom, int nLieu, const CLieu* pAvant)
+    {
+        Enregistre(strNom, CCaptureRaid::ApresCoup(m_doc, nLieu, pAvant));
+    }
+    // Replaces places [nDebut, nFin) with tabNouveaux as one step; marks the
+    // raid modified and notifies the views.
+    bool RemplaceLieux(const QString& strNom, int nDebut, int nFin, const std::vector<CLieu>& tabNouveaux);
+    CPileAnnulation& GetAnnulation() { return m_annulation; }
+    // Grows at each notification of the raid and each undo or redo: the
+    // recovery file is written again only when it moved.
+    uint64_t Revision() const { return m_nRevision; }
+
     // Reads the file into the (new, empty) raid; reports a failure with the
     // framework's message ("Unexpected file format.", "Failed to open document.").
     bool OnOpenDocument(const QString& strChemin) override;
@@ -62,5 +89,7 @@ class CRaidOuvert : public CDocument, public IObservateurDoc
 
   private:
     CSentolyDoc m_doc;
+    CPileAnnulation m_annulation{m_doc};
+    uint64_t m_nRevision = 0;
     QPointer<CVue> m_tabVues[NB_GENRES];
 };

@@ -251,6 +251,31 @@ CLieu* CSentolyDoc::AjouteLieuLu()
     return m_tabLieux.back().get();
 }
 
+void CSentolyDoc::RemplaceLieux(int nDebut, int nNombre, const std::vector<CLieu>& tabNouveaux)
+{
+    const int n = GetNbLieux();
+    if (nDebut < 0 || nDebut > n)
+        return;
+    nNombre = std::clamp(nNombre, 0, n - nDebut);
+    Invalide();
+    const int nCommun = std::min(nNombre, static_cast<int>(tabNouveaux.size()));
+    for (int k = 0; k < nCommun; ++k)
+        m_tabLieux[size_t(nDebut + k)]->Copie(tabNouveaux[size_t(k)]);
+    const auto itReste = m_tabLieux.begin() + nDebut + nCommun;
+    if (nNombre > nCommun) {
+        m_tabLieux.erase(itReste, itReste + (nNombre - nCommun));
+        return;
+    }
+    std::vector<std::unique_ptr<CLieu>> tabAjout;
+    tabAjout.reserve(tabNouveaux.size() - size_t(nCommun));
+    for (size_t k = size_t(nCommun); k < tabNouveaux.size(); ++k) {
+        tabAjout.push_back(std::make_unique<CLieu>());
+        tabAjout.back()->Copie(tabNouveaux[k]);
+    }
+    m_tabLieux.insert(itReste, std::make_move_iterator(tabAjout.begin()),
+                      std::make_move_iterator(tabAjout.end()));
+}
+
 CLieu* CSentolyDoc::AjouteLieu()
 {
     CLieu* pLieu = AjouteLieuLu();

@@ -66,6 +66,10 @@ class CSentolyDoc : public CDocumentBase
     CLieu* AjouteLieu();
     // Appends a default place for the file reader: no mark, no notification.
     CLieu* AjouteLieuLu();
+    // Replaces places nDebut ... nDebut + nNombre - 1 (clipped to the list)
+    // with copies of tabNouveaux; nDebut may be the count (append). No mark,
+    // no notification; nothing happens for nDebut out of 0 ... count.
+    void RemplaceLieux(int nDebut, int nNombre, const std::vector<CLieu>& tabNouveaux);
     // Inserts a default place before nIndex (0 ... count - 1); marks, notifies.
     void InsereLieu(int nIndex);
     // Copies the place to the clipboard, then removes it; marks, notifies.

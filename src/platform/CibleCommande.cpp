@@ -72,6 +72,7 @@ SEtatCommande EtatCommande(const std::vector<CCibleCommande*>& route, int nId)
             etat.m_bActif = ui.m_bActifFixe ? ui.m_bActif : AUnGestionnaireSurLaRoute(route, nId);
             etat.m_bCoche = ui.m_nCoche != 0;
             etat.m_bCocheFixe = ui.m_bCocheFixe;
+            etat.m_strStatut = ui.m_strStatut;
             return etat;
         }
     }

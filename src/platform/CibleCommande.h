@@ -21,6 +21,8 @@
 // A module may add handlers to an instance of a class it does not own by
 // calling AjouteCommande on it (the raid document's constructor calls the
 // functions of document/CommandesDocument.h so).
+#include <QString>
+
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -42,12 +44,16 @@ class CCmdUI
         m_bCocheFixe = true;
     }
     void SetCheck(bool bCoche) { SetCheck(bCoche ? 1 : 0); }
+    // A status-bar prompt of the moment, in place of the command's own (an
+    // empty text gives the own one back).
+    void SetTexteStatut(const QString& strTexte) { m_strStatut = strTexte; }
 
     const int m_nID;
     bool m_bActif = true;
     bool m_bActifFixe = false;
     int m_nCoche = 0;
     bool m_bCocheFixe = false;
+    QString m_strStatut;
 };
 
 using FnCommande = std::function<void()>;
@@ -90,6 +96,7 @@ struct SEtatCommande {
     bool m_bActif = false;
     bool m_bCoche = false;
     bool m_bCocheFixe = false;
+    QString m_strStatut; // set by the rule; empty: the command's own prompt
 };
 SEtatCommande EtatCommande(const std::vector<CCibleCommande*>& route, int nId);
 // Runs the command on the route when its state is enabled; true when it ran.

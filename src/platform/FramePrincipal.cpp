@@ -457,6 +457,11 @@ void CFramePrincipal::MetAJourMenu(QMenu* pMenu)
         pAction->setEnabled(etat.m_bActif);
         if (pAction->property("fenetre").toBool())
             continue;
+        if (!etat.m_strStatut.isEmpty())
+            pAction->setStatusTip(etat.m_strStatut);
+        else if (const QString strStatut = CTableCommandes::Instance().Statut(nId);
+                 pAction->statusTip() != strStatut)
+            pAction->setStatusTip(strStatut.isEmpty() ? QStringLiteral(" ") : strStatut);
         pAction->setCheckable(etat.m_bCoche); // an unticked item shows no box
         pAction->setChecked(etat.m_bCoche);
     }

@@ -5,13 +5,14 @@
 #include "Icones.h"
 #include "Menus.h"
 #include "SentolyFrames.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
+#include "document/Recuperation.h"
 #include "platform/BoiteMessage.h"
 #include "platform/FramePrincipal.h"
 #include "platform/ImprTravail.h"
 #include "platform/ModeleDocument.h"
 #include "platform/Plateforme.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewAlti.h"
 #include "views/SentolyViewGrid.h"
 #include "views/SentolyViewRaid.h"
@@ -53,6 +54,8 @@ bool CSentolyApp::InitInstance()
     RemplitTableCommandes();
     // The per-user store lives under "Sentoly"/"SENTOLY Windows Application".
     LoadStdProfileSettings(4);
+    // Before any raid: each one is watched from its creation.
+    m_pRecuperation = std::make_unique<CRecuperation>();
 
     m_pTemplateDonnees = new CModeleDocument(
         IDR_SENTOLTYPE, QStringLiteral("\nSentol\nSENTOL Document\nSentoly Files (*.sen)\n.sen"),
@@ -99,6 +102,7 @@ bool CSentolyApp::InitInstance()
         return false;
 
     pFrame->showMaximized();
+    m_pRecuperation->Propose();
     return true;
 }
 

@@ -5,6 +5,10 @@
 
 #include <QStringList>
 
+#include <memory>
+
+class CRecuperation;
+
 class CModeleDocument;
 
 class CSentolyApp : public CApplication
@@ -27,6 +31,9 @@ class CSentolyApp : public CApplication
     CModeleDocument* m_pTemplateRaid = nullptr;
     CModeleDocument* m_pTemplateStats = nullptr;
 
+    CRecuperation* GetRecuperation() const { return m_pRecuperation.get(); }
+
   private:
     QStringList m_tabArguments;
+    std::unique_ptr<CRecuperation> m_pRecuperation;
 };

@@ -2,11 +2,11 @@
 
 #include "document/CommandesDocument.h"
 
-#include "document/IdCommandes.h"
 #include "base/Validation.h"
 #include "dialogs/EditionLieux.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/InsertionChampDlg.h"
+#include "document/IdCommandes.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/FramePrincipal.h"
@@ -53,7 +53,10 @@ void AjouteCommandeSaisieSimplifiee(CRaidOuvert& doc)
 {
     doc.AjouteCommande(ID_EDITION_SAISIE_SIMPLIFIEE, [&doc] {
         CFramePrincipal* pPrincipal = AfxGetMainWnd();
-        SaisieSimplifiee(doc.GetDoc(), pPrincipal ? static_cast<QWidget*>(pPrincipal) : nullptr);
+        SaisieSimplifiee(doc.GetDoc(), pPrincipal ? static_cast<QWidget*>(pPrincipal) : nullptr,
+                         [&doc](int nLieu, const CLieu* pAvant) {
+                             doc.EnregistreLieu(QStringLiteral("la saisie simplifiée"), nLieu, pAvant);
+                         });
     });
 }
 
@@ -130,25 +133,28 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
 
     auto fnLieuCourant = [this](CCmdUI* p) { p->Enable(LieuCourant()); };
     auto fnPressePapier = [this](CCmdUI* p) { p->Enable(LieuCourant() && m_pDoc->m_bPressePapierPlein); };
+    // The place commands act on the current place as one undoable step each.
+    auto fnSurLieu = [this](const char* szNom, int nLongueur, void (CSentolyDoc::*pfn)(int)) {
+        return [this, szNom, nLongueur, pfn] {
+            const int i = m_nLieuCourant;
+            GetSentolyDocument()->Modifie(QString::fromUtf8(szNom), i, i + nLongueur,
+                                          [this, pfn, i] { (m_pDoc->*pfn)(i); });
+        };
+    };
     AjouteCommande(
-        ID_EDITION_EDITER,
-        [this] {
-            if (const int i = LieuAEditer(); i >= 0)
-                EditeLieux(*m_pDoc, i, this);
-        },
-        [this](CCmdUI* p) { p->Enable(LieuAEditer() >= 0); });
+        ID_EDITION_EDITER, [this] { OnEditer(); }, [this](CCmdUI* p) { p->Enable(LieuAEditer() >= 0); });
     AjouteCommande(
         ID_EDIT_COPY, [this] { m_pDoc->CopieLieu(m_nLieuCourant); }, fnLieuCourant);
-    AjouteCommande(
-        ID_EDIT_PASTE, [this] { m_pDoc->CollerLieu(m_nLieuCourant); }, fnPressePapier);
-    AjouteCommande(
-        ID_EDITION_SUPPRIMER, [this] { m_pDoc->SupprimeLieu(m_nLieuCourant); }, fnLieuCourant);
-    AjouteCommande(
-        ID_EDITION_INSERER, [this] { m_pDoc->InsereLieu(m_nLieuCourant); }, fnLieuCourant);
-    AjouteCommande(
-        ID_EDITION_INSERER_COLLER, [this] { m_pDoc->InsereEtColleLieu(m_nLieuCourant); }, fnPressePapier);
-    for (int nId : {ID_EDIT_CUT, ID_EDIT_UNDO})
-        AjouteCommande(nId, {}, [](CCmdUI* p) { p->Enable(false); });
+    AjouteCommande(ID_EDIT_PASTE, fnSurLieu("le collage d'un lieu", 1, &CSentolyDoc::CollerLieu),
+                   fnPressePapier);
+    AjouteCommande(ID_EDITION_SUPPRIMER, fnSurLieu("la suppression d'un lieu", 1, &CSentolyDoc::SupprimeLieu),
+                   fnLieuCourant);
+    AjouteCommande(ID_EDITION_INSERER, fnSurLieu("l'insertion d'un lieu", 0, &CSentolyDoc::InsereLieu),
+                   fnLieuCourant);
+    AjouteCommande(ID_EDITION_INSERER_COLLER,
+                   fnSurLieu("l'insertion et le collage d'un lieu", 0, &CSentolyDoc::InsereEtColleLieu),
+                   fnPressePapier);
+    AjouteCommande(ID_EDIT_CUT, {}, [](CCmdUI* p) { p->Enable(false); });
 
     auto fnColonne = [this](CCmdUI* p) { p->Enable(m_nColonneCourante > 0); };
     AjouteCommande(
@@ -413,7 +419,7 @@ void CSentolyViewGrid::OnGridClick(int nLigne, int nColonne)
         const int i = LieuDeLigne(nLigne);
         const CChamp* pChamp = m_pDoc->GetChamp(nColonne - 1);
         if (pChamp && pChamp->m_nSaisie == SAISIE_BASCULE)
-            m_pDoc->SetChampTexte(i, nColonne - 1, std::string());
+            SaisitChamp(i, nColonne - 1, std::string());
     }
 }
 
@@ -494,20 +500,49 @@ void CSentolyViewGrid::OnGridEndEdit(int nLigne, int nColonne)
     }
     const std::string strAncien = m_pDoc->GetChampTexte(pChamp->m_nCode, i, false);
     if (strNouveau != strAncien && (pChamp->m_nSaisie == SAISIE_TAPEE || pChamp->m_nSaisie == SAISIE_CHOIX))
-        m_pDoc->SetChampTexte(i, nColonne - 1, strNouveau);
+        SaisitChamp(i, nColonne - 1, strNouveau);
 }
 
+void CSentolyViewGrid::SaisitChamp(int nLieu, int nColonne, const std::string& strTexte)
+{
+    const CChamp* pChamp = m_pDoc->GetChamp(nColonne);
+    const QString strNom =
+        QStringLiteral("la saisie de %1").arg(pChamp ? EnQString(pChamp->m_strTitre) : QString());
+    GetSentolyDocument()->Modifie(strNom, nLieu, nLieu + 1, [this, nLieu, nColonne, &strTexte] {
+        m_pDoc->SetChampTexte(nLieu, nColonne, strTexte);
+    });
+}
+
+void CSentolyViewGrid::OnEditer()
+{
+    const int i = LieuAEditer();
+    if (i < 0)
+        return;
+    CRaidOuvert* pRaid = GetSentolyDocument();
+    EditeLieux(*m_pDoc, i, this, [pRaid](int nLieu, const CLieu* pAvant) {
+        pRaid->EnregistreLieu(QStringLiteral("l'édition d'un lieu"), nLieu, pAvant);
+    });
+}
+
+// The presets do not mark the raid modified; they are undone like any change.
 void CSentolyViewGrid::OnPresentation(int nPresentation)
 {
     if (!m_pDoc || m_pDoc->m_nPresentation == nPresentation)
         return;
-    m_pDoc->SetPresentation(nPresentation);
+    GetSentolyDocument()->Modifie(
+        QStringLiteral("la présentation des colonnes"), 0, 0,
+        [this, nPresentation] { m_pDoc->SetPresentation(nPresentation); }, false);
     OnUpdate(nullptr, 0);
 }
 
 void CSentolyViewGrid::OnPersonalise()
 {
-    if (m_pDoc && PersonaliseChamps(*m_pDoc, this))
+    if (!m_pDoc)
+        return;
+    bool bChange = false;
+    GetSentolyDocument()->Modifie(QStringLiteral("la présentation des colonnes"), 0, 0,
+                                  [this, &bChange] { bChange = PersonaliseChamps(*m_pDoc, this); });
+    if (bChange)
         OnUpdate(nullptr, 0);
 }
 
@@ -520,20 +555,23 @@ void CSentolyViewGrid::OnQueEtapes()
 
 void CSentolyViewGrid::OnLegende()
 {
-    CLieu* pLieu = m_pDoc ? m_pDoc->ModifieLieu(m_nLieuCourant) : nullptr;
+    const CLieu* pLieu = m_pDoc ? m_pDoc->GetLieu(m_nLieuCourant) : nullptr;
     if (!pLieu || pLieu->m_bEtape)
         return;
-    pLieu->m_nProfondeur = pLieu->m_nProfondeur == 0 ? 1 : 0;
+    const int i = m_nLieuCourant;
+    GetSentolyDocument()->Modifie(QStringLiteral("la légende du graphique"), i, i + 1, [this, i] {
+        CLieu* p = m_pDoc->ModifieLieu(i);
+        p->m_nProfondeur = p->m_nProfondeur == 0 ? 1 : 0;
+    });
     m_pDoc->UpdateAllViews();
-    m_pDoc->SetModifiedFlag(true);
 }
 
 void CSentolyViewGrid::OnSupprimeColonne()
 {
     if (!m_pDoc || !m_pDoc->m_tabChamps.GetChamp(m_nColonneCourante))
         return;
-    m_pDoc->m_tabChamps.Supprime(m_nColonneCourante);
-    m_pDoc->SetModifiedFlag(true);
+    GetSentolyDocument()->Modifie(QStringLiteral("la suppression d'une colonne"), 0, 0,
+                                  [this] { m_pDoc->m_tabChamps.Supprime(m_nColonneCourante); });
     OnUpdate(nullptr, 0);
 }
 
@@ -546,9 +584,10 @@ void CSentolyViewGrid::OnInsereColonne()
     if (dlg.DoModal() != IDOK || !dlg.m_pChampSelectionne)
         return;
     const CChamp& champ = *dlg.m_pChampSelectionne;
-    m_pDoc->m_tabChamps.InsereChamp(m_nColonneCourante, champ.m_nCode, champ.m_strTitre, champ.m_nLargeur,
-                                    champ.m_strDescription);
-    m_pDoc->SetModifiedFlag(true);
+    GetSentolyDocument()->Modifie(QStringLiteral("l'insertion d'une colonne"), 0, 0, [this, &champ] {
+        m_pDoc->m_tabChamps.InsereChamp(m_nColonneCourante, champ.m_nCode, champ.m_strTitre, champ.m_nLargeur,
+                                        champ.m_strDescription);
+    });
     OnUpdate(nullptr, 0);
 }
 

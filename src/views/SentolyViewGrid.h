@@ -85,6 +85,9 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     void MenuLigne();
     void MenuColonne();
 
+    // Enters a text into a field as one undoable step.
+    void SaisitChamp(int nLieu, int nColonne, const std::string& strTexte);
+    void OnEditer();
     void OnPresentation(int nPresentation);
     void OnPersonalise();
     void OnQueEtapes();

@@ -8,6 +8,8 @@
 #include "../dialogs/AutomateDialogues.h"
 #include "PiloteMenus.h"
 
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
@@ -18,8 +20,6 @@
 #include "platform/Profil.h"
 #include "platform/TableCommandes.h"
 #include "platform/Vue.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -117,10 +117,7 @@ class Application : public ::testing::Test
         Purge();
         return b;
     }
-    CRaidOuvert* DocActif() const
-    {
-        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
-    }
+    CRaidOuvert* DocActif() const { return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument()); }
     int NbFenetres() const { return Frame()->ZoneMdi()->subWindowList().size(); }
     QString Ecrit(const QString& strNom, int nLieux)
     {
@@ -312,6 +309,7 @@ QString Attendu(int nMenu)
   57665 &Quitter
 [&Edition]
   57643 &Annuler	Ctrl+Z
+  57644 &Rétablir	Ctrl+Y
   -
   32783 &Editer
   32784 Saisie simplifiée

@@ -9,6 +9,8 @@
 #include "dialogs/SuuntoParametresDlg.h"
 #include "dialogs/ExportGpxDlg.h"
 #include "files/ExportCsv.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "files/ExportTexte.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
@@ -16,8 +18,6 @@
 #include "platform/DialoguesFichier.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QComboBox>
@@ -130,10 +130,7 @@ class ConversionMenu : public ::testing::Test
 
     QString Chemin(const QString& strNom) const { return m_rep.filePath(strNom); }
     CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CRaidOuvert* Document() const
-    {
-        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
-    }
+    CRaidOuvert* Document() const { return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument()); }
     CSentolyDoc& Doc() const { return Document()->GetDoc(); }
     QString Grille() const
     {

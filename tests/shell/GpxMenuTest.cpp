@@ -4,12 +4,12 @@
 
 #include "PiloteMenus.h"
 #include "dialogs/ImportGpxDlg.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "platform/BoiteMessage.h"
 #include "platform/DialoguesFichier.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QApplication>
@@ -101,10 +101,7 @@ class GpxMenu : public ::testing::Test
         return strChemin;
     }
     CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CRaidOuvert* Document() const
-    {
-        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
-    }
+    CRaidOuvert* Document() const { return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument()); }
     QString Grille() const
     {
         auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CRaidOuvert::GENRE_DONNEES));

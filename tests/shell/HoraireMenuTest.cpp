@@ -2,8 +2,7 @@
 // application, on a raid opened from a file.
 #include "shell/SentolyApp.h"
 
-#include "../schedule/HoraireFixture.h"
-#include "PiloteMenus.h"
+#include "ApplicationSurRaid.h"
 #include "dialogs/HoraireLineaireDlg.h"
 #include "dialogs/RepartitionEtapesDlg.h"
 #include "document/IdCommandes.h"
@@ -31,44 +30,8 @@ namespace
 {
 using namespace horaire_test;
 
-class HoraireMenu : public ::testing::Test
+class HoraireMenu : public ApplicationSurRaid
 {
-  protected:
-    void Demarre(const std::vector<SLieuTest>& tabLieux)
-    {
-        ASSERT_TRUE(m_rep.isValid());
-        CSentolyDoc doc;
-        Construit(doc, tabLieux);
-        const QString strChemin = m_rep.filePath(QStringLiteral("raid.sen"));
-        ASSERT_TRUE(CFichierRaid::Sauve(QFile::encodeName(strChemin).toStdString(), doc).m_bSucces);
-        m_pApp = std::make_unique<CSentolyApp>(QStringList{strChemin});
-        ASSERT_TRUE(m_pApp->InitInstance());
-        ASSERT_NE(Document(), nullptr);
-    }
-    void TearDown() override
-    {
-        if (!m_pApp)
-            return;
-        m_pApp->CloseAllDocuments();
-        m_pApp->ExitInstance();
-        m_pApp.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CRaidOuvert* Document() const { return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument()); }
-    QString Grille() const
-    {
-        auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CRaidOuvert::GENRE_DONNEES));
-        return pGrille ? pGrille->Texte() : QString();
-    }
-
-    QAction* Item(int nId) const { return ItemMenu(Frame(), nId); }
-    bool Choisit(int nId) { return ChoisitMenu(Frame(), nId); }
-
-    QTemporaryDir m_rep;
-    std::unique_ptr<CSentolyApp> m_pApp;
-    CPresentateurTest m_boites;
 };
 
 TEST_F(HoraireMenu, EnabledFromTwoPlacesAndTheShiftNever)
@@ -90,7 +53,7 @@ TEST_F(HoraireMenu, EnabledFromTwoPlacesAndTheShiftNever)
     EXPECT_TRUE(Item(ID_CALCUL_ETAPES)->isEnabled());
 }
 
-TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridWithoutMarkingModified)
+TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridAndMarksModified)
 {
     Demarre({{"P1", 1000, 5.0f}, {"P2", 1000, 3.5f, "", "", true}, {"P3", 1000, 2.0f}, {"P4", 1000, 1.0f}});
     const QString strAvant = Grille();
@@ -116,8 +79,7 @@ TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridWithoutMarkingMo
     EXPECT_NE(Grille(), strAvant);
     EXPECT_TRUE(Grille().contains(QStringLiteral("P4\t\t\t1000\t\t0\t0\t0\t\t 9:39")))
         << Grille().toStdString();
-    EXPECT_FALSE(Document()->IsModified());
-    EXPECT_FALSE(Frame()->GetActiveFrame()->isWindowModified());
+    EXPECT_TRUE(Document()->IsModified());
 
     // Cancel leaves the raid as it is.
     QTimer::singleShot(0, [] {
@@ -167,7 +129,7 @@ TEST_F(HoraireMenu, ResetInversionAndExtrapolationAskThroughTheApplicationBox)
     ASSERT_TRUE(Choisit(ID_HORAIRE_RESET));
     EXPECT_EQ(m_boites.m_tabMessages.last().m_strTexte, QStringLiteral("Reset des temps\n"));
     EXPECT_EQ(Horaires(doc), (std::vector<std::string>(10, "0:00")));
-    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_TRUE(Document()->IsModified());
 }
 // Five level legs of 7 km (2:00 each at 3.5 km/h, no pause) and a hut after
 // the second and the third: two days, split at the third place.
