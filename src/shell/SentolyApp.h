@@ -26,6 +26,7 @@ class CSentolyApp : public CApplication
     CModeleDocument* m_pTemplateAltigraph = nullptr;
     CModeleDocument* m_pTemplateRaid = nullptr;
     CModeleDocument* m_pTemplateStats = nullptr;
+    CModeleDocument* m_pTemplateCarte = nullptr;
 
   private:
     QStringList m_tabArguments;

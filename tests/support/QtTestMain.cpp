@@ -16,6 +16,7 @@ int main(int argc, char **argv)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path() + QStringLiteral("/run")).constData(), 1);
     setenv("XDG_CONFIG_HOME", QFile::encodeName(runtime.path() + QStringLiteral("/config")).constData(), 1);
+    setenv("XDG_CACHE_HOME", QFile::encodeName(runtime.path() + QStringLiteral("/cache")).constData(), 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
