@@ -47,6 +47,7 @@ constexpr int RAYON_CLIC = 8;
 
 const QColor COULEUR_FOND(244, 241, 234);
 const QColor COULEUR_GRATICULE(200, 196, 186);
+const QColor COULEUR_DEGRES(120, 115, 105);
 const QColor COULEUR_COURANT(255, 0, 0);
 // One colour per day, in turn.
 const QColor s_tabCouleursJours[] = {
@@ -376,13 +377,17 @@ void CSentolyViewCarte::DessineGraticule(QPainter& dc, QSize taille)
     const double dLon0 = std::ceil((xm0 * 360 - 180) / dPas) * dPas;
     for (double dLon = dLon0; dLon <= xm1 * 360 - 180; dLon += dPas) {
         const int x = int(std::lround(VersEcran(VersMercator(0, dLon), taille).x()));
+        dc.setPen(COULEUR_GRATICULE);
         dc.drawLine(x, 0, x, taille.height());
+        dc.setPen(COULEUR_DEGRES);
         dc.drawText(x + 2, 11, QStringLiteral("%1°").arg(dLon, 0, 'f', nDecimales));
     }
     const double dLatHaut = LatitudeMercator(ym0), dLatBas = LatitudeMercator(ym1);
     for (double dLat = std::ceil(dLatBas / dPas) * dPas; dLat <= dLatHaut; dLat += dPas) {
         const int y = int(std::lround(VersEcran(VersMercator(dLat, 0), taille).y()));
+        dc.setPen(COULEUR_GRATICULE);
         dc.drawLine(0, y, taille.width(), y);
+        dc.setPen(COULEUR_DEGRES);
         dc.drawText(2, y - 2, QStringLiteral("%1°").arg(dLat, 0, 'f', nDecimales));
     }
 }
@@ -577,6 +582,17 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
     });
     dc.setBrush(Qt::NoBrush);
 
+    // The current place, ringed under the icons.
+    const auto itCourant = std::lower_bound(m_tabPoints.begin(), m_tabPoints.end(), m_nLieuCourant,
+                                            [](const SPoint& p, int i) { return p.nLieu < i; });
+    if (itCourant != m_tabPoints.end() && itCourant->nLieu == m_nLieuCourant) {
+        const QPoint pt = pixel(*itCourant);
+        dc.setPen(QPen(Qt::white, 5));
+        dc.drawEllipse(pt, 8, 8);
+        dc.setPen(QPen(COULEUR_COURANT, 3));
+        dc.drawEllipse(pt, 8, 8);
+    }
+
     // Stages: their lodging icon, where no other icon is.
     COccupation occupation(taille);
     parcours([&](const SPoint& p) {
@@ -597,18 +613,6 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
         dc.drawImage(r.left() + 2, r.top() + 2, icone);
         return true;
     });
-
-    // The current place.
-    const auto itCourant = std::lower_bound(m_tabPoints.begin(), m_tabPoints.end(), m_nLieuCourant,
-                                            [](const SPoint& p, int i) { return p.nLieu < i; });
-    if (itCourant != m_tabPoints.end() && itCourant->nLieu == m_nLieuCourant) {
-        const QPoint pt = pixel(*itCourant);
-        dc.setPen(QPen(Qt::white, 5));
-        dc.drawEllipse(pt, 8, 8);
-        dc.setPen(QPen(COULEUR_COURANT, 3));
-        dc.drawEllipse(pt, 8, 8);
-        occupation.Prend(QRect(pt.x() - 10, pt.y() - 10, 21, 21));
-    }
 
     // Names: stages first, then main places, then the others, each where it
     // covers no icon and no other name.
@@ -631,10 +635,10 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
             const QString strTexte = DepuisCp1252(strNom);
             const int w = fm.horizontalAdvance(strTexte) + 4, h = fm.height();
             const QRect tabPlaces[] = {
-                QRect(pt.x() + 7, pt.y() - h / 2, w, h),
-                QRect(pt.x() - 7 - w, pt.y() - h / 2, w, h),
-                QRect(pt.x() - w / 2, pt.y() + 6, w, h),
-                QRect(pt.x() - w / 2, pt.y() - 6 - h, w, h),
+                QRect(pt.x() + 7, pt.y() - h / 2, w, h),  QRect(pt.x() - 7 - w, pt.y() - h / 2, w, h),
+                QRect(pt.x() - w / 2, pt.y() + 6, w, h),  QRect(pt.x() - w / 2, pt.y() - 6 - h, w, h),
+                QRect(pt.x() + 5, pt.y() + 4, w, h),      QRect(pt.x() + 5, pt.y() - 4 - h, w, h),
+                QRect(pt.x() - 5 - w, pt.y() + 4, w, h), QRect(pt.x() - 5 - w, pt.y() - 4 - h, w, h),
             };
             for (const QRect& r : tabPlaces) {
                 if (!occupation.Libre(r))
