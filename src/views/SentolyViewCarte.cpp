@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,8 @@ constexpr const char* VAR_ATTRIBUTION = "SENTOLY_TILE_ATTRIBUTION";
 
 // Consecutive places per bounding box of the fast path.
 constexpr int TAILLE_BLOC = 256;
+// Raids of fewer places are always drawn in full.
+constexpr size_t SEUIL_NIVEAUX = 20000;
 // Largest zoom "Voir tout le raid" picks (a single place, a short raid).
 constexpr int ZOOM_CADRE_MAX = 16;
 // Free pixels kept around the raid when it is fitted.
@@ -58,7 +61,8 @@ constexpr int NB_COULEURS_JOURS = int(std::size(s_tabCouleursJours));
 
 QPen PlumeTroncon(const QColor& couleur, bool bTransport, int nLargeur)
 {
-    QPen plume(couleur, nLargeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Square caps and bevelled joins: round ones cost a curve at every place.
+    QPen plume(couleur, nLargeur, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     if (bTransport) {
         plume.setCapStyle(Qt::FlatCap);
         plume.setDashPattern({2.0, 1.5});
@@ -174,19 +178,19 @@ CSentolyViewCarte::~CSentolyViewCarte()
     Detache();
 }
 
-void CSentolyViewCarte::OnInitialUpdate()
+void CSentolyViewCarte::ChargeFond()
 {
-    if (!m_bFondCharge) {
-        m_bFondCharge = true;
-        m_fond = SFondCarte::Courant();
-        const bool bPermis = !m_fond.m_strModele.isEmpty() && SFondCarte::Accord(window());
-        m_tuiles.SetModele(bPermis ? m_fond.m_strModele : QString());
-    }
-    CVueSentoly::OnInitialUpdate();
+    if (m_bFondCharge)
+        return;
+    m_bFondCharge = true;
+    m_fond = SFondCarte::Courant();
+    const bool bPermis = !m_fond.m_strModele.isEmpty() && SFondCarte::Accord(window());
+    m_tuiles.SetModele(bPermis ? m_fond.m_strModele : QString());
 }
 
 void CSentolyViewCarte::OnUpdate(CVue* pSender, long lHint)
 {
+    ChargeFond();
     m_bProjete = false;
     CSentolyViewGrid* pGrille = VueDonnees();
     if (pGrille != m_pVueSuivie) {
@@ -236,6 +240,7 @@ void CSentolyViewCarte::SuitLieuCourant(int nLieu)
 
 void CSentolyViewCarte::SetFond(const SFondCarte& fond)
 {
+    m_bFondCharge = true;
     m_fond = fond;
     m_tuiles.SetModele(fond.m_strModele);
     update();
@@ -257,19 +262,60 @@ void CSentolyViewCarte::Projette(const CSentolyDoc& doc)
             m_tabPoints.push_back({VersMercator(lieu.m_dLatitude, lieu.m_dLongitude), i, nJour,
                                    !lieu.EstHorsTransport(), lieu.m_bEtape != 0, lieu.m_nProfondeur == 0});
     }
-    const size_t n = m_tabPoints.size();
+    m_tabBlocs = Blocs(m_tabPoints);
+    m_tabNiveaux.clear();
+    m_bProjete = true;
+}
+
+std::vector<CSentolyViewCarte::SBloc> CSentolyViewCarte::Blocs(const std::vector<SPoint>& tabPoints)
+{
+    std::vector<SBloc> tab;
+    const size_t n = tabPoints.size();
     for (size_t s = 0; s < n; s += TAILLE_BLOC) {
         const size_t e = std::min(n - 1, s + TAILLE_BLOC);
-        SBloc b{m_tabPoints[s].m.x, m_tabPoints[s].m.y, m_tabPoints[s].m.x, m_tabPoints[s].m.y};
+        SBloc b{tabPoints[s].m.x, tabPoints[s].m.y, tabPoints[s].m.x, tabPoints[s].m.y};
         for (size_t k = s + 1; k <= e; ++k) {
-            b.x0 = std::min(b.x0, m_tabPoints[k].m.x);
-            b.x1 = std::max(b.x1, m_tabPoints[k].m.x);
-            b.y0 = std::min(b.y0, m_tabPoints[k].m.y);
-            b.y1 = std::max(b.y1, m_tabPoints[k].m.y);
+            b.x0 = std::min(b.x0, tabPoints[k].m.x);
+            b.x1 = std::max(b.x1, tabPoints[k].m.x);
+            b.y0 = std::min(b.y0, tabPoints[k].m.y);
+            b.y1 = std::max(b.y1, tabPoints[k].m.y);
         }
-        m_tabBlocs.push_back(b);
+        tab.push_back(b);
     }
-    m_bProjete = true;
+    return tab;
+}
+
+const CSentolyViewCarte::SNiveau* CSentolyViewCarte::Niveau(int nZoom)
+{
+    if (m_tabPoints.size() < SEUIL_NIVEAUX)
+        return nullptr;
+    auto it = m_tabNiveaux.find(nZoom);
+    if (it == m_tabNiveaux.end()) {
+        // A place is kept when it is a pixel away from the last one kept at
+        // that zoom, or a stage, or where the legs change colour or kind.
+        SNiveau niveau;
+        const double W = double(CTuilesCarte::TAILLE) * double(1 << nZoom);
+        double x = -10, y = -10;
+        const SPoint* pPrecedent = nullptr;
+        for (size_t k = 0; k < m_tabPoints.size(); ++k) {
+            const SPoint& p = m_tabPoints[k];
+            const double px = p.m.x * W, py = p.m.y * W;
+            if (!pPrecedent || k + 1 == m_tabPoints.size() || p.bEtape || std::abs(px - x) >= 1 ||
+                std::abs(py - y) >= 1 || p.nJour != pPrecedent->nJour || p.bTransport != pPrecedent->bTransport) {
+                niveau.tabPoints.push_back(p);
+                x = px;
+                y = py;
+            }
+            pPrecedent = &p;
+        }
+        // Not worth its memory when it keeps most places.
+        if (niveau.tabPoints.size() > m_tabPoints.size() / 2)
+            niveau.tabPoints.clear();
+        else
+            niveau.tabBlocs = Blocs(niveau.tabPoints);
+        it = m_tabNiveaux.emplace(nZoom, std::move(niveau)).first;
+    }
+    return it->second.tabPoints.empty() ? nullptr : &it->second;
 }
 
 QPointF CSentolyViewCarte::VersEcran(const SMercator& m, QSize taille) const
@@ -485,52 +531,93 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
     DessineTuiles(dc, taille);
 
     const double W = double(CTuilesCarte::TAILLE) * double(1 << m_nZoom);
-    const QRectF vue(m_ptCentre.x() - (taille.width() / 2.0 + MARGE_VUE) / W,
-                     m_ptCentre.y() - (taille.height() / 2.0 + MARGE_VUE) / W, (taille.width() + 2 * MARGE_VUE) / W,
-                     (taille.height() + 2 * MARGE_VUE) / W);
+    const double ox = taille.width() / 2.0 - m_ptCentre.x() * W;
+    const double oy = taille.height() / 2.0 - m_ptCentre.y() * W;
+    // Device pixel of a position, rounded; far away points stay far away
+    // without overflowing an int.
+    auto pixel = [W, ox, oy](const SMercator& m) {
+        constexpr double LIMITE = 1e6;
+        const double x = std::clamp(m.x * W + ox, -LIMITE, LIMITE) + LIMITE + 0.5;
+        const double y = std::clamp(m.y * W + oy, -LIMITE, LIMITE) + LIMITE + 0.5;
+        return QPoint(int(x) - int(LIMITE), int(y) - int(LIMITE));
+    };
     const QRect rectVue(-MARGE_VUE, -MARGE_VUE, taille.width() + 2 * MARGE_VUE, taille.height() + 2 * MARGE_VUE);
-    auto blocVisible = [&](size_t b) {
-        const SBloc& r = m_tabBlocs[b];
-        return !bRaccourcis || (r.x1 >= vue.left() && r.x0 <= vue.right() && r.y1 >= vue.top() && r.y0 <= vue.bottom());
-    };
-    auto pixel = [&](const SPoint& p) {
-        const QPointF e = VersEcran(p.m, taille);
-        // Far away points stay far away without overflowing an int.
-        return QPoint(int(std::clamp(std::lround(e.x()), -1000000L, 1000000L)),
-                      int(std::clamp(std::lround(e.y()), -1000000L, 1000000L)));
-    };
+    const QRect rectClient(QPoint(0, 0), taille);
     const size_t n = m_tabPoints.size();
 
-    // Legs: one batch of lines per colour and kind, a white halo under each.
+    // What is drawn, gathered first: legs in polylines per colour and kind,
+    // dots of the main places, stages and label candidates by rank.
     constexpr int NB_LOTS = 2 * NB_COULEURS_JOURS;
-    std::vector<QLine> tabLots[NB_LOTS];
+    std::vector<QPolygon> tabLots[NB_LOTS];
+    std::vector<QRect> tabPoints;
+    std::vector<std::pair<int, QPoint>> tabRangs[3]; // stages, main places, the others
     if (bRaccourcis) {
-        for (size_t b = 0; b < m_tabBlocs.size(); ++b) {
-            if (!blocVisible(b))
+        // Far out, the raid thinned out to a place per pixel.
+        const SNiveau* pNiveau = Niveau(m_nZoom);
+        const std::vector<SPoint>& tabVus = pNiveau ? pNiveau->tabPoints : m_tabPoints;
+        const std::vector<SBloc>& tabBlocs = pNiveau ? pNiveau->tabBlocs : m_tabBlocs;
+        const size_t nVus = tabVus.size();
+        const QRectF vue(-ox / W + rectVue.left() / W, -oy / W + rectVue.top() / W, rectVue.width() / W,
+                         rectVue.height() / W);
+        // One candidate of each kind per cell of the view.
+        const int nColonnes = rectVue.width() / CELLULE + 1;
+        std::vector<uint8_t> tabCellules(size_t(nColonnes) * size_t(rectVue.height() / CELLULE + 1), 0);
+        auto premier = [&](QPoint pt, uint8_t nBit) {
+            uint8_t& c = tabCellules[size_t((pt.y() - rectVue.top()) / CELLULE) * size_t(nColonnes) +
+                                size_t((pt.x() - rectVue.left()) / CELLULE)];
+            const bool b = !(c & nBit);
+            c |= nBit;
+            return b;
+        };
+        for (size_t b = 0; b < tabBlocs.size(); ++b) {
+            const SBloc& r = tabBlocs[b];
+            if (r.x1 < vue.left() || r.x0 > vue.right() || r.y1 < vue.top() || r.y0 > vue.bottom())
                 continue;
-            const size_t s = b * TAILLE_BLOC, e = std::min(n - 1, s + TAILLE_BLOC);
-            QPoint pt0 = pixel(m_tabPoints[s]);
-            bool bSuite = false; // pt0 ends the last line drawn
-            QPoint ptAncre = pt0;
-            for (size_t k = s; k < e; ++k) {
-                const SPoint& p = m_tabPoints[k];
-                const QPoint pt1 = pixel(m_tabPoints[k + 1]);
-                const QPoint ptDebut = bSuite ? ptAncre : pt0;
-                pt0 = pt1;
-                if ((ptDebut.x() < rectVue.left() && pt1.x() < rectVue.left()) ||
-                    (ptDebut.x() > rectVue.right() && pt1.x() > rectVue.right()) ||
-                    (ptDebut.y() < rectVue.top() && pt1.y() < rectVue.top()) ||
-                    (ptDebut.y() > rectVue.bottom() && pt1.y() > rectVue.bottom())) {
+            const size_t s = b * TAILLE_BLOC;
+            const size_t e = std::min(nVus - 1, s + TAILLE_BLOC); // the block's last leg ends there
+            const size_t f = b + 1 == tabBlocs.size() ? nVus : e; // places of this block
+            // Plain ints, not QPoints: a point chosen between two through
+            // memory stalls the loop on every place.
+            const QPoint pt0 = pixel(tabVus[s].m);
+            int x = pt0.x(), y = pt0.y();
+            int xAncre = 0, yAncre = 0; // end of the polyline being drawn
+            bool bSuite = false;        // the leg from (x, y) continues it
+            int nLot = -1;
+            for (size_t k = s; k < f; ++k) {
+                const SPoint& p = tabVus[k];
+                if (x >= rectVue.left() && x <= rectVue.right() && y >= rectVue.top() && y <= rectVue.bottom()) {
+                    if (p.bPrincipal && premier(QPoint(x, y), 1))
+                        tabPoints.emplace_back(x - 2, y - 2, 4, 4);
+                    const int nRang = p.bEtape ? 0 : p.bPrincipal ? 1 : 2;
+                    if (premier(QPoint(x, y), uint8_t(2 << nRang)))
+                        tabRangs[nRang].emplace_back(p.nLieu, QPoint(x, y));
+                }
+                if (k >= e)
+                    break;
+                const QPoint ptSuivant = pixel(tabVus[k + 1].m);
+                const int x1 = ptSuivant.x(), y1 = ptSuivant.y();
+                const int x0 = bSuite ? xAncre : x, y0 = bSuite ? yAncre : y;
+                x = x1;
+                y = y1;
+                if ((x0 < rectVue.left() && x1 < rectVue.left()) || (x0 > rectVue.right() && x1 > rectVue.right()) ||
+                    (y0 < rectVue.top() && y1 < rectVue.top()) || (y0 > rectVue.bottom() && y1 > rectVue.bottom())) {
                     bSuite = false;
                     continue;
                 }
-                if (pt1 == ptDebut) { // shorter than a pixel: merged with the next leg
-                    ptAncre = ptDebut;
+                if (x1 == x0 && y1 == y0) { // shorter than a pixel: merged with the next leg
+                    xAncre = x0;
+                    yAncre = y0;
                     bSuite = true;
                     continue;
                 }
-                tabLots[(p.nJour % NB_COULEURS_JOURS) * 2 + (p.bTransport ? 1 : 0)].emplace_back(ptDebut, pt1);
-                ptAncre = pt1;
+                const int l = (p.nJour % NB_COULEURS_JOURS) * 2 + (p.bTransport ? 1 : 0);
+                if (bSuite && l == nLot && !tabLots[l].empty())
+                    tabLots[l].back().append(QPoint(x1, y1));
+                else
+                    tabLots[l].push_back(QPolygon({QPoint(x0, y0), QPoint(x1, y1)}));
+                nLot = l;
+                xAncre = x1;
+                yAncre = y1;
                 bSuite = true;
             }
         }
@@ -538,55 +625,42 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
             for (int l = 0; l < NB_LOTS; ++l) {
                 if (tabLots[l].empty())
                     continue;
-                const bool bTransport = l % 2 == 1;
-                dc.setPen(PlumeTroncon(nLargeur == 5 ? QColor(Qt::white) : CouleurJour(l / 2), bTransport,
-                                       nLargeur));
-                dc.drawLines(tabLots[l].data(), int(tabLots[l].size()));
+                dc.setPen(PlumeTroncon(nLargeur == 5 ? QColor(Qt::white) : CouleurJour(l / 2), l % 2 == 1, nLargeur));
+                for (const QPolygon& poly : tabLots[l])
+                    dc.drawPolyline(poly);
             }
         }
     } else {
         for (int nLargeur : {5, 3}) {
             for (size_t k = 0; k + 1 < n; ++k) {
                 const SPoint& p = m_tabPoints[k];
-                dc.setPen(PlumeTroncon(nLargeur == 5 ? QColor(Qt::white)
-                                                     : CouleurJour(p.nJour),
-                                       p.bTransport, nLargeur));
-                dc.drawLine(pixel(p), pixel(m_tabPoints[k + 1]));
+                dc.setPen(PlumeTroncon(nLargeur == 5 ? QColor(Qt::white) : CouleurJour(p.nJour), p.bTransport,
+                                       nLargeur));
+                dc.drawLine(pixel(p.m), pixel(m_tabPoints[k + 1].m));
             }
+        }
+        for (const SPoint& p : m_tabPoints) {
+            const QPoint pt = pixel(p.m);
+            if (!rectVue.contains(pt))
+                continue;
+            if (p.bPrincipal)
+                tabPoints.emplace_back(pt.x() - 2, pt.y() - 2, 4, 4);
+            tabRangs[p.bEtape ? 0 : p.bPrincipal ? 1 : 2].emplace_back(p.nLieu, pt);
         }
     }
 
-    // Calls fn on each place of the boxes in view, in raid order, while it returns true.
-    auto parcours = [&](auto&& fn) {
-        for (size_t b = 0; b < m_tabBlocs.size(); ++b) {
-            if (!blocVisible(b))
-                continue;
-            const size_t s = b * TAILLE_BLOC, e = std::min(n, s + TAILLE_BLOC);
-            for (size_t k = s; k < e; ++k)
-                if (!fn(m_tabPoints[k]))
-                    return;
-        }
-    };
-
-    // Main places: a small dot, one per pixel.
+    // Main places: a small dot.
     dc.setPen(QPen(Qt::black, 1));
     dc.setBrush(Qt::white);
-    QPoint ptDernier(INT_MIN, INT_MIN);
-    parcours([&](const SPoint& p) {
-        const QPoint pt = pixel(p);
-        if (p.bPrincipal && (pt != ptDernier || !bRaccourcis) && rectVue.contains(pt)) {
-            ptDernier = pt;
-            dc.drawRect(pt.x() - 2, pt.y() - 2, 4, 4);
-        }
-        return true;
-    });
+    if (!tabPoints.empty())
+        dc.drawRects(tabPoints.data(), int(tabPoints.size()));
     dc.setBrush(Qt::NoBrush);
 
     // The current place, ringed under the icons.
     const auto itCourant = std::lower_bound(m_tabPoints.begin(), m_tabPoints.end(), m_nLieuCourant,
                                             [](const SPoint& p, int i) { return p.nLieu < i; });
     if (itCourant != m_tabPoints.end() && itCourant->nLieu == m_nLieuCourant) {
-        const QPoint pt = pixel(*itCourant);
+        const QPoint pt = pixel(itCourant->m);
         dc.setPen(QPen(Qt::white, 5));
         dc.drawEllipse(pt, 8, 8);
         dc.setPen(QPen(COULEUR_COURANT, 3));
@@ -595,24 +669,20 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
 
     // Stages: their lodging icon, where no other icon is.
     COccupation occupation(taille);
-    parcours([&](const SPoint& p) {
-        if (!p.bEtape)
-            return true;
-        const QImage& icone = IconeRaid(RessourceCouchage(doc.GetLieu(p.nLieu)->m_strCouchage));
-        const QPoint pt = pixel(p);
+    for (const auto& [i, pt] : tabRangs[0]) {
+        const QImage& icone = IconeRaid(RessourceCouchage(doc.GetLieu(i)->m_strCouchage));
         // Above the point, on a white tag so that it shows on any tile.
         const QRect r(pt.x() - icone.width() / 2 - 2, pt.y() - icone.height() - 8, icone.width() + 4,
                       icone.height() + 4);
         if (bRaccourcis && !occupation.Libre(r))
-            return true;
+            continue;
         occupation.Prend(r);
         dc.fillRect(r, Qt::white);
         dc.setPen(QPen(Qt::black, 1));
         dc.drawRect(r.adjusted(0, 0, -1, -1));
         dc.drawLine(pt.x(), r.bottom() + 1, pt.x(), pt.y() - 3);
         dc.drawImage(r.left() + 2, r.top() + 2, icone);
-        return true;
-    });
+    }
 
     // Names: stages first, then main places, then the others, each where it
     // covers no icon and no other name.
@@ -620,27 +690,33 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
     police.setPixelSize(12);
     dc.setFont(police);
     const QFontMetrics fm(police);
+    const int h = fm.height();
+    // No glyph of the face is narrower than this: a label cannot be shorter.
+    const int nLargeurMin = std::max(1, fm.horizontalAdvance(QLatin1Char('i')));
     int nEssais = 0;
-    for (int nPasse = 0; nPasse < 3 && nEssais < NB_ESSAIS_ETIQUETTES; ++nPasse) {
-        QPoint ptPrecedent(INT_MIN, INT_MIN);
-        parcours([&](const SPoint& p) {
-            const int nRang = p.bEtape ? 0 : p.bPrincipal ? 1 : 2;
-            const QPoint pt = pixel(p);
-            if (nRang != nPasse || pt == ptPrecedent || !QRect(QPoint(0, 0), taille).contains(pt))
-                return true;
-            ptPrecedent = pt;
-            const std::string& strNom = doc.GetLieu(p.nLieu)->m_strNom;
+    for (const auto& tabRang : tabRangs) {
+        for (const auto& [i, pt] : tabRang) {
+            if (nEssais >= NB_ESSAIS_ETIQUETTES || !rectClient.contains(pt))
+                continue;
+            const std::string& strNom = doc.GetLieu(i)->m_strNom;
             if (strNom.empty())
-                return true;
-            const QString strTexte = DepuisCp1252(strNom);
-            const int w = fm.horizontalAdvance(strTexte) + 4, h = fm.height();
-            const QRect tabPlaces[] = {
-                QRect(pt.x() + 7, pt.y() - h / 2, w, h),  QRect(pt.x() - 7 - w, pt.y() - h / 2, w, h),
-                QRect(pt.x() - w / 2, pt.y() + 6, w, h),  QRect(pt.x() - w / 2, pt.y() - 6 - h, w, h),
-                QRect(pt.x() + 5, pt.y() + 4, w, h),      QRect(pt.x() + 5, pt.y() - 4 - h, w, h),
-                QRect(pt.x() - 5 - w, pt.y() + 4, w, h), QRect(pt.x() - 5 - w, pt.y() - 4 - h, w, h),
+                continue;
+            auto places = [&pt, h](int w) {
+                return std::array<QRect, 8>{
+                    QRect(pt.x() + 7, pt.y() - h / 2, w, h),  QRect(pt.x() - 7 - w, pt.y() - h / 2, w, h),
+                    QRect(pt.x() - w / 2, pt.y() + 6, w, h),  QRect(pt.x() - w / 2, pt.y() - 6 - h, w, h),
+                    QRect(pt.x() + 5, pt.y() + 4, w, h),      QRect(pt.x() + 5, pt.y() - 4 - h, w, h),
+                    QRect(pt.x() - 5 - w, pt.y() + 4, w, h), QRect(pt.x() - 5 - w, pt.y() - 4 - h, w, h),
+                };
             };
-            for (const QRect& r : tabPlaces) {
+            // Where even the shortest label of that many letters finds no room,
+            // the text is not measured.
+            const auto tabMin = places(int(strNom.size()) * nLargeurMin + 4);
+            if (std::none_of(tabMin.begin(), tabMin.end(), [&](const QRect& r) { return occupation.Libre(r); }))
+                continue;
+            ++nEssais;
+            const QString strTexte = DepuisCp1252(strNom);
+            for (const QRect& r : places(fm.horizontalAdvance(strTexte) + 4)) {
                 if (!occupation.Libre(r))
                     continue;
                 occupation.Prend(r);
@@ -649,8 +725,7 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
                 dc.drawText(r, Qt::AlignCenter, strTexte);
                 break;
             }
-            return ++nEssais < NB_ESSAIS_ETIQUETTES;
-        });
+        }
     }
 
     DessineEchelle(dc, taille);

@@ -24,6 +24,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <map>
 #include <vector>
 
 class CSentolyViewGrid;
@@ -57,7 +58,8 @@ class CSentolyViewCarte : public CVueSentoly, public CImprimable
     explicit CSentolyViewCarte(QWidget* pParent = nullptr);
     ~CSentolyViewCarte() override;
 
-    void OnInitialUpdate() override;
+    // On its first update the view takes the tile source of the settings,
+    // asking whether it may load tiles from it when it never did.
     void OnUpdate(CVue* pSender, long lHint) override;
 
     // Draws the map of doc on a client area of that size with the current
@@ -128,6 +130,16 @@ class CSentolyViewCarte : public CVueSentoly, public CImprimable
     struct SBloc {
         double x0, y0, x1, y1;
     };
+    void ChargeFond();
+    // The raid thinned out for a zoom.
+    struct SNiveau {
+        std::vector<SPoint> tabPoints;
+        std::vector<SBloc> tabBlocs;
+    };
+    static std::vector<SBloc> Blocs(const std::vector<SPoint>& tabPoints);
+    // The places to draw at that zoom when thinning them out pays (a large
+    // raid seen from far), made on first use; nullptr: every place.
+    const SNiveau* Niveau(int nZoom);
     // Projects the raid's positions afresh after a notification.
     void Projette(const CSentolyDoc& doc);
     void DessineGraticule(QPainter& dc, QSize taille);
@@ -147,6 +159,7 @@ class CSentolyViewCarte : public CVueSentoly, public CImprimable
     int m_nMolette = 0;        // wheel angle not yet turned into zoom steps
     std::vector<SPoint> m_tabPoints;
     std::vector<SBloc> m_tabBlocs;
+    std::map<int, SNiveau> m_tabNiveaux;
     bool m_bProjete = false;
     // Drag state.
     bool m_bAppuye = false;

@@ -26,17 +26,6 @@ namespace
 {
 const QSize TAILLE(800, 600);
 
-class CCompteBoites : public IPresentateurMessage
-{
-  public:
-    int Affiche(const SMessage& message) override
-    {
-        m_tabTextes.append(message.m_strTexte);
-        return IDNO;
-    }
-    QStringList m_tabTextes;
-};
-
 // Saves a picture where SENTOLY_CAPTURES points (to look at it), nowhere otherwise.
 void Capture(const QImage& image, const char* szNom)
 {
@@ -80,12 +69,10 @@ class CarteView : public ::testing::Test
         InitPlateforme();
         ASSERT_TRUE(m_cache.isValid());
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
-        m_pPrecedent = SetPresentateurMessage(&m_boites);
     }
     void TearDown() override
     {
         Ferme();
-        SetPresentateurMessage(m_pPrecedent);
         qunsetenv("SENTOLY_TILE_URL");
         qunsetenv("SENTOLY_TILE_ATTRIBUTION");
     }
@@ -141,8 +128,7 @@ class CarteView : public ::testing::Test
     }
 
     QTemporaryDir m_cache;
-    CCompteBoites m_boites;
-    IPresentateurMessage* m_pPrecedent = nullptr;
+    CPresentateurTest m_boites; // no box is expected
     CRaidOuvert* m_pDocument = nullptr;
     std::unique_ptr<CSentolyViewCarte> m_pVue;
     std::unique_ptr<CSentolyViewGrid> m_pGrille;
@@ -219,7 +205,7 @@ TEST_F(CarteView, FetchesEachTileCoveringTheFittedRaidOnceThenReadsTheDiskCache)
     const QStringList t = TuileEn(vue, QPointF(TAILLE.width() - 1, 0)).split(u'/');
     EXPECT_EQ(image.pixelColor(TAILLE.width() - 1, 0), CServeurTuiles::Couleur(t[0].toInt(), t[1].toInt(), t[2].toInt()));
     Capture(image, "carte-tuiles");
-    EXPECT_TRUE(m_boites.m_tabTextes.isEmpty());
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 
     // A second window reads them back from the disk, asking nothing.
     Ferme();
@@ -256,7 +242,7 @@ TEST_F(CarteView, FailingTilesStayBlankWithoutAMessageAndAreNotAskedAgainAtOnce)
         QTest::qWait(100);
         EXPECT_EQ(serveur.m_tabRequetes.size(), nRequetes) << nCas;
         EXPECT_EQ(vue.GetTuiles().NbEnAttente(), 0) << nCas;
-        EXPECT_TRUE(m_boites.m_tabTextes.isEmpty()) << nCas;
+        EXPECT_TRUE(m_boites.m_tabMessages.isEmpty()) << nCas;
         Ferme();
     }
 }
@@ -380,5 +366,5 @@ TEST_F(CarteView, PrintsTheMapScaledToThePageAndCopiesIt)
 
     vue.OnCopie();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), vue.Image());
-    EXPECT_TRUE(m_boites.m_tabTextes.isEmpty());
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 }
