@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -105,7 +106,7 @@ const QImage* CTuilesCarte::Tuile(int z, int x, int y, bool bDemande)
     if (!bDemande || m_strModele.isEmpty() || m_tabEnCours.contains(nCle) || m_tabAttente.contains(nCle))
         return nullptr;
     const auto it = m_tabEchecs.constFind(nCle);
-    if (it != m_tabEchecs.cend() && m_horloge.elapsed() - *it < DELAI_NOUVEL_ESSAI)
+    if (it != m_tabEchecs.cend() && m_horloge.elapsed() - it->nQuand < it->nDelai)
         return nullptr;
     m_tabAttente.append(nCle);
     // Sent from the event loop, once the view has asked for all it shows.
@@ -151,8 +152,10 @@ void CTuilesCarte::Recue(QNetworkReply* pReponse, quint64 nCle)
     if (pReponse->error() == QNetworkReply::NoError)
         image.loadFromData(pReponse->readAll());
     if (image.isNull()) {
-        m_tabEchecs.insert(nCle, m_horloge.elapsed());
-        QTimer::singleShot(DELAI_NOUVEL_ESSAI, this, &CTuilesCarte::TuilesChangees);
+        const auto it = m_tabEchecs.constFind(nCle);
+        const qint64 nDelai = it == m_tabEchecs.cend() ? DELAI_NOUVEL_ESSAI : std::min(DELAI_MAX, 2 * it->nDelai);
+        m_tabEchecs.insert(nCle, {m_horloge.elapsed(), nDelai});
+        QTimer::singleShot(std::chrono::milliseconds(nDelai), this, &CTuilesCarte::TuilesChangees);
     } else {
         m_tabEchecs.remove(nCle);
         m_tuiles.insert(nCle, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));

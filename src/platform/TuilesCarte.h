@@ -10,7 +10,8 @@
 // (QNetworkDiskCache) whose lifetimes are honoured, so a tile still fresh on
 // disk is read back without a request. Decoded tiles are also kept in memory.
 // A tile that fails (network error, HTTP error, not an image) is left out and
-// asked again only after a delay; nothing is ever reported to the user.
+// asked again only after a delay, twice as long after each failure; nothing is
+// ever reported to the user.
 #include <QCache>
 #include <QElapsedTimer>
 #include <QHash>
@@ -39,8 +40,10 @@ class CTuilesCarte : public QObject
     static constexpr int TAILLE = 256;
     static constexpr int ZOOM_MAX = 19;
     static constexpr int NB_REQUETES_MAX = 2;
-    // A failed tile is asked again after this long (ms).
-    static constexpr int DELAI_NOUVEL_ESSAI = 30000;
+    // A failed tile is asked again after this long (ms), doubled after each
+    // further failure up to DELAI_MAX.
+    static constexpr qint64 DELAI_NOUVEL_ESSAI = 30000;
+    static constexpr qint64 DELAI_MAX = 3600000;
 
     // strDossierCache: directory of the disk cache (created when needed);
     // empty: DossierCacheParDefaut().
@@ -87,6 +90,10 @@ class CTuilesCarte : public QObject
     QCache<quint64, QImage> m_tuiles;
     QList<quint64> m_tabAttente;
     QHash<quint64, QNetworkReply*> m_tabEnCours;
-    QHash<quint64, qint64> m_tabEchecs; // when each failed, on m_horloge
+    struct SEchec {
+        qint64 nQuand; // on m_horloge
+        qint64 nDelai; // before the next try
+    };
+    QHash<quint64, SEchec> m_tabEchecs;
     QElapsedTimer m_horloge;
 };

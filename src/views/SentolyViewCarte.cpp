@@ -127,9 +127,14 @@ SFondCarte SFondCarte::ParDefaut()
 
 SFondCarte SFondCarte::Courant()
 {
-    if (qEnvironmentVariableIsSet(VAR_MODELE))
-        return {qEnvironmentVariable(VAR_MODELE), qEnvironmentVariable(VAR_ATTRIBUTION)};
     const SFondCarte defaut = ParDefaut();
+    if (qEnvironmentVariableIsSet(VAR_MODELE)) {
+        const QString strModele = qEnvironmentVariable(VAR_MODELE);
+        // The default service keeps its attribution unless another is given.
+        return {strModele, qEnvironmentVariable(VAR_ATTRIBUTION, strModele == defaut.m_strModele
+                                                                      ? defaut.m_strAttribution
+                                                                      : QString())};
+    }
     return {CProfil::GetProfileString(SECTION, ENTREE_MODELE, defaut.m_strModele),
             CProfil::GetProfileString(SECTION, ENTREE_ATTRIBUTION, defaut.m_strAttribution)};
 }

@@ -41,7 +41,8 @@ struct SFondCarte {
     static SFondCarte ParDefaut();
     // The settings ("Carte"/"Modele", "Carte/Attribution"; the default while
     // never set), overridden by the environment: SENTOLY_TILE_URL and, with
-    // it, SENTOLY_TILE_ATTRIBUTION.
+    // it, SENTOLY_TILE_ATTRIBUTION (default: the default's attribution for
+    // the default template, none for another).
     static SFondCarte Courant();
     // Writes the settings (an empty template is kept: no tiles).
     void Enregistre() const;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -367,4 +368,30 @@ TEST_F(CarteView, PrintsTheMapScaledToThePageAndCopiesIt)
     vue.OnCopie();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), vue.Image());
     EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+}
+
+TEST_F(CarteView, MissingTileShowsItsQuarterOfTheCoarserTileInMemory)
+{
+    CServeurTuiles serveur(CServeurTuiles::ERREUR_404);
+    CSentolyViewCarte& vue = Ouvre(serveur.Modele());
+    // The coarser tile holds four colours, one per quarter.
+    const QColor tabQuarts[2][2] = {{Qt::red, Qt::green}, {Qt::blue, Qt::yellow}}; // [row][column]
+    // The corners, above the scale bar and the attribution.
+    const QPointF tabPixels[] = {{0, 0}, {TAILLE.width() - 1.0, 0}, {0, TAILLE.height() - 40.0},
+                                 {TAILLE.width() - 1.0, TAILLE.height() - 40.0}};
+    for (const QPointF& pt : tabPixels) {
+        const QStringList t = TuileEn(vue, pt).split(u'/');
+        const int x = t[1].toInt(), y = t[2].toInt();
+        QImage grosse(256, 256, QImage::Format_RGB32);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                QPainter(&grosse).fillRect(c * 128, r * 128, 128, 128, tabQuarts[r][c]);
+        vue.GetTuiles().Insere(vue.m_nZoom - 1, x / 2, y / 2, grosse);
+    }
+    ASSERT_TRUE(Attend(vue));
+    const QImage image = vue.Image();
+    for (const QPointF& pt : tabPixels) {
+        const QStringList t = TuileEn(vue, pt).split(u'/');
+        EXPECT_EQ(image.pixelColor(pt.toPoint()), tabQuarts[t[2].toInt() % 2][t[1].toInt() % 2]) << pt.x() << ' ' << pt.y();
+    }
 }
