@@ -22,6 +22,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace
 {
@@ -393,5 +394,70 @@ TEST_F(CarteView, MissingTileShowsItsQuarterOfTheCoarserTileInMemory)
     for (const QPointF& pt : tabPixels) {
         const QStringList t = TuileEn(vue, pt).split(u'/');
         EXPECT_EQ(image.pixelColor(pt.toPoint()), tabQuarts[t[2].toInt() % 2][t[1].toInt() % 2]) << pt.x() << ' ' << pt.y();
+    }
+}
+
+// Culling, merging and thinning out lose no leg: on a dense raid of bare
+// legs (no names, dots or icons) every leg pixel of the fast drawing lies
+// within two pixels of one of the plain drawing, and the other way round
+// within four (the plain one is thicker: a square cap ends each of its lines).
+TEST_F(CarteView, FastDrawingShowsTheSameLegsAsThePlainOne)
+{
+    Ouvre(QString());
+    CSentolyDoc& doc = m_pDocument->GetDoc();
+    while (doc.GetNbLieux() > 0)
+        doc.SupprimeLieu(0);
+    double dLat = 45.9, dLon = 7.0;
+    std::mt19937 alea(7);
+    std::uniform_real_distribution<double> pas(-0.002, 0.002);
+    for (int i = 0; i < 30000; ++i) {
+        CLieu* p = doc.AjouteLieuLu();
+        p->m_strNom.clear();
+        p->m_nProfondeur = 1;
+        p->m_bEtape = 0;
+        p->m_strDeplacement = i % 700 < 40 ? "Car" : "Ski";
+        dLat += pas(alea) + 0.0001;
+        dLon += pas(alea) + 0.0002;
+        p->SetPosition(dLat, dLon);
+    }
+    m_pDocument->UpdateAllViews(nullptr, 0);
+    CSentolyViewCarte& vue = *m_pVue;
+    vue.VoirTout();
+    // Leg pixels: the day's colour or the white halo.
+    auto trace = [](const QImage& image) {
+        std::vector<uint8_t> tab(size_t(image.width() * image.height()));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                tab[size_t(y * image.width() + x)] = c == CSentolyViewCarte::CouleurJour(0) || c == Qt::white;
+            }
+        return tab;
+    };
+    // Pixels of a not within r pixels of one of b.
+    auto isoles = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int r) {
+        int n = 0;
+        for (int y = 0; y < TAILLE.height(); ++y)
+            for (int x = 0; x < TAILLE.width(); ++x) {
+                if (!a[size_t(y * TAILLE.width() + x)])
+                    continue;
+                bool bProche = false;
+                for (int v = std::max(0, y - r); v <= std::min(TAILLE.height() - 1, y + r) && !bProche; ++v)
+                    for (int u = std::max(0, x - r); u <= std::min(TAILLE.width() - 1, x + r) && !bProche; ++u)
+                        bProche = b[size_t(v * TAILLE.width() + u)];
+                n += !bProche;
+            }
+        return n;
+    };
+    for (const int nZoomEnPlus : {0, 3}) {
+        vue.m_nZoom += nZoomEnPlus;
+        QImage simple(TAILLE, QImage::Format_RGB32);
+        {
+            QPainter dc(&simple);
+            vue.Dessine(dc, TAILLE, doc, false);
+        }
+        const std::vector<uint8_t> tabRapide = trace(vue.Image()), tabSimple = trace(simple);
+        EXPECT_GT(std::count(tabRapide.begin(), tabRapide.end(), 1), 2000) << nZoomEnPlus;
+        EXPECT_EQ(isoles(tabRapide, tabSimple, 2), 0) << nZoomEnPlus;
+        EXPECT_EQ(isoles(tabSimple, tabRapide, 4), 0) << nZoomEnPlus;
     }
 }
