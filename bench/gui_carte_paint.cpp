@@ -3,6 +3,8 @@
 // 60 x 40 km, a stage every 50 places, a coach now and then.
 //   BM_DessineCarteTout         the whole raid fitted in view
 //   BM_DessineCarteZoom         zoomed in (zoom 15) on a part of it
+//   BM_DessineCarteNotifiee     fitted, each paint after a notification (the
+//                               raid projected again, its thinned levels remade)
 //   BM_DessineCarte...Simple    the plain drawing of the same: every place
 //                               projected again, every leg drawn through the
 //                               painter one by one, in view or not
@@ -24,7 +26,7 @@ namespace
 {
 const QSize TAILLE(1200, 800);
 
-void Dessine(benchmark::State& state, bool bZoom, bool bRaccourcis)
+void Dessine(benchmark::State& state, bool bZoom, bool bRaccourcis, bool bNotifie = false)
 {
     auto* pDocument = new CRaidOuvert;
     CSentolyDoc& doc = pDocument->GetDoc();
@@ -67,6 +69,8 @@ void Dessine(benchmark::State& state, bool bZoom, bool bRaccourcis)
         pVue->Dessine(dc, image.size(), doc);
     }
     for (auto _ : state) {
+        if (bNotifie)
+            pVue->OnUpdate(nullptr, 0);
         QPainter dc(&image);
         pVue->Dessine(dc, image.size(), doc, bRaccourcis);
     }
@@ -84,6 +88,10 @@ void BM_DessineCarteToutSimple(benchmark::State& state)
 {
     Dessine(state, false, false);
 }
+void BM_DessineCarteNotifiee(benchmark::State& state)
+{
+    Dessine(state, false, true, true);
+}
 void BM_DessineCarteZoom(benchmark::State& state)
 {
     Dessine(state, true, true);
@@ -96,6 +104,7 @@ void BM_DessineCarteZoomSimple(benchmark::State& state)
 
 BENCHMARK(BM_DessineCarteTout)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineCarteToutSimple)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessineCarteNotifiee)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineCarteZoom)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineCarteZoomSimple)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
