@@ -9,9 +9,9 @@
 //                               projected again, every leg drawn through the
 //                               painter one by one, in view or not
 #include "RaidBanc.h"
+#include "document/RaidOuvert.h"
 #include "model/SentolyDoc.h"
 #include "platform/Plateforme.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewCarte.h"
 
 #include <QApplication>

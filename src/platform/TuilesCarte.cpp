@@ -153,7 +153,8 @@ void CTuilesCarte::Recue(QNetworkReply* pReponse, quint64 nCle)
         image.loadFromData(pReponse->readAll());
     if (image.isNull()) {
         const auto it = m_tabEchecs.constFind(nCle);
-        const qint64 nDelai = it == m_tabEchecs.cend() ? DELAI_NOUVEL_ESSAI : std::min(DELAI_MAX, 2 * it->nDelai);
+        const qint64 nDelai =
+            it == m_tabEchecs.cend() ? DELAI_NOUVEL_ESSAI : std::min(DELAI_MAX, 2 * it->nDelai);
         m_tabEchecs.insert(nCle, {m_horloge.elapsed(), nDelai});
         QTimer::singleShot(std::chrono::milliseconds(nDelai), this, &CTuilesCarte::TuilesChangees);
     } else {

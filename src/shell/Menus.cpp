@@ -178,12 +178,13 @@ QList<E> Menu121()
 
 QList<E> MenuCarte()
 {
-    return {FichierVue(),
-            Grise(u"&Edition"),
-            PresentationVue(),
-            P(u"&Carte", {C(ID_CARTE_TOUT, u"Voir tout le raid"), S(), C(ID_CARTE_FOND, u"Fond de carte...")}),
-            FenetreDocument(),
-            Aide()};
+    return {
+        FichierVue(),
+        Grise(u"&Edition"),
+        PresentationVue(),
+        P(u"&Carte", {C(ID_CARTE_TOUT, u"Voir tout le raid"), S(), C(ID_CARTE_FOND, u"Fond de carte...")}),
+        FenetreDocument(),
+        Aide()};
 }
 
 void TexteMenuParDefaut(const QList<E>& tab, QMap<int, QString>& tabTextes)

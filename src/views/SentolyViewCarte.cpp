@@ -54,7 +54,7 @@ const QColor COULEUR_DEGRES(120, 115, 105);
 const QColor COULEUR_COURANT(255, 0, 0);
 // One colour per day, in turn.
 const QColor s_tabCouleursJours[] = {
-    QColor(215, 25, 28), QColor(30, 90, 215), QColor(0, 140, 50), QColor(235, 120, 0),
+    QColor(215, 25, 28),  QColor(30, 90, 215), QColor(0, 140, 50),  QColor(235, 120, 0),
     QColor(140, 40, 180), QColor(0, 150, 160), QColor(200, 0, 120), QColor(120, 80, 20),
 };
 constexpr int NB_COULEURS_JOURS = int(std::size(s_tabCouleursJours));
@@ -131,9 +131,9 @@ SFondCarte SFondCarte::Courant()
     if (qEnvironmentVariableIsSet(VAR_MODELE)) {
         const QString strModele = qEnvironmentVariable(VAR_MODELE);
         // The default service keeps its attribution unless another is given.
-        return {strModele, qEnvironmentVariable(VAR_ATTRIBUTION, strModele == defaut.m_strModele
-                                                                      ? defaut.m_strAttribution
-                                                                      : QString())};
+        return {strModele,
+                qEnvironmentVariable(VAR_ATTRIBUTION,
+                                     strModele == defaut.m_strModele ? defaut.m_strAttribution : QString())};
     }
     return {CProfil::GetProfileString(SECTION, ENTREE_MODELE, defaut.m_strModele),
             CProfil::GetProfileString(SECTION, ENTREE_ATTRIBUTION, defaut.m_strAttribution)};
@@ -306,7 +306,8 @@ const CSentolyViewCarte::SNiveau* CSentolyViewCarte::Niveau(int nZoom)
             const SPoint& p = m_tabPoints[k];
             const double px = p.m.x * W, py = p.m.y * W;
             if (!pPrecedent || k + 1 == m_tabPoints.size() || p.bEtape || std::abs(px - x) >= 1 ||
-                std::abs(py - y) >= 1 || p.nJour != pPrecedent->nJour || p.bTransport != pPrecedent->bTransport) {
+                std::abs(py - y) >= 1 || p.nJour != pPrecedent->nJour ||
+                p.bTransport != pPrecedent->bTransport) {
                 niveau.tabPoints.push_back(p);
                 x = px;
                 y = py;
@@ -326,7 +327,8 @@ const CSentolyViewCarte::SNiveau* CSentolyViewCarte::Niveau(int nZoom)
 QPointF CSentolyViewCarte::VersEcran(const SMercator& m, QSize taille) const
 {
     const double W = double(CTuilesCarte::TAILLE) * double(1 << m_nZoom);
-    return {(m.x - m_ptCentre.x()) * W + taille.width() / 2.0, (m.y - m_ptCentre.y()) * W + taille.height() / 2.0};
+    return {(m.x - m_ptCentre.x()) * W + taille.width() / 2.0,
+            (m.y - m_ptCentre.y()) * W + taille.height() / 2.0};
 }
 
 bool CSentolyViewCarte::CadreRaid(QSize taille, int& nZoom, QPointF& ptCentre)
@@ -456,11 +458,12 @@ void CSentolyViewCarte::DessineTuiles(QPainter& dc, QSize taille)
     const int tx0 = int(std::floor(-dOrigineX / CTuilesCarte::TAILLE));
     const int tx1 = int(std::floor((taille.width() - 1 - dOrigineX) / CTuilesCarte::TAILLE));
     const int ty0 = std::max(0, int(std::floor(-dOrigineY / CTuilesCarte::TAILLE)));
-    const int ty1 = std::min(n - 1, int(std::floor((taille.height() - 1 - dOrigineY) / CTuilesCarte::TAILLE)));
+    const int ty1 =
+        std::min(n - 1, int(std::floor((taille.height() - 1 - dOrigineY) / CTuilesCarte::TAILLE)));
     for (int ty = ty0; ty <= ty1; ++ty) {
         for (int tx = tx0; tx <= tx1; ++tx) {
-            const QRect cible(ox + tx * CTuilesCarte::TAILLE, oy + ty * CTuilesCarte::TAILLE, CTuilesCarte::TAILLE,
-                              CTuilesCarte::TAILLE);
+            const QRect cible(ox + tx * CTuilesCarte::TAILLE, oy + ty * CTuilesCarte::TAILLE,
+                              CTuilesCarte::TAILLE, CTuilesCarte::TAILLE);
             if (const QImage* p = m_tuiles.Tuile(m_nZoom, tx, ty)) {
                 dc.drawImage(cible, *p);
                 continue;
@@ -472,8 +475,9 @@ void CSentolyViewCarte::DessineTuiles(QPainter& dc, QSize taille)
                 if (!p)
                     continue;
                 const int nCote = CTuilesCarte::TAILLE >> k;
-                dc.drawImage(cible, *p,
-                             QRect((txm - ((txm >> k) << k)) * nCote, (ty - ((ty >> k) << k)) * nCote, nCote, nCote));
+                dc.drawImage(
+                    cible, *p,
+                    QRect((txm - ((txm >> k) << k)) * nCote, (ty - ((ty >> k) << k)) * nCote, nCote, nCote));
                 break;
             }
         }
@@ -483,7 +487,8 @@ void CSentolyViewCarte::DessineTuiles(QPainter& dc, QSize taille)
 void CSentolyViewCarte::DessineEchelle(QPainter& dc, QSize taille)
 {
     const double dLat = LatitudeMercator(std::clamp(m_ptCentre.y(), 0.0, 1.0));
-    const double dMetresParPixel = 156543.03392 * std::cos(dLat * std::numbers::pi / 180) / double(1 << m_nZoom);
+    const double dMetresParPixel =
+        156543.03392 * std::cos(dLat * std::numbers::pi / 180) / double(1 << m_nZoom);
     if (!(dMetresParPixel > 0))
         return;
     const double dLongueur = LongueurRonde(120 * dMetresParPixel);
@@ -546,7 +551,8 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
         const double y = std::clamp(m.y * W + oy, -LIMITE, LIMITE) + LIMITE + 0.5;
         return QPoint(int(x) - int(LIMITE), int(y) - int(LIMITE));
     };
-    const QRect rectVue(-MARGE_VUE, -MARGE_VUE, taille.width() + 2 * MARGE_VUE, taille.height() + 2 * MARGE_VUE);
+    const QRect rectVue(-MARGE_VUE, -MARGE_VUE, taille.width() + 2 * MARGE_VUE,
+                        taille.height() + 2 * MARGE_VUE);
     const QRect rectClient(QPoint(0, 0), taille);
     const size_t n = m_tabPoints.size();
 
@@ -569,7 +575,7 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
         std::vector<uint8_t> tabCellules(size_t(nColonnes) * size_t(rectVue.height() / CELLULE + 1), 0);
         auto premier = [&](QPoint pt, uint8_t nBit) {
             uint8_t& c = tabCellules[size_t((pt.y() - rectVue.top()) / CELLULE) * size_t(nColonnes) +
-                                size_t((pt.x() - rectVue.left()) / CELLULE)];
+                                     size_t((pt.x() - rectVue.left()) / CELLULE)];
             const bool b = !(c & nBit);
             c |= nBit;
             return b;
@@ -590,7 +596,8 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
             int nLot = -1;
             for (size_t k = s; k < f; ++k) {
                 const SPoint& p = tabVus[k];
-                if (x >= rectVue.left() && x <= rectVue.right() && y >= rectVue.top() && y <= rectVue.bottom()) {
+                if (x >= rectVue.left() && x <= rectVue.right() && y >= rectVue.top() &&
+                    y <= rectVue.bottom()) {
                     if (p.bPrincipal && premier(QPoint(x, y), 1))
                         tabPoints.emplace_back(x - 2, y - 2, 4, 4);
                     const int nRang = p.bEtape ? 0 : p.bPrincipal ? 1 : 2;
@@ -604,8 +611,10 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
                 const int x0 = bSuite ? xAncre : x, y0 = bSuite ? yAncre : y;
                 x = x1;
                 y = y1;
-                if ((x0 < rectVue.left() && x1 < rectVue.left()) || (x0 > rectVue.right() && x1 > rectVue.right()) ||
-                    (y0 < rectVue.top() && y1 < rectVue.top()) || (y0 > rectVue.bottom() && y1 > rectVue.bottom())) {
+                if ((x0 < rectVue.left() && x1 < rectVue.left()) ||
+                    (x0 > rectVue.right() && x1 > rectVue.right()) ||
+                    (y0 < rectVue.top() && y1 < rectVue.top()) ||
+                    (y0 > rectVue.bottom() && y1 > rectVue.bottom())) {
                     bSuite = false;
                     continue;
                 }
@@ -630,7 +639,8 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
             for (int l = 0; l < NB_LOTS; ++l) {
                 if (tabLots[l].empty())
                     continue;
-                dc.setPen(PlumeTroncon(nLargeur == 5 ? QColor(Qt::white) : CouleurJour(l / 2), l % 2 == 1, nLargeur));
+                dc.setPen(PlumeTroncon(nLargeur == 5 ? QColor(Qt::white) : CouleurJour(l / 2), l % 2 == 1,
+                                       nLargeur));
                 for (const QPolygon& poly : tabLots[l])
                     dc.drawPolyline(poly);
             }
@@ -708,16 +718,17 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
                 continue;
             auto places = [&pt, h](int w) {
                 return std::array<QRect, 8>{
-                    QRect(pt.x() + 7, pt.y() - h / 2, w, h),  QRect(pt.x() - 7 - w, pt.y() - h / 2, w, h),
-                    QRect(pt.x() - w / 2, pt.y() + 6, w, h),  QRect(pt.x() - w / 2, pt.y() - 6 - h, w, h),
-                    QRect(pt.x() + 5, pt.y() + 4, w, h),      QRect(pt.x() + 5, pt.y() - 4 - h, w, h),
+                    QRect(pt.x() + 7, pt.y() - h / 2, w, h), QRect(pt.x() - 7 - w, pt.y() - h / 2, w, h),
+                    QRect(pt.x() - w / 2, pt.y() + 6, w, h), QRect(pt.x() - w / 2, pt.y() - 6 - h, w, h),
+                    QRect(pt.x() + 5, pt.y() + 4, w, h),     QRect(pt.x() + 5, pt.y() - 4 - h, w, h),
                     QRect(pt.x() - 5 - w, pt.y() + 4, w, h), QRect(pt.x() - 5 - w, pt.y() - 4 - h, w, h),
                 };
             };
             // Where even the shortest label of that many letters finds no room,
             // the text is not measured.
             const auto tabMin = places(int(strNom.size()) * nLargeurMin + 4);
-            if (std::none_of(tabMin.begin(), tabMin.end(), [&](const QRect& r) { return occupation.Libre(r); }))
+            if (std::none_of(tabMin.begin(), tabMin.end(),
+                             [&](const QRect& r) { return occupation.Libre(r); }))
                 continue;
             ++nEssais;
             const QString strTexte = DepuisCp1252(strNom);

@@ -6,12 +6,12 @@
 #include "../dialogs/AutomateDialogues.h"
 #include "PiloteMenus.h"
 #include "dialogs/FondCarteDlg.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "platform/BoiteMessage.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
 #include "platform/Profil.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewCarte.h"
 
 #include <QFile>
@@ -88,7 +88,8 @@ TEST_F(CarteMenu, GreyedWithoutPositionsThenOpenedRaisedAndAskedOnce)
         ASSERT_NE(pFond, nullptr);
         EXPECT_EQ(pFond->Controle<QLineEdit>(CFondCarteDlg::IDC_MODELE)->text(),
                   QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"));
-        pFond->Controle<QLineEdit>(CFondCarteDlg::IDC_MODELE)->setText(QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"));
+        pFond->Controle<QLineEdit>(CFondCarteDlg::IDC_MODELE)
+            ->setText(QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"));
         pFond->Controle<QLineEdit>(CFondCarteDlg::IDC_ATTRIBUTION)->setText(QStringLiteral("Essai"));
         pFond->Controle<QPushButton>(IDOK)->click();
     });

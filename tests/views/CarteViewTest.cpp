@@ -4,10 +4,10 @@
 #include "../printing/AideImpression.h"
 #include "RaidCarte.h"
 #include "ServeurTuiles.h"
+#include "document/RaidOuvert.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ImprTravail.h"
 #include "platform/Plateforme.h"
-#include "document/RaidOuvert.h"
 #include "views/IconesRaid.h"
 #include "views/SentolyViewCarte.h"
 #include "views/SentolyViewGrid.h"
@@ -32,7 +32,8 @@ const QSize TAILLE(800, 600);
 void Capture(const QImage& image, const char* szNom)
 {
     if (qEnvironmentVariableIsSet("SENTOLY_CAPTURES"))
-        image.save(qEnvironmentVariable("SENTOLY_CAPTURES") + u'/' + QLatin1String(szNom) + QStringLiteral(".png"));
+        image.save(qEnvironmentVariable("SENTOLY_CAPTURES") + u'/' + QLatin1String(szNom) +
+                   QStringLiteral(".png"));
 }
 
 QString Cle(int z, int x, int y)
@@ -171,7 +172,7 @@ TEST(Mercator, CornersCentreAndInverse)
         {0, 0, 0.5, 0.5},
         {85.0511287798066, -180, 0, 0},
         {-85.0511287798066, 180, 1, 1},
-        {89.9, 0, 0.5, 0}, // beyond the square: on its edge
+        {89.9, 0, 0.5, 0},                    // beyond the square: on its edge
         {46.02, 7.749, 0.5215250, 0.3556818}, // Zermatt
     };
     for (const auto& c : tabCas) {
@@ -205,7 +206,8 @@ TEST_F(CarteView, FetchesEachTileCoveringTheFittedRaidOnceThenReadsTheDiskCache)
     // The tiles show where the raid does not cover them.
     const QImage image = vue.Image();
     const QStringList t = TuileEn(vue, QPointF(TAILLE.width() - 1, 0)).split(u'/');
-    EXPECT_EQ(image.pixelColor(TAILLE.width() - 1, 0), CServeurTuiles::Couleur(t[0].toInt(), t[1].toInt(), t[2].toInt()));
+    EXPECT_EQ(image.pixelColor(TAILLE.width() - 1, 0),
+              CServeurTuiles::Couleur(t[0].toInt(), t[1].toInt(), t[2].toInt()));
     Capture(image, "carte-tuiles");
     EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 
@@ -221,7 +223,8 @@ TEST_F(CarteView, FailingTilesStayBlankWithoutAMessageAndAreNotAskedAgainAtOnce)
 {
     QTcpServer ferme; // a port nobody listens on
     ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost));
-    const QString strSansServeur = QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(ferme.serverPort());
+    const QString strSansServeur =
+        QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(ferme.serverPort());
     ferme.close();
     for (auto nCas : {CServeurTuiles::ERREUR_404, CServeurTuiles::DECHETS, CServeurTuiles::TUILES}) {
         CServeurTuiles serveur(nCas);
@@ -234,7 +237,8 @@ TEST_F(CarteView, FailingTilesStayBlankWithoutAMessageAndAreNotAskedAgainAtOnce)
         }
         // Blank squares: the plain background and its graticule, the route on it.
         const QImage image = vue.Image();
-        EXPECT_EQ(image.pixelColor(TAILLE.width() - 1, TAILLE.height() / 2 + 3), CSentolyViewCarte::CouleurFond())
+        EXPECT_EQ(image.pixelColor(TAILLE.width() - 1, TAILLE.height() / 2 + 3),
+                  CSentolyViewCarte::CouleurFond())
             << nCas;
         EXPECT_GT(Pixels(image, CSentolyViewCarte::CouleurJour(1)), 50) << nCas;
         if (bSansServeur)
@@ -266,10 +270,11 @@ TEST_F(CarteView, DaysHutsDashedTransportAndTheCurrentPlace)
         const QPointF a = Ecran(i), b = Ecran(i + 1);
         int nCouleur = 0, nTotal = 0;
         for (double t = 0.3; t <= 0.7; t += 0.005, ++nTotal)
-            nCouleur += image.pixelColor((a + (b - a) * t).toPoint()) == CSentolyViewCarte::CouleurJour(nJour);
+            nCouleur +=
+                image.pixelColor((a + (b - a) * t).toPoint()) == CSentolyViewCarte::CouleurJour(nJour);
         return double(nCouleur) / nTotal;
     };
-    EXPECT_LT(part(9, 2), 0.8);  // Champex-Lac to Bourg-Saint-Pierre by taxi
+    EXPECT_LT(part(9, 2), 0.8); // Champex-Lac to Bourg-Saint-Pierre by taxi
     EXPECT_GT(part(9, 2), 0.2);
     EXPECT_GT(part(16, 4), 0.9); // Chanrion to the Pigne d'Arolla on skis
     // The current place is ringed in red.
@@ -378,7 +383,9 @@ TEST_F(CarteView, MissingTileShowsItsQuarterOfTheCoarserTileInMemory)
     // The coarser tile holds four colours, one per quarter.
     const QColor tabQuarts[2][2] = {{Qt::red, Qt::green}, {Qt::blue, Qt::yellow}}; // [row][column]
     // The corners, above the scale bar and the attribution.
-    const QPointF tabPixels[] = {{0, 0}, {TAILLE.width() - 1.0, 0}, {0, TAILLE.height() - 40.0},
+    const QPointF tabPixels[] = {{0, 0},
+                                 {TAILLE.width() - 1.0, 0},
+                                 {0, TAILLE.height() - 40.0},
                                  {TAILLE.width() - 1.0, TAILLE.height() - 40.0}};
     for (const QPointF& pt : tabPixels) {
         const QStringList t = TuileEn(vue, pt).split(u'/');
@@ -393,7 +400,8 @@ TEST_F(CarteView, MissingTileShowsItsQuarterOfTheCoarserTileInMemory)
     const QImage image = vue.Image();
     for (const QPointF& pt : tabPixels) {
         const QStringList t = TuileEn(vue, pt).split(u'/');
-        EXPECT_EQ(image.pixelColor(pt.toPoint()), tabQuarts[t[2].toInt() % 2][t[1].toInt() % 2]) << pt.x() << ' ' << pt.y();
+        EXPECT_EQ(image.pixelColor(pt.toPoint()), tabQuarts[t[2].toInt() % 2][t[1].toInt() % 2])
+            << pt.x() << ' ' << pt.y();
     }
 }
 
@@ -442,7 +450,8 @@ TEST_F(CarteView, FastDrawingShowsTheSameLegsAsThePlainOne)
                     continue;
                 bool bProche = false;
                 for (int v = std::max(0, y - r); v <= std::min(TAILLE.height() - 1, y + r) && !bProche; ++v)
-                    for (int u = std::max(0, x - r); u <= std::min(TAILLE.width() - 1, x + r) && !bProche; ++u)
+                    for (int u = std::max(0, x - r); u <= std::min(TAILLE.width() - 1, x + r) && !bProche;
+                         ++u)
                         bProche = b[size_t(v * TAILLE.width() + u)];
                 n += !bProche;
             }

@@ -31,7 +31,10 @@ class CServeurTuiles : public QObject
     {
         return QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(m_serveur.serverPort());
     }
-    static QColor Couleur(int z, int x, int y) { return QColor(60 + z * 9, 90 + (x * 37) % 150, 90 + (y * 53) % 150); }
+    static QColor Couleur(int z, int x, int y)
+    {
+        return QColor(60 + z * 9, 90 + (x * 37) % 150, 90 + (y * 53) % 150);
+    }
 
     // "z/x/y" of every request, in order.
     QStringList m_tabRequetes;
@@ -56,7 +59,8 @@ class CServeurTuiles : public QObject
                 continue;
             m_tabRequetes.append(m.captured(1) + u'/' + m.captured(2) + u'/' + m.captured(3));
             m_nEnCoursMax = std::max(m_nEnCoursMax, ++m_nEnCours);
-            const QByteArray reponse = Reponse(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+            const QByteArray reponse =
+                Reponse(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
             QTimer::singleShot(20, p, [this, p, reponse] {
                 --m_nEnCours;
                 p->write(reponse);
