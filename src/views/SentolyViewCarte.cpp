@@ -255,20 +255,45 @@ void CSentolyViewCarte::SetFond(const SFondCarte& fond)
 
 void CSentolyViewCarte::Projette(const CSentolyDoc& doc)
 {
-    m_tabPoints.clear();
-    m_tabBlocs.clear();
+    // A notification does not say what changed: positions met again in the
+    // same order keep their projection (a trigonometric call each).
+    std::vector<SPoint> tabAnciens;
+    std::vector<std::pair<double, double>> tabAnciennes;
+    tabAnciens.swap(m_tabPoints);
+    tabAnciennes.swap(m_tabPositions);
+    m_tabPoints.reserve(tabAnciens.size());
+    m_tabPositions.reserve(tabAnciens.size());
+    size_t j = 0;
     int nJour = 0;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
         const CLieu& lieu = *doc.GetLieu(i);
         // The leg leaving a stage opens the next day.
         if (lieu.m_bEtape && i > 0)
             ++nJour;
-        if (lieu.APosition())
-            m_tabPoints.push_back({VersMercator(lieu.m_dLatitude, lieu.m_dLongitude), i, nJour,
-                                   !lieu.EstHorsTransport(), lieu.m_bEtape != 0, lieu.m_nProfondeur == 0});
+        if (!lieu.APosition())
+            continue;
+        const std::pair<double, double> position(lieu.m_dLatitude, lieu.m_dLongitude);
+        if (j + 1 < tabAnciennes.size() && tabAnciennes[j] != position && tabAnciennes[j + 1] == position)
+            ++j; // a place removed
+        SMercator m;
+        if (j < tabAnciennes.size() && tabAnciennes[j] == position)
+            m = tabAnciens[j++].m;
+        else
+            m = VersMercator(position.first, position.second);
+        m_tabPoints.push_back({m, i, nJour, !lieu.EstHorsTransport(), lieu.m_bEtape != 0, lieu.m_nProfondeur == 0});
+        m_tabPositions.push_back(position);
     }
-    m_tabBlocs = Blocs(m_tabPoints);
-    m_tabNiveaux.clear();
+    // The boxes and the thinned out raids hold while no point changed.
+    const bool bMemes = std::equal(m_tabPoints.begin(), m_tabPoints.end(), tabAnciens.begin(), tabAnciens.end(),
+                                   [](const SPoint& a, const SPoint& b) {
+                                       return a.m.x == b.m.x && a.m.y == b.m.y && a.nLieu == b.nLieu &&
+                                              a.nJour == b.nJour && a.bTransport == b.bTransport &&
+                                              a.bEtape == b.bEtape && a.bPrincipal == b.bPrincipal;
+                                   });
+    if (!bMemes) {
+        m_tabBlocs = Blocs(m_tabPoints);
+        m_tabNiveaux.clear();
+    }
     m_bProjete = true;
 }
 
@@ -529,7 +554,7 @@ void CSentolyViewCarte::DessineAttribution(QPainter& dc, QSize taille)
 
 void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& doc, bool bRaccourcis)
 {
-    if (!bRaccourcis || !m_bProjete)
+    if (!m_bProjete)
         Projette(doc);
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing, false);
@@ -646,16 +671,21 @@ void CSentolyViewCarte::Dessine(QPainter& dc, QSize taille, const CSentolyDoc& d
             }
         }
     } else {
+        // Every place projected again, every leg drawn on its own.
+        std::vector<QPoint> tabPixels;
+        for (const auto& [dLatitude, dLongitude] : m_tabPositions)
+            tabPixels.push_back(pixel(VersMercator(dLatitude, dLongitude)));
         for (int nLargeur : {5, 3}) {
             for (size_t k = 0; k + 1 < n; ++k) {
                 const SPoint& p = m_tabPoints[k];
                 dc.setPen(PlumeTroncon(nLargeur == 5 ? QColor(Qt::white) : CouleurJour(p.nJour), p.bTransport,
                                        nLargeur));
-                dc.drawLine(pixel(p.m), pixel(m_tabPoints[k + 1].m));
+                dc.drawLine(tabPixels[k], tabPixels[k + 1]);
             }
         }
-        for (const SPoint& p : m_tabPoints) {
-            const QPoint pt = pixel(p.m);
+        for (size_t k = 0; k < n; ++k) {
+            const SPoint& p = m_tabPoints[k];
+            const QPoint pt = tabPixels[k];
             if (!rectVue.contains(pt))
                 continue;
             if (p.bPrincipal)

@@ -141,7 +141,7 @@ class CSentolyViewCarte : public CVueSentoly, public CImprimable
     // The places to draw at that zoom when thinning them out pays (a large
     // raid seen from far), made on first use; nullptr: every place.
     const SNiveau* Niveau(int nZoom);
-    // Projects the raid's positions afresh after a notification.
+    // Projects the raid's positions after a notification.
     void Projette(const CSentolyDoc& doc);
     void DessineGraticule(QPainter& dc, QSize taille);
     void DessineTuiles(QPainter& dc, QSize taille);
@@ -159,6 +159,7 @@ class CSentolyViewCarte : public CVueSentoly, public CImprimable
     bool m_bCadreAuto = false; // fitted and not moved since: a resize fits again
     int m_nMolette = 0;        // wheel angle not yet turned into zoom steps
     std::vector<SPoint> m_tabPoints;
+    std::vector<std::pair<double, double>> m_tabPositions; // latitude and longitude of each point
     std::vector<SBloc> m_tabBlocs;
     std::map<int, SNiveau> m_tabNiveaux;
     bool m_bProjete = false;

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -468,5 +469,38 @@ TEST_F(CarteView, FastDrawingShowsTheSameLegsAsThePlainOne)
         EXPECT_GT(std::count(tabRapide.begin(), tabRapide.end(), 1), 2000) << nZoomEnPlus;
         EXPECT_EQ(isoles(tabRapide, tabSimple, 2), 0) << nZoomEnPlus;
         EXPECT_EQ(isoles(tabSimple, tabRapide, 4), 0) << nZoomEnPlus;
+    }
+}
+
+// After each change of the raid the map shows what a window opened afresh on
+// it shows: projections kept from before a notification are only those of
+// unmoved places.
+TEST_F(CarteView, AfterEachChangeTheMapIsAsAFreshOne)
+{
+    CSentolyViewCarte& vue = Ouvre(QString());
+    CSentolyDoc& doc = m_pDocument->GetDoc();
+    const std::function<void()> tabChangements[] = {
+        [&] { doc.ModifieLieu(5)->SetPosition(45.90, 7.10); }, // moved
+        [&] {
+            doc.InsereLieu(3);
+            doc.ModifieLieu(3)->SetPosition(45.97, 6.99);
+        },                                                                   // inserted
+        [&] { doc.SupprimeLieu(8); },                                        // removed
+        [&] { doc.ModifieLieu(12)->m_bEtape = !doc.GetLieu(12)->m_bEtape; }, // a day more
+        [&] { doc.ModifieLieu(2)->EffacePosition(); },                       // position lost
+    };
+    int n = 0;
+    for (const auto& fnChange : tabChangements) {
+        fnChange();
+        m_pDocument->UpdateAllViews(nullptr, 0);
+        CSentolyViewCarte neuve;
+        neuve.resize(TAILLE);
+        m_pDocument->AddView(&neuve);
+        neuve.SetFond({});
+        neuve.OnUpdate(nullptr, 0);
+        neuve.m_nZoom = vue.m_nZoom;
+        neuve.m_ptCentre = vue.m_ptCentre;
+        EXPECT_EQ(vue.Image(), neuve.Image()) << n++;
+        neuve.Detache();
     }
 }
