@@ -14,9 +14,12 @@
 #include "platform/Profil.h"
 #include "views/SentolyViewCarte.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -98,5 +101,17 @@ TEST_F(CarteMenu, GreyedWithoutPositionsThenOpenedRaisedAndAskedOnce)
     EXPECT_EQ(Carte()->GetTuiles().GetModele(), QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"));
     EXPECT_EQ(SFondCarte::Courant().m_strAttribution, QStringLiteral("Essai"));
     EXPECT_TRUE(SFondCarte::Accord(nullptr));
+    EXPECT_EQ(m_boites.m_tabMessages.size(), 1);
+
+    // Print preview and copy (Ctrl+C) reach the map.
+    automate.Ajoute([](QDialog* p) {
+        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(p), nullptr);
+        p->reject();
+    });
+    ASSERT_TRUE(ChoisitMenu(Frame(), ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(automate.NbTraites(), 2);
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(Frame()->ExecuteCommande(ID_EDIT_COPY));
+    EXPECT_EQ(QApplication::clipboard()->image().size(), Carte()->size());
     EXPECT_EQ(m_boites.m_tabMessages.size(), 1);
 }
