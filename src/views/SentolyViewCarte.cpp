@@ -168,7 +168,6 @@ CSentolyViewCarte::CSentolyViewCarte(QWidget* pParent)
     : CVueSentoly(CRaidOuvert::GENRE_CARTE, IDR_CARTE, pParent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(false);
     connect(&m_tuiles, &CTuilesCarte::TuilesChangees, this, qOverload<>(&QWidget::update));
     AjouteCommande(ID_CARTE_TOUT, [this] { VoirTout(); });
     AjouteCommande(ID_CARTE_FOND, [this] { OnFondCarte(); });

@@ -1,7 +1,8 @@
 #pragma once
-// The map window's view: the raid drawn on raster map tiles. The legs between
-// places with a position are lines, one colour per day, transport legs
-// dashed; stages carry the lodging icons of the other graphic views; named
+// The map window's view: the raid drawn on raster map tiles. Each place with
+// a position is joined to the next one that has a position (places without
+// one are passed over), in the colour of the day of the leg leaving it, dashed
+// when that leg is a transport; stages carry the lodging icons of the other graphic views; named
 // places are labelled where their label does not cover another; the current
 // place is ringed. Under the tiles lies a plain background with a graticule,
 // which is all there is without a tile template or a network; a scale bar and
@@ -13,8 +14,9 @@
 // raid changes; "Voir tout le raid" fits the raid.
 //
 // One drawing function (Dessine) serves the screen, the printer, the
-// clipboard, the tests and the benchmark. It draws only what is in view and
-// merges consecutive legs that end in the same pixel.
+// clipboard, the tests and the benchmark. It draws only what is in view,
+// merges consecutive legs that end in the same pixel and, far out on a large
+// raid, keeps a place per pixel.
 #include "VueSentoly.h"
 #include "platform/ImprTravail.h"
 #include "platform/TuilesCarte.h"
@@ -64,9 +66,10 @@ class CSentolyViewCarte : public CVueSentoly, public CImprimable
     void OnUpdate(CVue* pSender, long lHint) override;
 
     // Draws the map of doc on a client area of that size with the current
-    // zoom and centre. Without bRaccourcis every leg and icon is drawn
-    // through the painter, in view or not, merged or not: the same picture,
-    // slower (the reference of the fast path).
+    // zoom and centre. Without bRaccourcis the plain way: every place
+    // projected again, every leg drawn on its own through the painter, in
+    // view or not, none merged, icons drawn over one another (the reference
+    // the fast way is checked and timed against).
     void Dessine(QPainter& dc, QSize taille, const CSentolyDoc& doc, bool bRaccourcis = true);
     // The map as the window shows it now.
     QImage Image();
