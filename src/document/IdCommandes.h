@@ -10,6 +10,7 @@ enum : int {
     IDR_ALTIGRAPH = 4,
     IDR_STATISTIQUES = 5,
     IDR_RAID = 121,
+    IDR_CARTE = 133,
 
     // Place lines (data window).
     ID_EDITION_SUPPRIMER = 32769,
@@ -96,4 +97,9 @@ enum : int {
     ID_ECHELLE_TEMPS_8 = 32881,
     ID_ECHELLE_TEMPS_12 = 32882,
     ID_ALTI_AFFICHER_DONNEES = 32841,
+
+    // Map window.
+    ID_PRESENTATION_CARTE = 32950, // "&Carte"
+    ID_CARTE_TOUT = 32951,         // "Voir tout le raid"
+    ID_CARTE_FOND = 32952,         // "Fond de carte..."
 };

@@ -28,7 +28,7 @@ CRaidOuvert::CRaidOuvert()
         AjouteCommande(
             IdCommandeVue(nGenre), [this, nGenre] { AfficheVue(nGenre); },
             [this, nGenre](CCmdUI* p) {
-                p->Enable(GetModele(nGenre) != nullptr);
+                p->Enable(GetModele(nGenre) != nullptr && (nGenre != GENRE_CARTE || APositions()));
                 p->SetCheck(GetVue(nGenre) != nullptr);
             });
     }
@@ -164,9 +164,19 @@ int CRaidOuvert::IdCommandeVue(EGenre nGenre)
         return ID_PRESENTATION_RAID;
     case GENRE_STATS:
         return ID_PRESENTATION_STATISTIQUES;
+    case GENRE_CARTE:
+        return ID_PRESENTATION_CARTE;
     default:
         return ID_PRESENTATION_DONNEES;
     }
+}
+
+bool CRaidOuvert::APositions() const
+{
+    for (int i = 0; i < m_doc.GetNbLieux(); ++i)
+        if (m_doc.GetLieu(i)->APosition())
+            return true;
+    return false;
 }
 
 void CRaidOuvert::AfficheVue(EGenre nGenre)

@@ -5,10 +5,10 @@
 // non-owning links to its windows and handles the raid's commands. Views
 // reach the raid through GetDoc().
 //
-// Document commands handled here: the four open-view commands (32772 data,
-// 32773 altigraph, 32886 raid graphic, 32774 statistics), freezing (32781),
-// the numbered place (32782), undo and redo, plus the framework's
-// Close/Save/Save As.
+// Document commands handled here: the open-view commands (32772 data,
+// 32773 altigraph, 32886 raid graphic, 32774 statistics, the map; the map's
+// is greyed while no place has a position), freezing (32781), the numbered
+// place (32782), undo and redo, plus the framework's Close/Save/Save As.
 // Other modules add their document commands from a function listed in
 // AjouteCommandesDocument (CommandesDocument.cpp), called by the constructor.
 #include "document/Annulation.h"
@@ -24,8 +24,8 @@ class CRaidOuvert : public CDocument, public IObservateurDoc
 {
     Q_OBJECT
   public:
-    // The four kinds of window onto a raid.
-    enum EGenre { GENRE_DONNEES, GENRE_ALTIGRAPH, GENRE_RAID, GENRE_STATS, NB_GENRES };
+    // The kinds of window onto a raid.
+    enum EGenre { GENRE_DONNEES, GENRE_ALTIGRAPH, GENRE_RAID, GENRE_STATS, GENRE_CARTE, NB_GENRES };
 
     CRaidOuvert();
     ~CRaidOuvert() override;
@@ -83,6 +83,9 @@ class CRaidOuvert : public CDocument, public IObservateurDoc
     // Open-view command: raises the kind's window when the link is set,
     // otherwise opens one on this raid.
     void AfficheVue(EGenre nGenre);
+
+    // Whether some place has a position (the map has something to show).
+    bool APositions() const;
 
     // Command id of the open-view command of a kind.
     static int IdCommandeVue(EGenre nGenre);

@@ -77,7 +77,7 @@ E PresentationVue()
     return P(u"&Présentation",
              {C(ID_PRESENTATION_DONNEES, u"&Données\tAlt+D"),
               C(ID_PRESENTATION_ALTIGRAPH, u"&Altigraph\tAlt+A"), C(ID_PRESENTATION_RAID, u"&Raid"),
-              C(ID_PRESENTATION_STATISTIQUES, u"&Statistiques\tAlt+S")});
+              C(ID_PRESENTATION_STATISTIQUES, u"&Statistiques\tAlt+S"), C(ID_PRESENTATION_CARTE, u"&Carte")});
 }
 
 QList<E> Menu2()
@@ -118,7 +118,8 @@ QList<E> Menu3()
            C(ID_EDITION_INVERSER, u"&Inverser")}),
         P(u"&Présentation",
           {C(ID_PRESENTATION_DONNEES, u"&Données\tAlt+D"), C(ID_PRESENTATION_ALTIGRAPH, u"&Graphique\tAlt+G"),
-           C(ID_PRESENTATION_RAID, u"&Raid"), C(ID_PRESENTATION_STATISTIQUES, u"&Statistiques\tAlt+S")}),
+           C(ID_PRESENTATION_RAID, u"&Raid"), C(ID_PRESENTATION_STATISTIQUES, u"&Statistiques\tAlt+S"),
+           C(ID_PRESENTATION_CARTE, u"&Carte")}),
         P(u"&Données",
           {C(ID_DONNEES_RANDONNEE, u"&Randonnée"), C(ID_DONNEES_FOND, u"&Fond"),
            C(ID_DONNEES_MIXTE, u"&Mixte"), C(ID_DONNEES_VELO, u"&Velo"),
@@ -179,6 +180,17 @@ QList<E> Menu121()
     return {FichierVue(), Grise(u"&Edition"), PresentationVue(), Inerte(u"&Raid"), FenetreDocument(), Aide()};
 }
 
+QList<E> MenuCarte()
+{
+    return {
+        FichierVue(),
+        Grise(u"&Edition"),
+        PresentationVue(),
+        P(u"&Carte", {C(ID_CARTE_TOUT, u"Voir tout le raid"), S(), C(ID_CARTE_FOND, u"Fond de carte...")}),
+        FenetreDocument(),
+        Aide()};
+}
+
 void TexteMenuParDefaut(const QList<E>& tab, QMap<int, QString>& tabTextes)
 {
     for (const E& e : tab) {
@@ -229,6 +241,9 @@ const SChaine s_tabChaines[] = {
     {ID_PRESENTATION_ALTIGRAPH, u"Affichage en mode altigraph\nAltigraph"},
     {ID_PRESENTATION_STATISTIQUES, u"Affichage en mode Statistiques\nStatistiques"},
     {ID_PRESENTATION_RAID, u"Affichage sous forme graphique du raid"},
+    {ID_PRESENTATION_CARTE, u"Affichage du raid sur une carte\nCarte"},
+    {ID_CARTE_TOUT, u"Cadre la carte sur tout le raid"},
+    {ID_CARTE_FOND, u"Adresse des tuiles du fond de carte et leur attribution"},
     {ID_DONNEES_RANDONNEE, u"lieux, altitude, dénivellée et vitesse en dénivellée"},
     {ID_DONNEES_FOND, u"Lieux, distance et vitesse horizontale"},
     {ID_DONNEES_MIXTE, u"lieux, altitude, distance, vitesse en dénivellée et horizontale"},
@@ -299,7 +314,7 @@ const SChaine s_tabChaines[] = {
 
 QList<int> RessourcesMenus()
 {
-    return {IDR_MAINFRAME, IDR_SENTOLTYPE, IDR_ALTIGRAPH, IDR_STATISTIQUES, IDR_RAID};
+    return {IDR_MAINFRAME, IDR_SENTOLTYPE, IDR_ALTIGRAPH, IDR_STATISTIQUES, IDR_RAID, IDR_CARTE};
 }
 
 QList<SElementMenu> MenuRessource(int nIdRessource)
@@ -315,6 +330,8 @@ QList<SElementMenu> MenuRessource(int nIdRessource)
         return Menu5();
     case IDR_RAID:
         return Menu121();
+    case IDR_CARTE:
+        return MenuCarte();
     default:
         return {};
     }
@@ -342,6 +359,7 @@ QList<int> BarreOutilsRessource(int nIdRessource)
         return tabVue + QList<int>{0, ID_ALTI_AFFICHER_DONNEES};
     case IDR_STATISTIQUES:
     case IDR_RAID:
+    case IDR_CARTE:
         return tabVue;
     default:
         return {};

@@ -14,6 +14,7 @@
 #include "platform/ModeleDocument.h"
 #include "platform/Plateforme.h"
 #include "views/SentolyViewAlti.h"
+#include "views/SentolyViewCarte.h"
 #include "views/SentolyViewGrid.h"
 #include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
@@ -71,10 +72,14 @@ bool CSentolyApp::InitInstance()
         IDR_STATISTIQUES, QString(), NouveauDocument, [] { return new CSentolyFrameStats; },
         [] { return new CSentolyViewStat; });
     AddDocTemplate(m_pTemplateStats);
+    m_pTemplateCarte = new CModeleDocument(IDR_CARTE, QString(), NouveauDocument, FramePlain,
+                                           [] { return new CSentolyViewCarte; });
+    AddDocTemplate(m_pTemplateCarte);
     CRaidOuvert::SetModele(CRaidOuvert::GENRE_DONNEES, m_pTemplateDonnees);
     CRaidOuvert::SetModele(CRaidOuvert::GENRE_ALTIGRAPH, m_pTemplateAltigraph);
     CRaidOuvert::SetModele(CRaidOuvert::GENRE_RAID, m_pTemplateRaid);
     CRaidOuvert::SetModele(CRaidOuvert::GENRE_STATS, m_pTemplateStats);
+    CRaidOuvert::SetModele(CRaidOuvert::GENRE_CARTE, m_pTemplateCarte);
 
     // Windows without an icon of their own (altigraph, raid, statistics) show the program's.
     QApplication::setWindowIcon(IconeApplication());

@@ -30,6 +30,7 @@ class CSentolyApp : public CApplication
     CModeleDocument* m_pTemplateAltigraph = nullptr;
     CModeleDocument* m_pTemplateRaid = nullptr;
     CModeleDocument* m_pTemplateStats = nullptr;
+    CModeleDocument* m_pTemplateCarte = nullptr;
 
     CRecuperation* GetRecuperation() const { return m_pRecuperation.get(); }
 

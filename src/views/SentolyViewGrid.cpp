@@ -99,6 +99,7 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
         const int nLigne = index.row() + m_grid->GetNbLignesFixes();
         m_nLieuCourant = LieuDeLigne(nLigne);
         MontreStatut(TexteStatut(nLigne, 0));
+        SignaleLieuCourant();
     });
 
     auto fnPresentation = [this](int nPresentation) {
@@ -407,6 +408,27 @@ void CSentolyViewGrid::MontreStatut(const QString& strTexte)
         p->SetMessage(strTexte);
 }
 
+void CSentolyViewGrid::SignaleLieuCourant()
+{
+    if (m_nLieuCourant == m_nLieuSignale)
+        return;
+    m_nLieuSignale = m_nLieuCourant;
+    emit LieuCourantChange(m_nLieuCourant);
+}
+
+void CSentolyViewGrid::SetLieuCourant(int i)
+{
+    const auto it = std::lower_bound(m_tabLieuDeLigne.begin(), m_tabLieuDeLigne.end(), i);
+    if (!m_pDoc || it == m_tabLieuDeLigne.end() || *it != i)
+        return;
+    const int nLigne = int(it - m_tabLieuDeLigne.begin()) + 1;
+    m_nLieuCourant = i;
+    m_grid->selectRow(nLigne - m_grid->GetNbLignesFixes());
+    m_grid->scrollTo(m_grid->currentIndex());
+    MontreStatut(TexteStatut(nLigne, 0));
+    SignaleLieuCourant();
+}
+
 void CSentolyViewGrid::OnGridClick(int nLigne, int nColonne)
 {
     if (nLigne < 0 || !m_pDoc)
@@ -415,6 +437,7 @@ void CSentolyViewGrid::OnGridClick(int nLigne, int nColonne)
     MontreStatut(TexteStatut(nLigne, nColonne));
     if (nColonne == 0 && nLigne >= 1)
         m_nLieuCourant = LieuDeLigne(nLigne);
+    SignaleLieuCourant();
     if (nColonne >= 1 && nLigne >= 1 && !m_pDoc->EstFige()) {
         const int i = LieuDeLigne(nLigne);
         const CChamp* pChamp = m_pDoc->GetChamp(nColonne - 1);
@@ -429,8 +452,10 @@ void CSentolyViewGrid::OnGridRClick(int nLigne, int nColonne)
         return;
     m_nLieuCourant = -1;
     MontreStatut(TexteStatut(nLigne, nColonne));
+    SignaleLieuCourant();
     if (nColonne == 0 && nLigne >= 1) {
         m_nLieuCourant = LieuDeLigne(nLigne);
+        SignaleLieuCourant();
         MenuLigne();
     } else if (nColonne >= 1 && nLigne == 0) {
         m_nColonneCourante = nColonne - 1;
@@ -485,6 +510,7 @@ void CSentolyViewGrid::OnGridEndEdit(int nLigne, int nColonne)
     if (nLigne < 0 || !m_pDoc)
         return;
     m_nLieuCourant = -1;
+    SignaleLieuCourant();
     if (nColonne < 1 || nLigne < 1)
         return;
     const CChamp* pChamp = m_pDoc->GetChamp(nColonne - 1);

@@ -50,6 +50,10 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     // The bitmap of the cell images: 60 x 18 pixels, three 17-pixel pictures.
     static QImage BitmapImages();
 
+    // Makes place i the current place, as a click on its row number does, and
+    // brings its row into view (nothing when no row shows it).
+    void SetLieuCourant(int i);
+
     CGridWidget* m_grid;
     CGridImageList m_images;
     CSentolyDoc* m_pDoc = nullptr;
@@ -60,6 +64,10 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     int m_nMarge = 10;
     int m_nTailleCaractere = 55;
     bool m_bGras = false;
+
+  signals:
+    // The current place changed (-1: none).
+    void LieuCourantChange(int nLieu);
 
   protected:
     bool ApercuPossible() const override;
@@ -77,6 +85,8 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     bool LieuCourant() const;
     // The place "&Editer" works on: the chosen line's, else the current cell's.
     int LieuAEditer() const;
+    // Sends LieuCourantChange when m_nLieuCourant differs from the last one sent.
+    void SignaleLieuCourant();
     void ExecuteDepuisMenu(int nId);
 
     void OnGridClick(int nLigne, int nColonne);
@@ -105,6 +115,7 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     };
 
     bool m_bInitialise = false;
+    int m_nLieuSignale = -1;
     QString m_strStatut;
     std::vector<SColonne> m_tabColonnes;
     std::vector<int> m_tabLieuDeLigne;       // the place of row r at r - 1

@@ -247,6 +247,7 @@ const char* const PRESENTATION_VUE = R"([&Présentation]
   32773 &Altigraph	Alt+A
   32886 &Raid
   32774 &Statistiques	Alt+S
+  32950 &Carte
 )";
 
 const char* const FENETRE_AIDE = R"([&Fenêtre]
@@ -328,6 +329,7 @@ QString Attendu(int nMenu)
   32773 &Graphique	Alt+G
   32886 &Raid
   32774 &Statistiques	Alt+S
+  32950 &Carte
 [&Données]
   32776 &Randonnée
   32777 &Fond
@@ -397,6 +399,12 @@ QString Attendu(int nMenu)
     case IDR_RAID:
         return strVue + strEdition + QString::fromUtf8(PRESENTATION_VUE) + QStringLiteral("&Raid (inert)\n") +
                QString::fromUtf8(FENETRE_AIDE);
+    case IDR_CARTE:
+        return strVue + strEdition + QString::fromUtf8(PRESENTATION_VUE) + QString::fromUtf8(R"([&Carte]
+  32951 Voir tout le raid
+  -
+  32952 Fond de carte...
+)") + QString::fromUtf8(FENETRE_AIDE);
     }
     return {};
 }
@@ -430,9 +438,13 @@ TEST_F(Application, MenusDeChaqueGenreDeFenetre)
         {ID_PRESENTATION_ALTIGRAPH, IDR_ALTIGRAPH},
         {ID_PRESENTATION_STATISTIQUES, IDR_STATISTIQUES},
         {ID_PRESENTATION_RAID, IDR_RAID},
+        {ID_PRESENTATION_CARTE, IDR_CARTE},
         {ID_PRESENTATION_DONNEES, IDR_SENTOLTYPE},
         {0, IDR_MAINFRAME},
     };
+    // The map opens on a raid with a position (without tiles: no question asked).
+    qputenv("SENTOLY_TILE_URL", QByteArray());
+    DocActif()->GetDoc().AjouteLieuLu()->SetPosition(45.9, 6.9);
     for (const auto& cas : tabCas) {
         if (cas.nCommande)
             ASSERT_TRUE(Commande(cas.nCommande)) << cas.nCommande;
@@ -450,6 +462,7 @@ TEST_F(Application, MenusDeChaqueGenreDeFenetre)
     EXPECT_EQ(CTableCommandes::Instance().InfoBulle(ID_EDITION_AJOUT_FIN),
               QStringLiteral("Ajout lieu en fin"));
     EXPECT_EQ(CTableCommandes::Instance().InfoBulle(ID_PRESENTATION_RAID), QString());
+    qunsetenv("SENTOLY_TILE_URL");
 }
 
 // ---- Toolbars ----

@@ -120,12 +120,7 @@ class ConversionMenu : public ::testing::Test
             return;
         if (Document())
             Document()->GetDoc().RetireObservateur(&m_vues);
-        for (CDocument* p : m_pApp->Documents())
-            p->SetModifiedFlag(false);
-        m_pApp->CloseAllDocuments();
-        m_pApp->ExitInstance();
-        m_pApp.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ArreteSansSauver(m_pApp);
     }
 
     QString Chemin(const QString& strNom) const { return m_rep.filePath(strNom); }

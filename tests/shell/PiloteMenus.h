@@ -1,13 +1,16 @@
 #pragma once
 // Menu items of the main window chosen as a user chooses them: each menu on
 // the way is opened first (aboutToShow), so that the update rules have run.
+#include "platform/Document.h"
 #include "platform/FramePrincipal.h"
+#include "shell/SentolyApp.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
+#include <memory>
 
 // The item of command nId in the menu bar (or in tab), nullptr when absent.
 inline QAction* ItemMenu(CFramePrincipal* pFrame, int nId, QList<QAction*> tab = {})
@@ -36,4 +39,17 @@ inline bool ChoisitMenu(CFramePrincipal* pFrame, int nId)
     p->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
+}
+
+// Ends a test's application: every raid closed unsaved, no question asked.
+inline void ArreteSansSauver(std::unique_ptr<CSentolyApp>& pApp)
+{
+    if (!pApp)
+        return;
+    for (CDocument* p : pApp->Documents())
+        p->SetModifiedFlag(false);
+    pApp->CloseAllDocuments();
+    pApp->ExitInstance();
+    pApp.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     // A test program started by a test keeps the state directory it was given.
     if (!std::getenv("SENTOLY_TEST_ENFANT"))
         setenv("XDG_STATE_HOME", QFile::encodeName(runtime.path() + QStringLiteral("/state")).constData(), 1);
+    setenv("XDG_CACHE_HOME", QFile::encodeName(runtime.path() + QStringLiteral("/cache")).constData(), 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

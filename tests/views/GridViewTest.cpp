@@ -10,6 +10,7 @@
 #include "document/IdCommandes.h"
 #include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
+#include "views/SentolyViewStat.h"
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,8 +158,10 @@ TEST_F(GridViewTest, RefreshLaysOutTitlesWidthsNumbersAndLink)
     EXPECT_EQ(grille->GetImage(3, 1), 1);
     EXPECT_EQ(grille->GetImage(4, 1), -1);
     EXPECT_EQ(grille->GetImage(2, 2), -1);
-    // The link is cleared when the view goes.
+    // The link is cleared when the view goes (another view keeps the raid open).
     CRaidOuvert* pAutre = new CRaidOuvert;
+    auto pGarde = std::make_unique<CSentolyViewStat>();
+    pAutre->AddView(pGarde.get());
     auto* pSeconde = new CSentolyViewGrid;
     pAutre->AddView(pSeconde);
     pSeconde->OnInitialUpdate();
