@@ -165,6 +165,9 @@ void CRecuperation::Efface(SSuivi& suivi)
 
 void CRecuperation::EcritTout()
 {
+    // Without the lock another program could take the files for a dead one's.
+    if (!m_verrou.isLocked())
+        return;
     for (auto& [pDoc, suivi] : m_tabSuivis) {
         if (pDoc->IsModified())
             Ecrit(pDoc, suivi);

@@ -135,26 +135,38 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
     auto fnLieuCourant = [this](CCmdUI* p) { p->Enable(LieuCourant()); };
     auto fnPressePapier = [this](CCmdUI* p) { p->Enable(LieuCourant() && m_pDoc->m_bPressePapierPlein); };
     // The place commands act on the current place as one undoable step each.
-    auto fnSurLieu = [this](const char* szNom, int nLongueur, void (CSentolyDoc::*pfn)(int)) {
-        return [this, szNom, nLongueur, pfn] {
+    enum EOperation { COLLER, SUPPRIMER, INSERER, INSERER_COLLER };
+    auto fnSurLieu = [this](const char* szNom, EOperation eOperation) {
+        return [this, szNom, eOperation] {
             const int i = m_nLieuCourant;
-            GetSentolyDocument()->Modifie(QString::fromUtf8(szNom), i, i + nLongueur,
-                                          [this, pfn, i] { (m_pDoc->*pfn)(i); });
+            const int nLongueur = eOperation == COLLER || eOperation == SUPPRIMER ? 1 : 0;
+            GetSentolyDocument()->Modifie(QString::fromUtf8(szNom), i, i + nLongueur, [this, eOperation, i] {
+                switch (eOperation) {
+                case COLLER:
+                    m_pDoc->CollerLieu(i);
+                    break;
+                case SUPPRIMER:
+                    m_pDoc->SupprimeLieu(i);
+                    break;
+                case INSERER:
+                    m_pDoc->InsereLieu(i);
+                    break;
+                case INSERER_COLLER:
+                    m_pDoc->InsereEtColleLieu(i);
+                    break;
+                }
+            });
         };
     };
     AjouteCommande(
         ID_EDITION_EDITER, [this] { OnEditer(); }, [this](CCmdUI* p) { p->Enable(LieuAEditer() >= 0); });
     AjouteCommande(
         ID_EDIT_COPY, [this] { m_pDoc->CopieLieu(m_nLieuCourant); }, fnLieuCourant);
-    AjouteCommande(ID_EDIT_PASTE, fnSurLieu("le collage d'un lieu", 1, &CSentolyDoc::CollerLieu),
-                   fnPressePapier);
-    AjouteCommande(ID_EDITION_SUPPRIMER, fnSurLieu("la suppression d'un lieu", 1, &CSentolyDoc::SupprimeLieu),
-                   fnLieuCourant);
-    AjouteCommande(ID_EDITION_INSERER, fnSurLieu("l'insertion d'un lieu", 0, &CSentolyDoc::InsereLieu),
-                   fnLieuCourant);
+    AjouteCommande(ID_EDIT_PASTE, fnSurLieu("le collage d'un lieu", COLLER), fnPressePapier);
+    AjouteCommande(ID_EDITION_SUPPRIMER, fnSurLieu("la suppression d'un lieu", SUPPRIMER), fnLieuCourant);
+    AjouteCommande(ID_EDITION_INSERER, fnSurLieu("l'insertion d'un lieu", INSERER), fnLieuCourant);
     AjouteCommande(ID_EDITION_INSERER_COLLER,
-                   fnSurLieu("l'insertion et le collage d'un lieu", 0, &CSentolyDoc::InsereEtColleLieu),
-                   fnPressePapier);
+                   fnSurLieu("l'insertion et le collage d'un lieu", INSERER_COLLER), fnPressePapier);
     AjouteCommande(ID_EDIT_CUT, {}, [](CCmdUI* p) { p->Enable(false); });
 
     auto fnColonne = [this](CCmdUI* p) { p->Enable(m_nColonneCourante > 0); };

@@ -266,15 +266,18 @@ TEST_F(AnnulationMenu, EveryKindOfChangeIsUndoneAndRedoneToTheByte)
         }
         EXPECT_FALSE(Item(ID_EDIT_UNDO)->isEnabled());
         EXPECT_FALSE(Item(ID_EDIT_REDO)->isEnabled());
+        const QString strGrilleAvant = Grille();
         cas.fnChange(*this);
         EXPECT_TRUE(m_automate.Fini());
         const QByteArray octetsFaits = Octets();
+        const QString strGrilleFaite = Grille();
         EXPECT_NE(octetsFaits, m_octetsOuverts);
         ASSERT_TRUE(Item(ID_EDIT_UNDO)->isEnabled());
         EXPECT_EQ(Item(ID_EDIT_UNDO)->statusTip(), cas.strAnnuler);
 
         ASSERT_TRUE(Choisit(ID_EDIT_UNDO));
         EXPECT_EQ(Octets(), m_octetsOuverts);
+        EXPECT_EQ(Grille(), strGrilleAvant); // the views follow
         EXPECT_FALSE(Document()->IsModified());
         EXPECT_FALSE(Item(ID_EDIT_UNDO)->isEnabled());
         ASSERT_TRUE(Item(ID_EDIT_REDO)->isEnabled());
@@ -282,6 +285,7 @@ TEST_F(AnnulationMenu, EveryKindOfChangeIsUndoneAndRedoneToTheByte)
 
         ASSERT_TRUE(Choisit(ID_EDIT_REDO));
         EXPECT_EQ(Octets(), octetsFaits);
+        EXPECT_EQ(Grille(), strGrilleFaite);
         EXPECT_TRUE(Document()->IsModified());
         EXPECT_FALSE(Item(ID_EDIT_REDO)->isEnabled());
         TearDown();

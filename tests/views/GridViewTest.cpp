@@ -158,10 +158,11 @@ TEST_F(GridViewTest, RefreshLaysOutTitlesWidthsNumbersAndLink)
     EXPECT_EQ(grille->GetImage(3, 1), 1);
     EXPECT_EQ(grille->GetImage(4, 1), -1);
     EXPECT_EQ(grille->GetImage(2, 2), -1);
-    // The link is cleared when the view goes (another view keeps the raid open).
+    // The link is cleared when the view goes (another view keeps the raid open:
+    // the raid closes with its last view).
     CRaidOuvert* pAutre = new CRaidOuvert;
-    auto pGarde = std::make_unique<CSentolyViewStat>();
-    pAutre->AddView(pGarde.get());
+    auto* pGarde = new CSentolyViewGrid;
+    pAutre->AddView(pGarde);
     auto* pSeconde = new CSentolyViewGrid;
     pAutre->AddView(pSeconde);
     pSeconde->OnInitialUpdate();
@@ -169,6 +170,8 @@ TEST_F(GridViewTest, RefreshLaysOutTitlesWidthsNumbersAndLink)
     pSeconde->Detache();
     delete pSeconde;
     EXPECT_EQ(pAutre->GetVue(CRaidOuvert::GENRE_DONNEES), nullptr);
+    pGarde->Detache();
+    delete pGarde;
 }
 
 TEST_F(GridViewTest, HostileColumnWidthsAreKeptAndDrawnWithinBounds)
