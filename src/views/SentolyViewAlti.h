@@ -4,10 +4,13 @@
 // lodging icons on the intermediate stages, transport legs dotted with their
 // vehicle, and optional data labels per leg and per day.
 //
-// One drawing function (Dessine) serves the screen, the tests and anything
-// else that needs the picture. Print, preview and copy take a hardcopy of
-// the view's area of the screen (CHardCopie). The settings live as long as
-// the window and start from their defaults.
+// One drawing function (Dessine) serves the screen, the printer, the tests
+// and anything else that needs the picture: a layout step (MiseEnPageAlti)
+// places everything, then one painter per layer draws it. Printing and the
+// preview run it at the page's resolution under the raid's name and a
+// footer; copying puts the view's picture on the clipboard. The settings
+// live as long as the window and start from their defaults.
+#include "MiseEnPageAlti.h"
 #include "VueSentoly.h"
 #include "platform/ImprTravail.h"
 
@@ -17,7 +20,7 @@
 #include <memory>
 #include <string>
 
-class CHardCopie;
+class CGlyphesMonochromes;
 
 // Where the drawing reads the texts of its data labels: the raid's derived
 // values. A benchmark gives another reader to compare ways of computing them.
@@ -52,8 +55,11 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
 
     void OnUpdate(CVue* pSender, long lHint) override;
 
+    // The settings below, for the layout.
+    SReglagesAlti Reglages() const;
+
     // Settings (defaults as at creation).
-    int32_t m_nEchelleAltitude = -1; // axis top in m; -1 optimal
+    int32_t m_nEchelleAltitude = -1; // axis top in m; -1 optimal, -3 fitted to the raid
     int32_t m_nLegendeAltitude = 1000;
     bool m_bEnDistance = true;
     int32_t m_nEchelleDistance = -1; // axis length in km; -1 optimal, -2 equal spacing
@@ -68,7 +74,6 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     QRect m_rectPoigneeDonnees; // empty while the data labels are hidden
     bool m_bTireNoms = false;
     bool m_bTireDonnees = false;
-    std::unique_ptr<CHardCopie> m_pHardCopie; // kept for the print preview
     // Row of the rubber line shown, -1 for none.
     int GetLigneXor() const { return m_nLigneXor; }
 
@@ -82,7 +87,8 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     void OnApercu();
     void OnCopie();
 
-    // Print preview of the hardcopy: one page.
+    // Printout: one page, the picture the window shows (its size and
+    // settings) drawn to fit the page between a title and a footer.
     void OnBeginPrinting(CImprContexte& dc, CInfoImpression& info) override;
     void OnPrint(CImprContexte& dc, CInfoImpression& info) override;
     void OnEndPrinting(CInfoImpression& info) override;
@@ -95,6 +101,15 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
   private:
+    // Draws a layout of doc (the painters, in layer order).
+    void Peint(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc, const CLectureDonneesAlti* pLecture,
+               bool bRaccourcis);
+    void PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels);
+    void PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels);
+    void PeintEtiquettes(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc,
+                         const CLectureDonneesAlti& lecture, bool bGlyphes, bool bPixels);
+    void PeintProfil(QPainter& dc, const SMiseEnPageAlti& m);
+
     void AjouteReglages();
     // The picture must be drawn again.
     void Redessine();

@@ -4,6 +4,7 @@
 #include "document/IdCommandes.h"
 #include "model/Texte.h"
 #include "platform/Codec.h"
+#include "platform/GridDelegate.h"
 #include "platform/Plateforme.h"
 #include "platform/ZoneDefilante.h"
 
@@ -17,6 +18,7 @@ namespace
 {
 constexpr int HAUTEUR_LIGNE = 20; // layout units
 const QColor GRIS_BOITE(240, 240, 240);
+constexpr int ETIREMENT_MIN = 60; // narrowest a cut text is drawn, percent
 
 // Field codes the rows treat apart.
 enum : int32_t {
@@ -26,6 +28,7 @@ enum : int32_t {
     CODE_DPLUS_JOUR = 6,
     CODE_DMOINS_JOUR = 7,
     CODE_DIST_JOUR = 10,
+    CODE_LEADER = 15,
     CODE_ARRIVEE = 12,
     CODE_DEPART = 13,
     CODE_HEURES_JOUR = 14,
@@ -34,6 +37,8 @@ enum : int32_t {
     CODE_TEMPS_SUIVANT = 20,
     CODE_VDM_JOUR = 24,
     CODE_VDD_JOUR = 25,
+    CODE_PENTE_DEGRES = 28,
+    CODE_PENTE = 29,
     CODE_MONTEE_JOUR = 31,
     CODE_DESCENTE_JOUR = 32,
     CODE_PAUSE_JOUR = 33,
@@ -205,14 +210,25 @@ void CSentolyViewRaid::TexteCellule(const QRect& rect, const std::string& strTex
     if (strTexte.empty())
         return;
     QPainter& p = *m_pPeintre;
-    const QString str = DepuisCp1252(strTexte);
+    QString str = DepuisCp1252(strTexte);
     const int nDrapeaux = DrapeauxAlignement(nAlignement) | Qt::AlignVCenter | Qt::TextSingleLine;
+    // A text too wide for its cell is drawn narrower, as the grid does, and
+    // ends in "…" where even the narrowest face cannot hold it.
+    const QFont police = p.font();
+    QFontMetrics fm(police);
+    if (fm.horizontalAdvance(str) > rect.width()) {
+        const QFont etroite = PoliceAjustee(police, str, rect.width(), ETIREMENT_MIN);
+        p.setFont(etroite);
+        fm = QFontMetrics(etroite);
+        if (fm.horizontalAdvance(str) > rect.width())
+            str = fm.elidedText(str, Qt::ElideRight, rect.width());
+    }
     // Opaque text: the text's own box takes the device's text background.
-    const QFontMetrics fm = p.fontMetrics();
     const QRect boite = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(nDrapeaux),
                                             QSize(fm.horizontalAdvance(str), fm.height()), rect);
     p.fillRect(boite & rect, m_crFondTexte);
     p.drawText(rect, nDrapeaux, str);
+    p.setFont(police);
 }
 
 void CSentolyViewRaid::CaseBoite(const std::string& strTexte, int w, int nAlignement)
@@ -378,7 +394,9 @@ void CSentolyViewRaid::LigneTroncon(int i)
     }
     CaseIconeTexte(3, doc.GetDureeTotaleTexte(i, i - 1), std::string(), 40);
     if (bHorsTransport) {
-        // The leg fields of the layout, read at the arrival place.
+        // The leg fields of the layout: speeds describe the leg arriving at
+        // a place, slopes and leader the one leaving it, so each is read at
+        // the place that gives this leg's value.
         std::string strTexte;
         int nLargeurs = 0;
         for (int k = 0; k < doc.m_tabChamps.GetNbChamps(); ++k) {
@@ -386,7 +404,9 @@ void CSentolyViewRaid::LigneTroncon(int i)
             if (champ.m_bAuLieu || champ.m_nCode == CODE_DIST || champ.m_nCode == CODE_DENI ||
                 champ.m_nCode == CODE_DEPLACEMENT || champ.m_nCode == CODE_TEMPS_SUIVANT)
                 continue;
-            strTexte += doc.GetChampTexte(champ.m_nCode, i, true) + "  ";
+            const bool bDepart = champ.m_nCode == CODE_PENTE_DEGRES || champ.m_nCode == CODE_PENTE ||
+                                 champ.m_nCode == CODE_LEADER;
+            strTexte += doc.GetChampTexte(champ.m_nCode, bDepart ? i - 1 : i, true) + "  ";
             nLargeurs += champ.m_nLargeur;
         }
         CaseTexte(strTexte, 120 + 9 * nLargeurs, ALIGNE_GAUCHE);

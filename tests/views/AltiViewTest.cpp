@@ -11,7 +11,7 @@
 #include "platform/Codec.h"
 #include "platform/ImprTravail.h"
 #include "platform/Plateforme.h"
-#include "printing/HardCopie.h"
+#include "platform/FramePrincipal.h"
 #include "views/GlyphesMonochromes.h"
 #include "views/IconesRaid.h"
 #include "document/IdCommandes.h"
@@ -27,7 +27,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <climits>
@@ -859,101 +861,117 @@ TEST_F(AltiView, LienDuDocument)
     EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_ALTIGRAPH), pAutre.get());
 }
 
-// Copy: the view's screen pixels go to the clipboard and a box says so;
-// with no area on screen nothing happens.
-TEST_F(AltiView, CopieDansLePressePapier)
+// Copy: the view's picture goes to the clipboard and the status bar says
+// so, no box; with no area on screen nothing happens.
+TEST_F(AltiView, CopyPutsThePictureOnTheClipboardAndSaysSo)
 {
     Raid({{"A", 1000, 10.0f}, {"B", 1500, 0.0f}});
+    CFramePrincipal principal(nullptr);
     CPresentateurTest messages;
+    QApplication::clipboard()->clear();
     EXPECT_TRUE(Commande(ID_EDIT_COPY)); // not shown: nothing
-    EXPECT_TRUE(messages.m_tabMessages.isEmpty());
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 
     pVue->setWindowFlags(Qt::FramelessWindowHint);
     pVue->setGeometry(0, 0, TAILLE.width(), TAILLE.height());
     pVue->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pVue.get()));
-    QApplication::clipboard()->clear();
     EXPECT_TRUE(Commande(ID_EDIT_COPY));
-    ASSERT_EQ(messages.m_tabMessages.size(), 1);
-    EXPECT_EQ(messages.m_tabMessages[0].m_strTexte, QStringLiteral("hardcopie dans le presse papier."));
-    EXPECT_EQ(messages.m_tabMessages[0].m_strTitre, QStringLiteral("DEBUG"));
-    EXPECT_EQ(messages.m_tabMessages[0].m_nType, unsigned(MB_OK));
+    EXPECT_TRUE(messages.m_tabMessages.isEmpty());
+    EXPECT_EQ(principal.Message(), QStringLiteral("Graphique copié dans le presse-papiers"));
     const QImage copie = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copie.size(), TAILLE);
     EXPECT_EQ(copie, pVue->Image());
 }
 
-// Print: a hardcopy of the view's screen area alone on the page, after the
-// two bitmap boxes; Cancel in the print dialog prints nothing. Preview: one
-// page, its hardcopy dropped when the preview closes.
-TEST_F(AltiView, ImpressionEtApercuDeLaCopieDEcran)
+namespace
+{
+// The largest image of a PDF's pages (pdfimages -list), width x height.
+QSize PlusGrandeImage(const QString& strPdf)
+{
+    QSize plusGrande(0, 0);
+    const QStringList tabLignes = Sortie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), strPdf})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype k = 2; k < tabLignes.size(); ++k) { // two header lines
+        const QStringList tab = tabLignes[k].simplified().split(QLatin1Char(' '));
+        if (tab.size() > 4 && tab[3].toInt() * tab[4].toInt() > plusGrande.width() * plusGrande.height())
+            plusGrande = QSize(tab[3].toInt(), tab[4].toInt());
+    }
+    return plusGrande;
+}
+} // namespace
+
+// Printed, the view draws itself for the page: its names, axis labels and
+// data as text, lines as vectors (no image but the icons), under the raid's
+// name and over a footer with the page number.
+TEST_F(AltiView, PrintsItsOwnDrawingAsTextAndLines)
+{
+    Raid({{"Argentiere", 1250, 10.0f},
+          {"Col du Chardonnet", 3323, 5.0f, "Ski", true, 0, "Refuge"},
+          {"Champex", 1466, 0.0f}});
+    pDocument->SetTitle(QStringLiteral("Haute Route"));
+    pVue->resize(TAILLE);
+    pVue->m_nHauteurNoms = 180; // room for the whole names
+    QTemporaryDir dossier;
+    const QString strPdf = dossier.filePath(QStringLiteral("alti.pdf"));
+    auto pImprimante = ImprimantePdf(strPdf, 4960, 7016); // A4 at 600 dpi
+    CPresentateurTest messages;
+    ASSERT_TRUE(ImprimeVueSur(*pVue, *pImprimante, QStringLiteral("Haute Route")));
+    EXPECT_TRUE(messages.m_tabMessages.isEmpty());
+    ASSERT_EQ(NbPagesPdf(strPdf), 1);
+    const QString strTexte = Sortie(QStringLiteral("pdftotext"), {strPdf, QStringLiteral("-")});
+    for (const char* sz : {"Haute Route", "1 / 1", "Argentiere (1250)", "Col du Chardonnet (3323)",
+                           "Champex (1466)", "1000", "2000", "3000", "10", "0"})
+        EXPECT_TRUE(strTexte.contains(QString::fromUtf8(sz))) << sz;
+    const QSize image = PlusGrandeImage(strPdf);
+    EXPECT_LE(image.width(), 20);
+    EXPECT_LE(image.height(), 20);
+    // The profile is drawn: the page has ink inside the picture's zone.
+    const QImage page = ImagePage(strPdf, 1, 60, dossier);
+    int nNoirs = 0;
+    for (int y = page.height() / 4; y < page.height() / 2; ++y)
+        nNoirs += NoirsLigne(page, y, page.width() / 5, page.width() - 10);
+    EXPECT_GT(nNoirs, 50);
+}
+
+// Print goes through the print dialog, which proposes a PDF beside the raid
+// (Cancel prints nothing); the preview shows one page.
+TEST_F(AltiView, PrintDialogProposesThePdfBesideTheRaid)
 {
     Raid({{"A", 1000, 10.0f}, {"B", 2500, 5.0f}, {"C", 1500, 0.0f}});
-    pVue->setWindowFlags(Qt::FramelessWindowHint);
-    pVue->setGeometry(0, 0, TAILLE.width(), TAILLE.height());
-    pVue->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(pVue.get()));
+    QTemporaryDir dossier;
+    pDocument->SetPathName(dossier.filePath(QStringLiteral("Tour.sen")), false);
     CPresentateurTest messages;
     CAutomateDialogues automate;
-
+    QPrinter& imprimante = ImprimanteCourante();
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(QString());
+    const QString strPdf = dossier.filePath(QStringLiteral("Tour.pdf"));
     for (const bool bAccepte : {false, true}) {
         SCOPED_TRACE(bAccepte);
-        QTemporaryDir dossier;
-        const QString strPdf = dossier.filePath(QStringLiteral("alti.pdf"));
-        ImprimanteCourante().setOutputFormat(QPrinter::PdfFormat);
-        ImprimanteCourante().setOutputFileName(strPdf);
-        messages.m_tabMessages.clear();
-        automate.Ajoute([bAccepte](QDialog* p) {
+        QString strPropose;
+        automate.Ajoute([&](QDialog* p) {
             EXPECT_NE(qobject_cast<QPrintDialog*>(p), nullptr);
+            strPropose = ImprimanteCourante().outputFileName();
             bAccepte ? p->accept() : p->reject();
         });
         EXPECT_TRUE(Commande(ID_FILE_PRINT));
+        EXPECT_EQ(strPropose, strPdf);
         EXPECT_EQ(QFile::exists(strPdf), bAccepte);
-        if (!bAccepte) {
-            EXPECT_TRUE(messages.m_tabMessages.isEmpty());
-            continue;
-        }
-        ASSERT_EQ(messages.m_tabMessages.size(), 2);
-        EXPECT_TRUE(messages.m_tabMessages[0].m_strTexte.startsWith(
-            QStringLiteral("Bitmap <m_pBmpHardCopie>\n\nbmType :0\nbmWidth :540\nbmHeight :335\n")));
-        EXPECT_TRUE(messages.m_tabMessages[1].m_strTexte.startsWith(QStringLiteral("Bitmap <pBmpImpr>")));
-        EXPECT_EQ(NbPagesPdf(strPdf), 1);
-        EXPECT_TRUE(PagesTexte(strPdf).value(0).contains(QStringLiteral("RC_STRETCHBLT")));
-        // The page holds the screen picture, scaled by a whole factor and centred.
-        const QImage page = ImagePage(strPdf, 1, 100, dossier);
-        const QImage ecran = pVue->Image();
-        QPrinter& imprimante = ImprimanteCourante();
-        const QRect zone = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
-        const double fEchelle = 100.0 / imprimante.resolution();
-        const int f = std::min(zone.width() / ecran.width(), zone.height() / ecran.height());
-        ASSERT_GT(f, 1);
-        const int x0 = zone.x() + (zone.width() - f * ecran.width()) / 2;
-        const int y0 = zone.y() + (zone.height() - f * ecran.height()) / 2;
-        int nPoints = 0, nEgaux = 0;
-        for (int y = 3; y < ecran.height(); y += 7) {
-            for (int x = 3; x < ecran.width(); x += 5) {
-                ++nPoints;
-                nEgaux += Noir(page, int((x0 + (x + 0.5) * f) * fEchelle),
-                               int((y0 + (y + 0.5) * f) * fEchelle)) == Noir(ecran, x, y);
-            }
-        }
-        EXPECT_GT(nEgaux, nPoints * 98 / 100);
-        EXPECT_TRUE(Noir(page, int((x0 + 40.5 * f) * fEchelle), int((y0 + 250.5 * f) * fEchelle)));
-        EXPECT_FALSE(Noir(page, int((x0 - 2 * f) * fEchelle), int((y0 + 250.5 * f) * fEchelle)));
     }
+    EXPECT_EQ(NbPagesPdf(strPdf), 1);
+    EXPECT_TRUE(messages.m_tabMessages.isEmpty());
 
-    messages.m_tabMessages.clear();
-    bool bCopieGardee = false;
+    int nPages = -1;
     automate.Ajoute([&](QDialog* p) {
-        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(p), nullptr);
-        bCopieGardee = pVue->m_pHardCopie && pVue->m_pHardCopie->m_pBmpHardCopie &&
-                       pVue->m_pHardCopie->m_pBmpHardCopie->size() == TAILLE;
+        auto* pApercu = qobject_cast<QPrintPreviewDialog*>(p);
+        ASSERT_NE(pApercu, nullptr);
+        if (auto* pWidget = pApercu->findChild<QPrintPreviewWidget*>())
+            nPages = pWidget->pageCount();
         p->reject();
     });
     EXPECT_TRUE(Commande(ID_FILE_PRINT_PREVIEW));
-    EXPECT_TRUE(bCopieGardee);
-    EXPECT_EQ(pVue->m_pHardCopie, nullptr);
-    EXPECT_GE(messages.m_tabMessages.size(), 2);
-    EXPECT_EQ(messages.m_tabMessages.size() % 2, 0);
+    EXPECT_EQ(nPages, 1);
     EXPECT_TRUE(automate.Fini());
+    imprimante.setOutputFileName(QString());
 }

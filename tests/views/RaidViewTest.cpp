@@ -234,12 +234,12 @@ TEST_F(RaidViewTest, RowsOfTheThreePlaceRaid)
         "",
         "Jour 1",
         "Depart|1000m|0m|0m|0.0 km|8:00|0:00",
-        "[148]|5.0  km|[149]|350m|[151]|3:00|116m/h  -4.0%  Bob",
+        "[148]|5.0  km|[149]|350m|[151]|3:00|116m/h  7.0%  Ana",
         "Cabane|[cadre]|[114]|1350m|350m|0m|5.0  km|11:00|3:00",
         "",
         "Jour 2",
         "Cabane|[cadre]|[114]|1350m|0m|0m|0.0 km|8:30|0:00",
-        "[148]|3.0  km|[150]|-120m|[151]|1:30|-80m/h",
+        "[148]|3.0  km|[150]|-120m|[151]|1:30|-80m/h  -4.0%  Bob",
         "Col|1230m|0m|-120m|3.0  km|10:00|1:30",
     };
     EXPECT_EQ(Lignes(), attendues);
@@ -377,7 +377,7 @@ TEST_F(RaidViewTest, LayoutWithoutPlaceFieldsDrawsTextOnWhite)
     const std::vector<QString> lignes = Lignes();
     EXPECT_EQ(lignes[0], "");
     EXPECT_EQ(lignes[3], "");
-    EXPECT_EQ(lignes[4], "[148]|5.0  km|[149]|350m|[151]|3:00|116m/h  Bob");
+    EXPECT_EQ(lignes[4], "[148]|5.0  km|[149]|350m|[151]|3:00|116m/h  Ana");
     EXPECT_EQ(m_etendue.width(), 30);
 }
 
