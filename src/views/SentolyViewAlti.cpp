@@ -310,9 +310,9 @@ SReglagesAlti CSentolyViewAlti::Reglages() const
 }
 
 void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
-                               const CLectureDonneesAlti* pLecture, bool bRaccourcis)
+                               const CLectureDonneesAlti* pLecture, bool bRaccourcis, bool bReduit)
 {
-    const SMiseEnPageAlti m = MiseEnPageAlti(doc, taille, Reglages());
+    const SMiseEnPageAlti m = MiseEnPageAlti(doc, taille, Reglages(), bReduit);
     m_rectPoigneeNoms = m.rectPoigneeNoms;
     m_rectPoigneeDonnees = m.rectPoigneeDonnees;
     m_nDecalageDonnees = m.nDecalageDonnees;
@@ -397,12 +397,13 @@ void CSentolyViewAlti::PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool 
         if (!bPixels || !glyphesVue.DessineOpaque(dc, g.x - 8, M::Px(m.yB + 4), *g.pTexte, g.xMin, g.xMax))
             DessineTexteOpaque(dc, g.x - 8, M::Px(m.yB + 4), QString::fromLatin1(*g.pTexte));
     }
-    // The number of the day after each night, just above the axis in its gap.
+    // The number of the day after each night, at the top of its gap (above
+    // the lodging icons).
     const QFontMetrics mesure(dc.font());
     for (const M::SNuit& nuit : m.tabNuits) {
         const QString str = QStringLiteral("J%1").arg(nuit.nJour);
         const int x = nuit.x0 + (nuit.x1 - nuit.x0 + 1 - mesure.horizontalAdvance(str)) / 2;
-        DessineTexteOpaque(dc, x, yB - 3 - mesure.height(), str);
+        DessineTexteOpaque(dc, x, yT + 1, str);
     }
 }
 

@@ -47,9 +47,10 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     // put m_nDecalageDonnees back to 5 (data labels too close to the top).
     // Without bRaccourcis every label, tick and line is drawn in full
     // through the painter: the same picture, slower (the faster paths'
-    // reference).
+    // reference). Without bReduit every place is drawn, even where many
+    // share a device column (the reference of the reduced layout).
     void Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc, const CLectureDonneesAlti* pLecture = nullptr,
-                 bool bRaccourcis = true);
+                 bool bRaccourcis = true, bool bReduit = true);
     // The picture as the window shows it now, rubber line included.
     QImage Image();
 

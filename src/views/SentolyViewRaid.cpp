@@ -7,16 +7,19 @@
 #include "platform/GridDelegate.h"
 #include "platform/Plateforme.h"
 #include "platform/ZoneDefilante.h"
+#include "printing/CadrePage.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
 constexpr int HAUTEUR_LIGNE = 20; // layout units
+constexpr int ECHELLE_IMPRESSION = 3;
 const QColor GRIS_BOITE(240, 240, 240);
 constexpr int ETIREMENT_MIN = 60; // narrowest a cut text is drawn, percent
 
@@ -104,26 +107,53 @@ void CSentolyViewRaid::Peint(QPainter& peintre, const QRect& rectZone)
     m_pZone->SetScrollSizes(QSize(etendue.width() + m_nDecalageX + 20, etendue.height() + m_nDecalageY + 20));
 }
 
-void CSentolyViewRaid::OnBeginPrinting(CImprContexte&, CInfoImpression& info)
+int CSentolyViewRaid::LignesParPage(const QRect& zone) const
 {
+    // Below the header row (rows 10 to 30 of the layout), whole rows only.
+    return std::max(1, (zone.height() / ECHELLE_IMPRESSION - 30) / HAUTEUR_LIGNE);
+}
+
+void CSentolyViewRaid::OnBeginPrinting(CImprContexte& dc, CInfoImpression& info)
+{
+    // The table's rows below its header, laid out without drawing.
+    m_nNbPages = 1;
+    if (GetDoc() && GetDoc()->GetNbLieux() > 0) {
+        m_nDecalageX = m_nDecalageY = 0;
+        m_nEchelle = ECHELLE_IMPRESSION;
+        QPainter& peintre = dc.GetPeintre();
+        const QSize etendue = DessineRaid(peintre, QRect(), true);
+        const int nLignes = std::max(0, (etendue.height() - 30) / HAUTEUR_LIGNE);
+        const int R = LignesParPage(CCadrePage(dc, QString()).Zone());
+        m_nNbPages = std::max(1, (nLignes + R - 1) / R);
+    }
     info.SetMinPage(1);
-    info.SetMaxPage(1);
+    info.SetMaxPage(m_nNbPages);
 }
 
 void CSentolyViewRaid::OnPrint(CImprContexte& dc, CInfoImpression& info)
 {
-    if (info.m_nCurPage != 1)
+    if (info.m_nCurPage < 1 || info.m_nCurPage > m_nNbPages)
         return;
+    const CCadrePage cadre(dc, GetDocument() ? GetDocument()->GetTitle() : QString());
+    cadre.Dessine(info.m_nCurPage, m_nNbPages);
+    const QRect zone = cadre.Zone();
+    const int R = LignesParPage(zone);
     m_nDecalageX = 0;
-    m_nDecalageY = 0;
-    m_nEchelle = 3;
+    m_nDecalageY = (info.m_nCurPage - 1) * R * HAUTEUR_LIGNE;
+    m_nEchelle = ECHELLE_IMPRESSION;
+    const int s = m_nEchelle;
     QPainter& peintre = dc.GetPeintre();
     peintre.save();
+    peintre.translate(0, zone.top());
     // The day titles print in the screen's font, enlarged as the rest.
     QFont police = m_pZone->viewport()->font();
-    police.setPixelSize(QFontInfo(police).pixelSize() * m_nEchelle);
+    police.setPixelSize(QFontInfo(police).pixelSize() * s);
     peintre.setFont(police);
-    DessineRaid(peintre, QRect(0, 0, dc.GetLargeur(), dc.GetHauteur()), true);
+    // The header row on every page, then the page's rows below it.
+    m_bEnteteFixe = true;
+    DessineRaid(peintre, QRect(QPoint(0, 30 * s), QPoint(dc.GetLargeur(), (30 + R * HAUTEUR_LIGNE) * s - 1)),
+                true);
+    m_bEnteteFixe = false;
     peintre.restore();
 }
 
@@ -147,10 +177,10 @@ QSize CSentolyViewRaid::DessineRaid(QPainter& peintre, const QRect& rectVisible,
     m_police13 = CreePoliceSur(peintre.device(), QStringLiteral("Courrier"), 13 * s, 400, false);
     m_police11 = CreePoliceSur(peintre.device(), QStringLiteral("Courrier"), 11 * s, 400, false);
 
-    m_nLigne = 10 - m_nDecalageY;
+    m_nLigne = 10 - (m_bEnteteFixe ? 0 : m_nDecalageY);
     m_nColonne = 30 - m_nDecalageX;
     // Header row: it is always laid out, for the extent's width.
-    m_bDessine = LigneVisible();
+    m_bDessine = m_bEnteteFixe || LigneVisible();
     peintre.setFont(m_police13);
     for (int k = 0; k < doc.m_tabChamps.GetNbChamps(); ++k) {
         const CChamp& champ = *doc.m_tabChamps.GetChamp(k);
@@ -163,6 +193,8 @@ QSize CSentolyViewRaid::DessineRaid(QPainter& peintre, const QRect& rectVisible,
     }
     const int nLargeur = m_nColonne;
     m_nLigne += HAUTEUR_LIGNE;
+    if (m_bEnteteFixe)
+        m_nLigne -= m_nDecalageY;
 
     TitreJour(1);
     LigneLieu(0, true);

@@ -4,8 +4,9 @@
 // title ("Jour n") followed by alternating place rows (a grey box per place
 // field) and leg rows (icons with the distance, the height difference and the
 // time, or the vehicle of a transport leg). A stage place has two rows, one
-// closing its day and one opening the next. Read-only; scrolls; prints on one
-// page at scale 3.
+// closing its day and one opening the next. Read-only; scrolls; prints at
+// scale 3 on as many pages as its rows need, the header row on each, under
+// the raid's name and over a footer.
 //
 // Layout units: a cell of width w at (column, row) covers the device pixels
 // (column × s, row × s) to ((column + w) × s, (row + 20) × s), s being the
@@ -36,7 +37,8 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     void OnInitialUpdate() override;
     void OnUpdate(CVue* pSender, long lHint) override;
 
-    // Print hooks: one page, drawn at scale 3 from the page's corner.
+    // Print hooks: pages of whole rows at scale 3 between the page's title
+    // and footer, the header row repeated at the top of each.
     void OnBeginPrinting(CImprContexte& dc, CInfoImpression& info) override;
     void OnPrint(CImprContexte& dc, CInfoImpression& info) override;
 
@@ -61,6 +63,9 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
 
   private:
     void Peint(QPainter& peintre, const QRect& rectZone);
+    // Rows of the table a printed page holds below its header, in that zone
+    // (device pixels).
+    int LignesParPage(const QRect& zone) const;
 
     // Cell primitives; none of them changes m_nLigne.
     void CaseBoite(const std::string& strTexte, int w, int nAlignement);
@@ -81,6 +86,8 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
 
     CZoneDefilante* m_pZone;
     bool m_bPremierePeinture = true;
+    int m_nNbPages = 1;         // of the printout
+    bool m_bEnteteFixe = false; // the header row ignores m_nDecalageY
 
     // Drawing state of one DessineRaid.
     QPainter* m_pPeintre = nullptr;

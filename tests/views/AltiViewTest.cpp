@@ -975,3 +975,105 @@ TEST_F(AltiView, PrintDialogProposesThePdfBesideTheRaid)
     EXPECT_TRUE(automate.Fini());
     imprimante.setOutputFileName(QString());
 }
+
+// Drawing per device column the extremes of what falls in it gives the very
+// pixels of drawing every place, wherever no two places share a column: in
+// every mode, with and without data labels, transports and stages included.
+TEST_F(AltiView, ColumnReductionKeepsThePixelsWhereNoPlacesShareAColumn)
+{
+    const QSize taille(900, 500);
+    for (const unsigned nGraine : {1u, 2u, 3u}) {
+        std::mt19937 alea(nGraine);
+        Raid({});
+        int nMinutes = 7 * 60;
+        for (int i = 0; i < 60; ++i) {
+            CLieu* p = doc->AjouteLieu();
+            p->m_strNom = "Col " + std::to_string(Tire(alea, 1, 99999));
+            p->m_nAltitude = Tire(alea, 200, 4200);
+            p->m_bEtape = i % 9 == 0;
+            p->m_nProfondeur = Tire(alea, 0, 4) == 0 ? 1 : 0;
+            p->m_strCouchage = Tire(alea, 0, 1) ? "Refuge" : "Tente";
+            p->m_strDeplacement = Tire(alea, 0, 6) == 0 ? "Car" : "Ski";
+            p->m_fDistance = float(Tire(alea, 3, 30)) / 10.0f; // columns 1.4 pixels apart at least
+            nMinutes += Tire(alea, 10, 40);
+            p->m_tsArrivee = CTimeSpan(nMinutes * 60);
+            if (p->m_bEtape)
+                nMinutes = 7 * 60;
+            p->m_tsDepart = CTimeSpan(nMinutes * 60);
+        }
+        for (const int nMode : {0, 1, 2}) { // optimal distance, equal spacing, time over several days
+            for (const bool bDonnees : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "seed " << nGraine << " mode " << nMode << " data " << bDonnees);
+                pVue->m_bEnDistance = nMode != 2;
+                pVue->m_nEchelleDistance = nMode == 1 ? -2 : -1;
+                pVue->m_bAfficheDonnees = bDonnees;
+                pVue->m_nLegendeDistance = 5;
+                QImage reduite(taille, QImage::Format_RGB32), complete(taille, QImage::Format_RGB32);
+                {
+                    QPainter dc(&reduite);
+                    pVue->Dessine(dc, taille, *doc, nullptr, true, true);
+                }
+                {
+                    QPainter dc(&complete);
+                    pVue->Dessine(dc, taille, *doc, nullptr, true, false);
+                }
+                EXPECT_EQ(reduite, complete);
+            }
+        }
+    }
+}
+
+// At a device pixel ratio of 2 the picture is drawn at twice the pixels, not
+// written into the top-left quarter: the axis and a place line land on
+// doubled columns, the text is real text at that size.
+TEST_F(AltiView, DevicePixelRatioTwoDrawsAtTwiceThePixels)
+{
+    Raid({{"A", 1000, 10.0f}, {"B", 2500, 10.0f}, {"C", 1500, 0.0f}});
+    pVue->m_nLegendeDistance = 5;
+    QImage image(TAILLE * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    {
+        QPainter dc(&image);
+        pVue->Dessine(dc, TAILLE, *doc);
+    }
+    image.setDevicePixelRatio(1);
+    const QImage simple = Rendu(TAILLE);
+    // Place B at x = 40 + 10 x 480 / 21 = 268 (trunc), its line from yT to yB.
+    const int xB = 268;
+    ASSERT_GT(NoirsColonne(simple, xB, YT + 20, YB - 20), 100);
+    EXPECT_GT(NoirsColonne(image, 2 * xB, 2 * YT + 40, 2 * YB - 40), 2 * 100);
+    EXPECT_LT(NoirsColonne(image, xB, 2 * YT + 40, 2 * YB - 40), 10); // crossing lines only
+    // The vertical axis at x = 40 is 2 pixels wide on screen, 4 here.
+    EXPECT_EQ(NoirsLigne(image, 2 * 200, 2 * 38, 2 * 42), NoirsLigne(simple, 200, 38, 42) * 2);
+}
+
+// A name longer than the name zone ends in "…" after the longest beginning
+// that fits, never inside a character.
+TEST_F(AltiView, LongNamesEndInAnEllipsis)
+{
+    Raid({{"A", 1000, 10.0f}, {"Col de la Barriere du Grand Glacier", 2000, 0.0f}});
+    pVue->m_nHauteurNoms = 100;
+    const QImage image = Rendu(TAILLE);
+    const int xNom = int(40 + 10 * (480.0f / 11)) - 5; // place B, on an 11 km axis
+    const QString strNom = QStringLiteral("Col de la Barriere du Grand Glacier (2000)");
+    const QFont police = PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12);
+    const QFontMetrics mesure(police);
+    // The label as DessineTexteVertical draws a text, on a white image.
+    auto etiquette = [&](const QString& str) {
+        QImage i(TAILLE, QImage::Format_RGB32);
+        i.fill(Qt::white);
+        QPainter dc(&i);
+        DessineTexteVertical(dc, xNom, YT - 2, str, 100, &police);
+        return i.copy(xNom, YT - 2 - 99, mesure.height(), 100);
+    };
+    const QImage dessinee = image.copy(xNom, YT - 2 - 99, mesure.height(), 100);
+    int nLongueur = -1;
+    for (int n = int(strNom.size()); n >= 0 && nLongueur < 0; --n) {
+        const QString str = strNom.left(n).trimmed() + QChar(0x2026);
+        if (mesure.horizontalAdvance(str) <= 100)
+            nLongueur = n;
+    }
+    ASSERT_GT(nLongueur, 0);
+    EXPECT_LT(nLongueur, strNom.size());
+    EXPECT_EQ(dessinee, etiquette(strNom.left(nLongueur).trimmed() + QChar(0x2026)));
+}
