@@ -29,6 +29,8 @@ struct SReglagesAlti {
     bool bAfficheDonnees = true;
     int32_t nHauteurNoms = 100;
     int32_t nDecalageDonnees = 5;
+
+    bool operator==(const SReglagesAlti&) const = default;
 };
 
 // Altitude axis fitted to the raid's lowest and highest places.

@@ -312,7 +312,14 @@ SReglagesAlti CSentolyViewAlti::Reglages() const
 void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
                                const CLectureDonneesAlti* pLecture, bool bRaccourcis, bool bReduit)
 {
-    const SMiseEnPageAlti m = MiseEnPageAlti(doc, taille, Reglages(), bReduit);
+    const SCleMiseEnPage cle{&doc, doc.GetRevision(), taille, Reglages(), bReduit};
+    if (!m_pMiseEnPage || !(cle == m_cleMiseEnPage)) {
+        m_pMiseEnPage = std::make_unique<SMiseEnPageAlti>(MiseEnPageAlti(doc, taille, cle.reglages, bReduit));
+        // Laying out reads derived values, which may bring the revision on.
+        m_cleMiseEnPage = cle;
+        m_cleMiseEnPage.nRevision = doc.GetRevision();
+    }
+    const SMiseEnPageAlti& m = *m_pMiseEnPage;
     m_rectPoigneeNoms = m.rectPoigneeNoms;
     m_rectPoigneeDonnees = m.rectPoigneeDonnees;
     m_nDecalageDonnees = m.nDecalageDonnees;

@@ -120,5 +120,17 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
 
     int m_nLigneXor = -1;
     QImage m_image; // last drawing of the window
+    // The last layout and what it was made from: drawing the same raid
+    // again at the same size and settings lays nothing out.
+    struct SCleMiseEnPage {
+        const CSentolyDoc* pDoc = nullptr;
+        uint64_t nRevision = 0;
+        QSize taille;
+        SReglagesAlti reglages;
+        bool bReduit = true;
+        bool operator==(const SCleMiseEnPage&) const = default;
+    };
+    SCleMiseEnPage m_cleMiseEnPage;
+    std::unique_ptr<SMiseEnPageAlti> m_pMiseEnPage;
     bool m_bImageAJour = false;
 };
