@@ -117,29 +117,18 @@ void BM_MiseEnPageAltigraph(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(MiseEnPageAlti(doc, QSize(1200, 800), reglages));
 }
+// The sizes of the paint and layout benchmarks.
+void JusquAuMillion(benchmark::internal::Benchmark* pBanc)
+{
+    for (const int n : {100, 1000, 10000, 100000, 1000000})
+        pBanc->Arg(n);
+    pBanc->Unit(benchmark::kMillisecond);
+}
 } // namespace
 
-BENCHMARK(BM_DessineAltigraph)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DessineAltigraphChaquePoint)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MiseEnPageAltigraph)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessineAltigraph)->Apply(JusquAuMillion);
+BENCHMARK(BM_DessineAltigraphChaquePoint)->Apply(JusquAuMillion);
+BENCHMARK(BM_MiseEnPageAltigraph)->Apply(JusquAuMillion);
 BENCHMARK(BM_DessineAltigraphLent)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineAltigraphTemps)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineAltigraphJoursLongs)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -198,18 +198,50 @@ QSize CSentolyViewRaid::DessineRaid(QPainter& peintre, const QRect& rectVisible,
 
     TitreJour(1);
     LigneLieu(0, true);
-    int nJour = 2;
-    for (int i = 1; i < doc.GetNbLieux(); ++i) {
+    // Place i's rows start after the first day's title and place row, two
+    // rows for each place before it and three more for each stage before
+    // it: the rows in sight are found without walking the places above.
+    const int n = doc.GetNbLieux();
+    const std::vector<int>& tabEtapes = EtapesAvant(doc);
+    const int nDebut = m_nLigne;
+    auto debut = [&](int i) { return nDebut + 2 * HAUTEUR_LIGNE * (i - 1) + 3 * HAUTEUR_LIGNE * tabEtapes[size_t(i)]; };
+    // The first place whose rows end below the top of the visible area.
+    int i = 1, nHaut = n;
+    while (i < nHaut) {
+        const int m = i + (nHaut - i) / 2;
+        if (int64_t(debut(m + 1)) * s <= m_rectVisible.top())
+            i = m + 1;
+        else
+            nHaut = m;
+    }
+    for (; i < n; ++i) {
+        m_nLigne = debut(i);
+        if (int64_t(m_nLigne) * s > m_rectVisible.bottom())
+            break;
         LigneTroncon(i);
         LigneLieu(i, false);
-        if (doc.EstEtape(i) && i + 1 < doc.GetNbLieux()) {
-            TitreJour(nJour++);
+        if (doc.EstEtape(i) && i + 1 < n) {
+            TitreJour(2 + tabEtapes[size_t(i)]);
             LigneLieu(i, true);
         }
     }
     peintre.restore();
     m_pPeintre = nullptr;
-    return {nLargeur, m_nLigne};
+    return {nLargeur, n > 1 ? debut(n) : m_nLigne};
+}
+
+const std::vector<int>& CSentolyViewRaid::EtapesAvant(const CSentolyDoc& doc)
+{
+    const int n = doc.GetNbLieux();
+    if (m_pDocEtapes != &doc || m_nRevisionEtapes != doc.GetRevision() || m_tabEtapesAvant.size() != size_t(n) + 1) {
+        m_tabEtapesAvant.assign(size_t(n) + 1, 0);
+        for (int i = 1; i <= n; ++i)
+            m_tabEtapesAvant[size_t(i)] =
+                m_tabEtapesAvant[size_t(i) - 1] + (i - 1 >= 1 && i < n && doc.EstEtape(i - 1) ? 1 : 0);
+        m_pDocEtapes = &doc;
+        m_nRevisionEtapes = doc.GetRevision();
+    }
+    return m_tabEtapesAvant;
 }
 
 bool CSentolyViewRaid::LigneVisible() const

@@ -20,10 +20,12 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class CChamp;
+class CSentolyDoc;
 class CZoneDefilante;
 class QPainter;
 
@@ -78,6 +80,9 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     void TitreJour(int k);
     void LigneLieu(int nIndex, bool bDebutJour);
     void LigneTroncon(int nIndex);
+    // Per place i (0 ... count) the stages among places 1 ... i - 1 that
+    // open a day after them, kept while the raid does not change.
+    const std::vector<int>& EtapesAvant(const CSentolyDoc& doc);
     // Whether the row starting at m_nLigne meets the visible area.
     bool LigneVisible() const;
     QRect RectCellule(int w) const;
@@ -87,6 +92,9 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     CZoneDefilante* m_pZone;
     bool m_bPremierePeinture = true;
     int m_nNbPages = 1;         // of the printout
+    std::vector<int> m_tabEtapesAvant;
+    const CSentolyDoc* m_pDocEtapes = nullptr;
+    uint64_t m_nRevisionEtapes = 0;
     bool m_bEnteteFixe = false; // the header row ignores m_nDecalageY
 
     // Drawing state of one DessineRaid.

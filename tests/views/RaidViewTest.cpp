@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <random>
 
 namespace
 {
@@ -483,4 +484,47 @@ TEST_F(RaidViewTest, CutTextsAreNarrowedOrEllipsed)
         for (int y = 10 + nLigne * 20 + 1; y < 10 + nLigne * 20 + 19; ++y)
             for (int x = 166; x < 169; ++x)
                 EXPECT_EQ(image.pixel(x, y), qRgb(240, 240, 240)) << x << "," << y;
+}
+
+// Scrolled anywhere in a long raid of random days, the rows in sight are
+// found without walking the places above them and drawn as the whole table
+// draws them; the extent is the whole table's.
+TEST_F(RaidViewTest, ScrolledWindowMatchesTheWholeTable)
+{
+    std::mt19937 alea(5);
+    for (int i = 0; i < 300; ++i) {
+        CLieu* p = doc->AjouteLieuLu();
+        p->m_strNom = "Lieu " + std::to_string(i);
+        p->m_nAltitude = 1000 + int(alea() % 2000);
+        p->m_bEtape = alea() % 5 == 0;
+        p->m_fDistance = 1.5f;
+        p->m_strDeplacement = alea() % 9 == 0 ? "Car" : "Ski";
+    }
+    Disposition({2, 1, 17, 3, 6, 10});
+    const int W = 700;
+    pVue->m_nEchelle = 1;
+    pVue->m_nDecalageX = pVue->m_nDecalageY = 0;
+    QSize etendue;
+    {
+        QImage vide(1, 1, QImage::Format_RGB32);
+        QPainter p(&vide);
+        etendue = pVue->DessineRaid(p, QRect(), false);
+    }
+    QImage entiere(W, etendue.height() + 20, QImage::Format_RGB32);
+    entiere.fill(Qt::white);
+    {
+        QPainter p(&entiere);
+        EXPECT_EQ(pVue->DessineRaid(p, entiere.rect(), false), etendue);
+    }
+    for (const int nDecalage : {0, 7, 433, 5000, 9999, etendue.height() - 390}) {
+        SCOPED_TRACE(nDecalage);
+        QImage fenetre(W, 400, QImage::Format_RGB32);
+        fenetre.fill(Qt::white);
+        pVue->m_nDecalageY = nDecalage;
+        {
+            QPainter p(&fenetre);
+            EXPECT_EQ(pVue->DessineRaid(p, fenetre.rect(), false), QSize(etendue.width(), etendue.height() - nDecalage));
+        }
+        EXPECT_EQ(fenetre, entiere.copy(0, nDecalage, W, 400));
+    }
 }
