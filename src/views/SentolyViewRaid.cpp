@@ -4,7 +4,6 @@
 #include "document/IdCommandes.h"
 #include "model/Texte.h"
 #include "platform/Codec.h"
-#include "platform/GridDelegate.h"
 #include "platform/Plateforme.h"
 #include "platform/ZoneDefilante.h"
 #include "printing/CadrePage.h"
@@ -279,20 +278,42 @@ void CSentolyViewRaid::TexteCellule(const QRect& rect, const std::string& strTex
     // A text too wide for its cell is drawn narrower, as the grid does, and
     // ends in "…" where even the narrowest face cannot hold it.
     const QFont police = p.font();
-    QFontMetrics fm(police);
-    if (fm.horizontalAdvance(str) > rect.width()) {
-        const QFont etroite = PoliceAjustee(police, str, rect.width(), ETIREMENT_MIN);
+    const QFontMetrics* pMesure = &Mesure(police, 0);
+    const int nLargeurTexte = pMesure->horizontalAdvance(str);
+    if (nLargeurTexte > rect.width()) {
+        // The grid's steps of 5 %, starting from the one the widths call for
+        // (advances follow the stretch) rather than from the top.
+        int nEtirement = std::clamp(rect.width() * 100 / nLargeurTexte / 5 * 5 + 5, ETIREMENT_MIN, 95);
+        pMesure = &Mesure(police, nEtirement);
+        while (pMesure->horizontalAdvance(str) > rect.width() && nEtirement > ETIREMENT_MIN)
+            pMesure = &Mesure(police, nEtirement -= 5);
+        QFont etroite = police;
+        etroite.setStretch(nEtirement);
         p.setFont(etroite);
-        fm = QFontMetrics(etroite);
-        if (fm.horizontalAdvance(str) > rect.width())
-            str = fm.elidedText(str, Qt::ElideRight, rect.width());
+        if (pMesure->horizontalAdvance(str) > rect.width())
+            str = pMesure->elidedText(str, Qt::ElideRight, rect.width());
     }
+    const QFontMetrics& fm = *pMesure;
     // Opaque text: the text's own box takes the device's text background.
     const QRect boite = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(nDrapeaux),
                                             QSize(fm.horizontalAdvance(str), fm.height()), rect);
     p.fillRect(boite & rect, m_crFondTexte);
     p.drawText(rect, nDrapeaux, str);
     p.setFont(police);
+}
+
+const QFontMetrics& CSentolyViewRaid::Mesure(const QFont& police, int nEtirement)
+{
+    for (const SMesure& m : m_tabMesures)
+        if (m.nEtirement == nEtirement && m.police == police)
+            return m.mesure;
+    if (m_tabMesures.size() > 64)
+        m_tabMesures.clear();
+    QFont etroite = police;
+    if (nEtirement > 0)
+        etroite.setStretch(nEtirement);
+    m_tabMesures.push_back({police, nEtirement, QFontMetrics(etroite)});
+    return m_tabMesures.back().mesure;
 }
 
 void CSentolyViewRaid::CaseBoite(const std::string& strTexte, int w, int nAlignement)

@@ -17,10 +17,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,8 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     QRect RectCellule(int w) const;
     void TexteCellule(const QRect& rect, const std::string& strTexte, int nAlignement);
     static int DrapeauxAlignement(int nAlignement);
+    // Metrics of the font at that stretch (0: as it is), kept from paint to paint.
+    const QFontMetrics& Mesure(const QFont& police, int nEtirement);
 
     CZoneDefilante* m_pZone;
     bool m_bPremierePeinture = true;
@@ -106,4 +110,10 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     QFont m_policePropre;   // the device's own font, for the day titles
     QFont m_police13;
     QFont m_police11;
+    struct SMesure {
+        QFont police;
+        int nEtirement;
+        QFontMetrics mesure;
+    };
+    std::deque<SMesure> m_tabMesures; // stable addresses
 };
