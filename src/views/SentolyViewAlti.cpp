@@ -231,6 +231,64 @@ const SReglage s_tabReglages[] = {
     {ID_ECHELLE_TEMPS_8, &CSentolyViewAlti::m_nEchelleTemps, 8, EN_TEMPS},
     {ID_ECHELLE_TEMPS_12, &CSentolyViewAlti::m_nEchelleTemps, 12, EN_TEMPS},
 };
+std::vector<SEtiquette> PrepareEtiquettes(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc,
+                                          const CLectureDonneesAlti& lecture, bool bAltitudes, bool bGlyphes,
+                                          bool bPixels)
+{
+    using M = SMiseEnPageAlti;
+    // The data labels, then the names over them, in drawing order; read,
+    // measured, and marked when later ones cover them wholly, so that those
+    // are not rendered for nothing.
+    const CGlyphesMonochromes& glyphesNoms = GlyphesNoms();
+    const CGlyphesMonochromes& glyphesDonnees = GlyphesDonnees();
+    std::vector<SEtiquette> tabEtiquettes;
+    tabEtiquettes.reserve(m.tabDonnees.size() + m.tabNoms.size());
+    for (const auto* pTab : {&m.tabDonnees, &m.tabNoms})
+        for (const M::SEtiquette& e : *pTab)
+            tabEtiquettes.push_back({e.x, e.y, e.nLongueur,
+                                     e.nSorte == M::ETIQUETTE_NOM ? &glyphesNoms : &glyphesDonnees, e.i, e.k,
+                                     e.nSorte, {}});
+    auto texte = [&](const SEtiquette& e) {
+        std::string str;
+        switch (e.nSorte) {
+        case M::ETIQUETTE_TRONCON:
+            str = lecture.TexteTroncon(doc, e.i, e.k);
+            break;
+        case M::ETIQUETTE_JOUR:
+            str = lecture.TexteJour(doc, e.i);
+            break;
+        default: {
+            const CLieu& lieu = *doc.GetLieu(e.i);
+            str = bAltitudes ? Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude) : lieu.m_strNom;
+        }
+        }
+        return Abrege(str, e.nLongueur, *e.pGlyphes);
+    };
+    if (bPixels) {
+        MarqueEtiquettesCouvertes(tabEtiquettes, dc.device()->width(), dc.device()->height(), texte);
+    } else {
+        for (SEtiquette& e : tabEtiquettes) {
+            e.strTexte = texte(e);
+            Mesure(e, bGlyphes);
+        }
+    }
+    return tabEtiquettes;
+}
+
+void PeintDonnees(QPainter& dc, const std::vector<SEtiquette>& tabEtiquettes, size_t nDonnees)
+{
+    for (size_t k = 0; k < nDonnees; ++k)
+        if (!tabEtiquettes[k].bCouverte)
+            DessineEtiquette(dc, tabEtiquettes[k]);
+}
+
+void PeintNoms(QPainter& dc, const std::vector<SEtiquette>& tabEtiquettes, size_t nDonnees)
+{
+    for (size_t k = nDonnees; k < tabEtiquettes.size(); ++k)
+        if (!tabEtiquettes[k].bCouverte)
+            DessineEtiquette(dc, tabEtiquettes[k]);
+}
+
 } // namespace
 
 std::string CLectureDonneesAlti::TexteTroncon(CSentolyDoc& doc, int i, int k) const
@@ -345,7 +403,10 @@ void CSentolyViewAlti::Peint(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc
     const bool bPixels = bRaccourcis && dc.device() && !DessinVectoriel(dc);
     PeintGrille(dc, m, bPixels);
     PeintIcones(dc, m, bPixels);
-    PeintEtiquettes(dc, m, doc, lecture, bRaccourcis && !DessinVectoriel(dc), bPixels);
+    const std::vector<SEtiquette> tabEtiquettes =
+        PrepareEtiquettes(dc, m, doc, lecture, m_bAfficheDonnees, bRaccourcis && !DessinVectoriel(dc), bPixels);
+    PeintDonnees(dc, tabEtiquettes, m.tabDonnees.size());
+    PeintNoms(dc, tabEtiquettes, m.tabDonnees.size());
     PeintProfil(dc, m);
     dc.restore();
 }
@@ -366,9 +427,13 @@ void CSentolyViewAlti::PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool 
         dc.fillRect(r, Qt::white);
         dc.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
     };
-    dessinePoignee(m.rectPoigneeNoms);
-    if (!m.rectPoigneeDonnees.isNull())
-        dessinePoignee(m.rectPoigneeDonnees);
+    // The handles are for the mouse: not on paper.
+    const int nGenre = dc.device() ? dc.device()->devType() : QInternal::UnknownDevice;
+    if (nGenre != QInternal::Printer && nGenre != QInternal::Picture) {
+        dessinePoignee(m.rectPoigneeNoms);
+        if (!m.rectPoigneeDonnees.isNull())
+            dessinePoignee(m.rectPoigneeDonnees);
+    }
     dc.setPen(Qt::black);
     if (m.nAltitudeBas == 0)
         DessineTexteOpaque(dc, 30, yB, QStringLiteral("0"));
@@ -455,51 +520,6 @@ void CSentolyViewAlti::PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, bool 
             c.yHaut = std::min(c.yHaut, m.yIcones);
             c.yBas = std::max(c.yBas, m.yIcones + icone.height() - 1);
         }
-    }
-}
-
-void CSentolyViewAlti::PeintEtiquettes(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc,
-                                       const CLectureDonneesAlti& lecture, bool bGlyphes, bool bPixels)
-{
-    using M = SMiseEnPageAlti;
-    // The data labels, then the names over them; listed first, so that
-    // those wholly covered by later ones are not rendered for nothing.
-    const CGlyphesMonochromes& glyphesNoms = GlyphesNoms();
-    const CGlyphesMonochromes& glyphesDonnees = GlyphesDonnees();
-    std::vector<SEtiquette> tabEtiquettes;
-    tabEtiquettes.reserve(m.tabDonnees.size() + m.tabNoms.size());
-    for (const auto* pTab : {&m.tabDonnees, &m.tabNoms})
-        for (const M::SEtiquette& e : *pTab)
-            tabEtiquettes.push_back({e.x, e.y, e.nLongueur,
-                                     e.nSorte == M::ETIQUETTE_NOM ? &glyphesNoms : &glyphesDonnees, e.i, e.k,
-                                     e.nSorte, {}});
-    auto texte = [&](const SEtiquette& e) {
-        std::string str;
-        switch (e.nSorte) {
-        case M::ETIQUETTE_TRONCON:
-            str = lecture.TexteTroncon(doc, e.i, e.k);
-            break;
-        case M::ETIQUETTE_JOUR:
-            str = lecture.TexteJour(doc, e.i);
-            break;
-        default: {
-            const CLieu& lieu = *doc.GetLieu(e.i);
-            str = m_bAfficheDonnees ? Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude) : lieu.m_strNom;
-        }
-        }
-        return Abrege(str, e.nLongueur, *e.pGlyphes);
-    };
-    if (bPixels)
-        MarqueEtiquettesCouvertes(tabEtiquettes, dc.device()->width(), dc.device()->height(), texte);
-    // Data labels in the painter's font for the data, names in the view's.
-    for (SEtiquette& e : tabEtiquettes) {
-        if (e.bCouverte)
-            continue;
-        if (!bPixels) {
-            e.strTexte = texte(e);
-            Mesure(e, bGlyphes);
-        }
-        DessineEtiquette(dc, e);
     }
 }
 

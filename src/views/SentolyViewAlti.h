@@ -102,13 +102,13 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
   private:
-    // Draws a layout of doc (the painters, in layer order).
+    // Draws a layout of doc: the grid, the place lines and icons, the data
+    // labels, the names and the profile, in that order (the labels' painters
+    // are in the source file).
     void Peint(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc, const CLectureDonneesAlti* pLecture,
                bool bRaccourcis);
     void PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels);
     void PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels);
-    void PeintEtiquettes(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc,
-                         const CLectureDonneesAlti& lecture, bool bGlyphes, bool bPixels);
     void PeintProfil(QPainter& dc, const SMiseEnPageAlti& m);
 
     void AjouteReglages();

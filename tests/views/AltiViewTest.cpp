@@ -706,7 +706,8 @@ TEST_F(AltiView, EtatsDuMenuAltigraph)
         {ID_ECHELLE_ALTI_OPTIMALE, 0, true},  {ID_ECHELLE_ALTI_9000, 0, false},
         {ID_ECHELLE_ALTI_7000, 0, false},     {ID_ECHELLE_ALTI_5000, 0, false},
         {ID_ECHELLE_ALTI_4000, 0, false},     {ID_ECHELLE_ALTI_3000, 0, false},
-        {ID_ECHELLE_ALTI_2000, 0, false},     {ID_LEGENDE_ALTI_500, 0, false},
+        {ID_ECHELLE_ALTI_2000, 0, false},     {ID_ECHELLE_ALTI_AJUSTEE, 0, false},
+        {ID_LEGENDE_ALTI_500, 0, false},
         {ID_LEGENDE_ALTI_1000, 0, true},      {ID_ECHELLE_DIST_HORS_KM, 1, false},
         {ID_ECHELLE_DIST_OPTIMALE, 1, true},  {ID_ECHELLE_DIST_50, 1, false},
         {ID_ECHELLE_DIST_75, 1, false},       {ID_ECHELLE_DIST_100, 1, false},
@@ -750,6 +751,7 @@ TEST_F(AltiView, EtatsDuMenuAltigraph)
         int nAncien; // the item that loses its tick
     } tabReglages[] = {
         {ID_ECHELLE_ALTI_3000, &CSentolyViewAlti::m_nEchelleAltitude, 3000, ID_ECHELLE_ALTI_OPTIMALE},
+        {ID_ECHELLE_ALTI_AJUSTEE, &CSentolyViewAlti::m_nEchelleAltitude, ECHELLE_ALTI_AJUSTEE, ID_ECHELLE_ALTI_3000},
         {ID_LEGENDE_ALTI_500, &CSentolyViewAlti::m_nLegendeAltitude, 500, ID_LEGENDE_ALTI_1000},
         {ID_ECHELLE_DIST_HORS_KM, &CSentolyViewAlti::m_nEchelleDistance, -2, ID_ECHELLE_DIST_OPTIMALE},
         {ID_ECHELLE_DIST_150, &CSentolyViewAlti::m_nEchelleDistance, 150, ID_ECHELLE_DIST_HORS_KM},
