@@ -9,7 +9,6 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <vector>
 
 #include "GlyphesMonochromes.h"
