@@ -1,20 +1,15 @@
 #include "views/MiseEnPageAlti.h"
 
 #include "model/SentolyDoc.h"
-#include "views/IconesRaid.h"
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 namespace
 {
-// Truncation toward zero; NaN gives 0 and huge values saturate.
 int64_t Tronque(float f)
 {
-    if (std::isnan(f))
-        return 0;
-    return static_cast<int64_t>(std::clamp(f, -1e15f, 1e15f));
+    return SMiseEnPageAlti::Tronque(f);
 }
 
 int64_t DivisionBas(int64_t a, int64_t b)
@@ -60,16 +55,6 @@ int Minutes(const CTimeSpan& ts)
     return ts.GetTotalSeconds() / 60;
 }
 } // namespace
-
-int SMiseEnPageAlti::Px(int64_t n)
-{
-    return static_cast<int>(std::clamp(n, -PIXEL_MAX, PIXEL_MAX));
-}
-
-int64_t SMiseEnPageAlti::YAltitude(int64_t nAltitude) const
-{
-    return yB - Tronque(float(nAltitude - nAltitudeBas) * sy);
-}
 
 SMiseEnPageAlti MiseEnPageAlti(CSentolyDoc& doc, QSize taille, const SReglagesAlti& r, bool bReduit)
 {
@@ -245,13 +230,12 @@ SMiseEnPageAlti MiseEnPageAlti(CSentolyDoc& doc, QSize taille, const SReglagesAl
         if (lieu.m_nProfondeur == 0) {
             if (i > 0) {
                 const bool bEtape = lieu.m_bEtape && i != n - 1;
-                const int nRessource = bEtape ? RessourceCouchage(lieu.m_strCouchage) : 0;
                 if (M::SLigneLieu* p = derniere(m.tabLignes, nXi)) {
                     p->bDouble = p->bDouble || bEtape;
                     if (bEtape)
-                        p->nRessource = nRessource;
+                        p->nIcone = i;
                 } else {
-                    m.tabLignes.push_back({nXi, bEtape, nRessource});
+                    m.tabLignes.push_back({nXi, bEtape, bEtape ? i : -1});
                 }
             }
             const M::SEtiquette nom{nXi - 5, yNoms, r.nHauteurNoms, i, k, M::ETIQUETTE_NOM};
@@ -299,7 +283,7 @@ SMiseEnPageAlti MiseEnPageAlti(CSentolyDoc& doc, QSize taille, const SReglagesAl
         if (bTransport) {
             const int64_t mx = Tronque(xPrecedent) + Tronque((xi - xPrecedent) / 2);
             const int64_t my = std::min(yPrecedent, y) + std::abs(int64_t(y) - yPrecedent) / 2;
-            const M::SIcone icone{M::Px(mx), M::Px(my), RessourceDeplacement(doc.GetLieu(i - 1)->m_strDeplacement)};
+            const M::SIcone icone{M::Px(mx), M::Px(my), i - 1};
             if (pColonne && nVehiculeColonne >= 0) {
                 m.tabVehicules[size_t(nVehiculeColonne)] = icone;
             } else {

@@ -12,6 +12,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,11 +64,11 @@ struct SMiseEnPageAlti {
     std::vector<SNuit> tabNuits;
 
     // Place lines, in order; a stage that is not the last place adds a line
-    // one column right and its lodging icon (nRessource, 0 for none).
+    // one column right and its lodging icon (that of place nIcone).
     struct SLigneLieu {
         int x;
         bool bDouble;
-        int nRessource;
+        int nIcone;
     };
     std::vector<SLigneLieu> tabLignes;
     int yIcones = 0; // top of the lodging icons
@@ -96,17 +98,25 @@ struct SMiseEnPageAlti {
     };
     std::vector<SColonneProfil> tabProfil;
     struct SIcone {
-        int x, y, nRessource;
+        int x, y;
+        int nLieu; // the vehicle of the leg leaving that place
     };
     std::vector<SIcone> tabVehicules; // centred on x, top at y
 
     // The row of an altitude.
-    int64_t YAltitude(int64_t nAltitude) const;
+    int64_t YAltitude(int64_t nAltitude) const { return yB - Tronque(float(nAltitude - nAltitudeBas) * sy); }
 
     // Coordinates are computed in 64 bits and handed to the painter within
     // this range, so absurd altitudes or distances neither overflow nor hang.
     static constexpr int64_t PIXEL_MAX = int64_t(1) << 29;
-    static int Px(int64_t n);
+    static int Px(int64_t n) { return static_cast<int>(std::clamp(n, -PIXEL_MAX, PIXEL_MAX)); }
+    // Truncation toward zero; NaN gives 0 and huge values saturate.
+    static int64_t Tronque(float f)
+    {
+        if (std::isnan(f))
+            return 0;
+        return static_cast<int64_t>(std::clamp(f, -1e15f, 1e15f));
+    }
 };
 
 // The layout of doc's altigraph on a device of that size. bReduit keeps per

@@ -401,12 +401,12 @@ void CSentolyViewAlti::Peint(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc
     // everything is drawn as lines and text.
     const bool bPixels = bRaccourcis && dc.device() && !DessinVectoriel(dc);
     PeintGrille(dc, m, bPixels);
-    PeintIcones(dc, m, bPixels);
+    PeintIcones(dc, m, doc, bPixels);
     const std::vector<SEtiquette> tabEtiquettes =
         PrepareEtiquettes(dc, m, doc, lecture, m_bAfficheDonnees, bRaccourcis && !DessinVectoriel(dc), bPixels);
     PeintDonnees(dc, tabEtiquettes, m.tabDonnees.size());
     PeintNoms(dc, tabEtiquettes, m.tabDonnees.size());
-    PeintProfil(dc, m);
+    PeintProfil(dc, m, doc);
     dc.restore();
 }
 
@@ -478,7 +478,7 @@ void CSentolyViewAlti::PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool 
     }
 }
 
-void CSentolyViewAlti::PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels)
+void CSentolyViewAlti::PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, const CSentolyDoc& doc, bool bPixels)
 {
     using M = SMiseEnPageAlti;
     // Place lines, dotted in equal spacing, and lodging icons. All place
@@ -510,7 +510,7 @@ void CSentolyViewAlti::PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, bool 
         if (!l.bDouble)
             continue;
         lignePlace(l.x + 1);
-        const QImage& icone = IconeRaid(l.nRessource);
+        const QImage& icone = IconeRaid(RessourceCouchage(doc.GetLieu(l.nIcone)->m_strCouchage));
         DessineBitmap(dc, icone, l.x, m.yIcones);
         const int64_t x0 = int64_t(l.x) - icone.width() / 2;
         for (int64_t x = std::max<int64_t>(x0, 0); x < std::min<int64_t>(x0 + icone.width(), nLargeurDevice);
@@ -522,7 +522,7 @@ void CSentolyViewAlti::PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, bool 
     }
 }
 
-void CSentolyViewAlti::PeintProfil(QPainter& dc, const SMiseEnPageAlti& m)
+void CSentolyViewAlti::PeintProfil(QPainter& dc, const SMiseEnPageAlti& m, const CSentolyDoc& doc)
 {
     using M = SMiseEnPageAlti;
     // Solid over self-propelled legs, dotted over transport legs, each
@@ -537,7 +537,8 @@ void CSentolyViewAlti::PeintProfil(QPainter& dc, const SMiseEnPageAlti& m)
             LigneVerticale(dc, c.x, c.yMin, c.yMax, c.bInterneTransport);
     }
     for (const M::SIcone& icone : m.tabVehicules)
-        DessineBitmap(dc, IconeRaid(icone.nRessource), icone.x, icone.y);
+        DessineBitmap(dc, IconeRaid(RessourceDeplacement(doc.GetLieu(icone.nLieu)->m_strDeplacement)), icone.x,
+                      icone.y);
 }
 
 void CSentolyViewAlti::OnUpdate(CVue* pSender, long lHint)

@@ -108,8 +108,8 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     void Peint(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc, const CLectureDonneesAlti* pLecture,
                bool bRaccourcis);
     void PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels);
-    void PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels);
-    void PeintProfil(QPainter& dc, const SMiseEnPageAlti& m);
+    void PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, const CSentolyDoc& doc, bool bPixels);
+    void PeintProfil(QPainter& dc, const SMiseEnPageAlti& m, const CSentolyDoc& doc);
 
     void AjouteReglages();
     // The picture must be drawn again.
