@@ -1,6 +1,11 @@
 // One paint of the altigraph (the whole profile drawn into a 1200 x 800
-// image, data labels shown) on raids of 100, 1,000 and 10,000 places.
-//   BM_DessineAltigraph        labels read from the document's derived values
+// image, data labels shown) on raids of 100 to 1,000,000 places.
+//   BM_DessineAltigraph        labels read from the document's derived values,
+//                              per device column only what can show
+//   BM_DessineAltigraphChaquePoint  the same paint drawing every place (the
+//                              layout not reduced per column), for the ratio
+//   BM_MiseEnPageAltigraph     the layout alone, as after a change of the raid
+//                              (a paint at the same size and settings keeps it)
 //   BM_DessineAltigraphLent    the same paint, each label value computed by
 //                              walking back over the legs (the plain evaluation)
 //   BM_DessineAltigraphTemps   against time instead of distance
@@ -14,6 +19,7 @@
 #include "model/Texte.h"
 #include "platform/Plateforme.h"
 #include "document/RaidOuvert.h"
+#include "views/MiseEnPageAlti.h"
 #include "views/SentolyViewAlti.h"
 #include <QApplication>
 #include <QImage>
@@ -46,7 +52,8 @@ class CLectureLitterale : public CLectureDonneesAlti
     mutable CEvaluationLitterale m_lit;
 };
 
-void Dessine(benchmark::State& state, bool bLent, bool bDistance, int nJour, bool bRaccourcis = true)
+void Dessine(benchmark::State& state, bool bLent, bool bDistance, int nJour, bool bRaccourcis = true,
+             bool bReduit = true)
 {
     auto* pDocument = new CRaidOuvert;
     CSentolyDoc& doc = pDocument->GetDoc();
@@ -64,7 +71,7 @@ void Dessine(benchmark::State& state, bool bLent, bool bDistance, int nJour, boo
     const CLectureLitterale lente(doc);
     for (auto _ : state) {
         QPainter dc(&image);
-        pVue->Dessine(dc, image.size(), doc, bLent ? &lente : nullptr, bRaccourcis);
+        pVue->Dessine(dc, image.size(), doc, bLent ? &lente : nullptr, bRaccourcis, bReduit);
     }
     state.counters["places"] =
         benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
@@ -95,9 +102,33 @@ void BM_DessineAltigraphSimple(benchmark::State& state)
 {
     Dessine(state, false, true, 8, false);
 }
+void BM_DessineAltigraphChaquePoint(benchmark::State& state)
+{
+    Dessine(state, false, true, 8, true, false);
+}
+void BM_MiseEnPageAltigraph(benchmark::State& state)
+{
+    CSentolyDoc doc;
+    RemplitRaid(doc, static_cast<int>(state.range(0)), 8);
+    for (int i = 0; i < doc.GetNbLieux(); ++i)
+        doc.ModifieLieu(i)->m_strCouchage = i % 16 == 0 ? "Refuge" : "Tente";
+    const SReglagesAlti reglages;
+    benchmark::DoNotOptimize(MiseEnPageAlti(doc, QSize(1200, 800), reglages)); // derived values built
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MiseEnPageAlti(doc, QSize(1200, 800), reglages));
+}
+// The sizes of the paint and layout benchmarks.
+void JusquAuMillion(benchmark::internal::Benchmark* pBanc)
+{
+    for (const int n : {100, 1000, 10000, 100000, 1000000})
+        pBanc->Arg(n);
+    pBanc->Unit(benchmark::kMillisecond);
+}
 } // namespace
 
-BENCHMARK(BM_DessineAltigraph)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessineAltigraph)->Apply(JusquAuMillion);
+BENCHMARK(BM_DessineAltigraphChaquePoint)->Apply(JusquAuMillion);
+BENCHMARK(BM_MiseEnPageAltigraph)->Apply(JusquAuMillion);
 BENCHMARK(BM_DessineAltigraphLent)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineAltigraphTemps)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessineAltigraphJoursLongs)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

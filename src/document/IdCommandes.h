@@ -71,6 +71,7 @@ enum : int {
     ID_ECHELLE_ALTI_4000 = 32806,
     ID_ECHELLE_ALTI_3000 = 32807,
     ID_ECHELLE_ALTI_2000 = 32808,
+    ID_ECHELLE_ALTI_AJUSTEE = 32950, // "Échelle ajustée"
     // Altitude legend.
     ID_LEGENDE_ALTI_500 = 32828,
     ID_LEGENDE_ALTI_1000 = 32829,

@@ -142,6 +142,9 @@ class CSentolyDoc : public CDocumentBase
     // Distance from the first place to place b (0 ... count) as a forward
     // double sum, for drawing; texts use SommeDistance. 0 out of range.
     double GetAbscisseKm(int b, bool bHorsTransport) const;
+    // Changes whenever the places may have changed (every writing accessor,
+    // operation and notification): the key of what is computed from them.
+    uint64_t GetRevision() const { return m_nRevision; }
 
     // ---- Data ----
     CTime m_tDebut;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPainter>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/Document.h"
 #include "platform/Profil.h"
 
 namespace
@@ -81,6 +84,24 @@ bool ConfigurationImprimante(QWidget* pParent)
             pOk->setText(QStringLiteral("OK"));
     }
     return dlg.exec() == QDialog::Accepted;
+}
+
+void ProposeFichierPdf(const CDocument* pDocument)
+{
+    static QString s_strPropose;
+    QPrinter& imprimante = ImprimanteCourante();
+    if (!pDocument || imprimante.outputFormat() != QPrinter::PdfFormat)
+        return;
+    const QString strActuel = imprimante.outputFileName();
+    if (!strActuel.isEmpty() && strActuel != s_strPropose)
+        return; // chosen by the user (or a caller): kept
+    const QFileInfo chemin(pDocument->GetPathName());
+    const QString strDossier = pDocument->GetPathName().isEmpty() ? QDir::homePath() : chemin.absolutePath();
+    const QString strNom = pDocument->GetPathName().isEmpty() ? pDocument->GetTitle() : chemin.completeBaseName();
+    if (strNom.isEmpty())
+        return;
+    s_strPropose = QDir(strDossier).filePath(strNom + QStringLiteral(".pdf"));
+    imprimante.setOutputFileName(s_strPropose);
 }
 
 bool DialogueImpression(QWidget* pParent, bool bPlageDePages)

@@ -12,6 +12,7 @@
 
 #include "platform/ImprContexte.h"
 
+class CDocument;
 class QPrinter;
 class QWidget;
 
@@ -53,6 +54,11 @@ QPrinter& ImprimanteCourante();
 // current printer. On OK the chosen printer and settings become current;
 // Cancel changes nothing. Returns true on OK.
 bool ConfigurationImprimante(QWidget* pParent = nullptr);
+
+// Before a print dialog: when the current printer writes a PDF and no file
+// was chosen for it but one proposed earlier, proposes the document's
+// folder and name (an unsaved document: its title in the home folder).
+void ProposeFichierPdf(const CDocument* pDocument);
 
 // The print dialog of a job (all pages, no page range, no selection) on the
 // current printer; the choice made stays the current printer. Returns false

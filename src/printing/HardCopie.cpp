@@ -6,9 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <cstdio>
 
-#include "platform/BoiteMessage.h"
 #include "platform/ImprTravail.h"
 
 namespace
@@ -23,13 +21,6 @@ QPixmap RenduFenetres(const QRect& zone)
             peintre.drawPixmap(pFenetre->geometry().topLeft() - zone.topLeft(), pFenetre->grab());
     }
     return image;
-}
-
-void DessineTexte(QPainter& peintre, const QString& strTexte)
-{
-    peintre.setPen(Qt::black);
-    peintre.drawText(QRect(50, 50, 0, 0),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, strTexte);
 }
 } // namespace
 
@@ -97,42 +88,15 @@ void CHardCopie::DessineSur(CImprContexte& dc)
     const int f = std::min(W / w, H / h);
     const QRect destination((W - f * w) / 2, (H - f * h) / 2, f * w, f * h);
 
-    const QPixmap impression(w, h);
-    InfoBitmap(QStringLiteral("m_pBmpHardCopie"), image);
-    InfoBitmap(QStringLiteral("pBmpImpr"), impression);
-
     QPainter& peintre = dc.GetPeintre();
     peintre.save();
     peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const int nCapacites = dc.GetCapacitesRaster();
     if (nCapacites & RC_STRETCHBLT) {
-        DessineTexte(peintre, QStringLiteral("RC_STRETCHBLT"));
         if (!destination.isEmpty()) // f is 0 for a picture larger than the page
             peintre.drawPixmap(destination, image);
     } else if (nCapacites & RC_BITBLT) {
-        DessineTexte(peintre, QStringLiteral("RC_BITBLT"));
         peintre.drawPixmap(QPoint(500, 500), image, QRect(0, 0, 400, 200));
-    } else {
-        DessineTexte(peintre, QStringLiteral("Impression bitmap pas possible !"));
     }
     peintre.restore();
-}
-
-QString CHardCopie::TexteInfoBitmap(const QString& strLibelle, const QPixmap& bitmap)
-{
-    const int nBits = bitmap.depth();
-    // Scan lines of a device bitmap are padded to 16 bits.
-    const int nOctetsLigne = (bitmap.width() * nBits + 15) / 16 * 2;
-    char szTexte[512];
-    std::snprintf(szTexte, sizeof szTexte,
-                  "bmType :%d\nbmWidth :%d\nbmHeight :%d\nbmWidthBytes :%d\nbmPlanes :%d\nbmBitsPixel :%d\n"
-                  "bmBits :%ld\n\n",
-                  0, bitmap.width(), bitmap.height(), nOctetsLigne, 1, nBits, 0L);
-    return QStringLiteral("Bitmap <%1>\n\n").arg(strLibelle) + QString::fromLatin1(szTexte);
-}
-
-void CHardCopie::InfoBitmap(const QString& strLibelle, const QPixmap& bitmap)
-{
-    AfficheMessage({TexteInfoBitmap(strLibelle, bitmap), QStringLiteral("Info sur la bitmap ..."),
-                    MB_OK | MB_ICONINFORMATION, nullptr});
 }

@@ -37,15 +37,10 @@ class CHardCopie
     bool Imprime(QPrinter& imprimante);
 
     // Draws the picture on the open page of dc: scaled by
-    // f = min(W ÷ w, H ÷ h) and centred, after the two bitmap information
-    // boxes. Draws nothing without a picture.
+    // f = min(W ÷ w, H ÷ h) and centred; a device that cannot stretch
+    // pictures gets its top-left 400 x 200 unscaled at (500, 500), one that
+    // cannot copy them nothing. Draws nothing without a picture.
     void DessineSur(CImprContexte& dc);
-
-    // The bitmap information box: the label and the bitmap's properties,
-    // caption "Info sur la bitmap ...".
-    static void InfoBitmap(const QString& strLibelle, const QPixmap& bitmap);
-    // Its text.
-    static QString TexteInfoBitmap(const QString& strLibelle, const QPixmap& bitmap);
 
     // The captured picture; null until a capture succeeds.
     std::unique_ptr<QPixmap> m_pBmpHardCopie;

@@ -5,9 +5,9 @@
 #include <QPen>
 #include <QPrinter>
 #include <cstdio>
-#include <ctime>
 
 #include "platform/Codec.h"
+#include "printing/CadrePage.h"
 #include "platform/ImprTravail.h"
 
 namespace
@@ -32,12 +32,7 @@ void CImpressionTexte::SetEntete(const QString& strTitre, const QString& strSous
     m_nMarge = nMarge;
     m_nTailleCaractere = nTailleCaractere;
     m_bGras = bGras;
-    const std::time_t maintenant = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&maintenant, &local);
-    char szDate[64];
-    std::strftime(szDate, sizeof szDate, "%d/%m/%y  %H:%M", &local);
-    m_strDate = QString::fromLatin1(szDate);
+    m_strDate = CCadrePage::DateImpression();
 }
 
 void CImpressionTexte::SetEntete(const std::string& strTitre, const std::string& strSousTitre, int nMarge,

@@ -46,7 +46,37 @@ const QBrush& Pointille()
     static const QBrush s_brosse(Qt::black, Qt::Dense4Pattern);
     return s_brosse;
 }
+
+// A vector line over the pixel centres of (x0, y0) ... (x1, y1), both
+// included; dotted: one pixel in two.
+void LigneVectorielle(QPainter& dc, QPointF a, QPointF b, bool bPointillee)
+{
+    QPen stylo(Qt::black, 1, Qt::SolidLine, Qt::SquareCap);
+    if (bPointillee) {
+        stylo.setCapStyle(Qt::FlatCap);
+        stylo.setDashPattern({1, 1});
+    }
+    dc.save();
+    dc.setPen(stylo);
+    dc.drawLine(a + QPointF(0.5, 0.5), b + QPointF(0.5, 0.5));
+    dc.restore();
+}
 } // namespace
+
+bool DessinVectoriel(const QPainter& dc)
+{
+    const QPaintDevice* pDevice = dc.device();
+    if (!pDevice)
+        return false;
+    switch (pDevice->devType()) {
+    case QInternal::Image:
+    case QInternal::Pixmap:
+    case QInternal::Widget:
+        return !dc.deviceTransform().isIdentity();
+    default:
+        return true;
+    }
+}
 
 void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, int nLongueur,
                           const QFont* pPolice)
@@ -69,6 +99,21 @@ void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, i
     const int nColonnes = nLongueur == -1 ? w : std::min(nLongueur, w);
     if (nColonnes <= 0 || h <= 0)
         return;
+    if (DessinVectoriel(dc)) {
+        // Text pixel (u, v) covers (x + v, y - u): the text turned a quarter
+        // left about (x, y + 1).
+        dc.save();
+        dc.translate(x, y + 1);
+        dc.rotate(-90);
+        const QRect boite(0, 0, nColonnes, h);
+        dc.fillRect(boite, Qt::white);
+        dc.setClipRect(boite, Qt::IntersectClip);
+        dc.setFont(police);
+        dc.setPen(Qt::black);
+        dc.drawText(0, mesure.ascent(), strTexte);
+        dc.restore();
+        return;
+    }
     // Off the device entirely: nothing to turn.
     const QRect cible(x, y - nColonnes + 1, h, nColonnes);
     if (dc.device() && dc.transform().isIdentity() &&
@@ -114,6 +159,10 @@ void DessineTexteOpaque(QPainter& dc, int x, int y, const QString& strTexte)
 
 void LigneVerticale(QPainter& dc, int x, int y0, int y1, bool bPointillee)
 {
+    if (DessinVectoriel(dc)) {
+        LigneVectorielle(dc, QPointF(x, y0), QPointF(x, y1), bPointillee);
+        return;
+    }
     const QRect r(x, std::min(y0, y1), 1, std::abs(y1 - y0) + 1);
     const SPixels pixels = PixelsDirects(dc);
     if (!pixels) {
@@ -140,6 +189,10 @@ void LigneVerticale(QPainter& dc, int x, int y0, int y1, bool bPointillee)
 
 void LigneHorizontale(QPainter& dc, int x0, int x1, int y, bool bPointillee)
 {
+    if (DessinVectoriel(dc)) {
+        LigneVectorielle(dc, QPointF(x0, y), QPointF(x1, y), bPointillee);
+        return;
+    }
     const QRect r(std::min(x0, x1), y, std::abs(x1 - x0) + 1, 1);
     if (bPointillee)
         dc.fillRect(r, Pointille());
@@ -150,7 +203,7 @@ void LigneHorizontale(QPainter& dc, int x0, int x1, int y, bool bPointillee)
 SPixels PixelsDirects(QPainter& dc)
 {
     QPaintDevice* pDevice = dc.device();
-    if (!pDevice || pDevice->devType() != QInternal::Image || !dc.transform().isIdentity() ||
+    if (!pDevice || pDevice->devType() != QInternal::Image || !dc.deviceTransform().isIdentity() ||
         dc.hasClipping() || dc.opacity() < 1.0 ||
         dc.compositionMode() != QPainter::CompositionMode_SourceOver)
         return {};
@@ -170,6 +223,12 @@ void LigneVers(QPainter& dc, QPoint a, QPoint b, bool bPointillee)
     const int64_t n = std::max(std::abs(dx), std::abs(dy)); // pixels 0 ... n - 1
     if (n == 0)
         return;
+    if (DessinVectoriel(dc)) {
+        // b itself is left to the next line, as in pixels.
+        const double f = double(n - 1) / double(n);
+        LigneVectorielle(dc, a, QPointF(a) + QPointF(double(dx) * f, double(dy) * f), bPointillee);
+        return;
+    }
     const SPixels pixels = PixelsDirects(dc);
     // The area that can show, in the painter's coordinates.
     QRect zone;

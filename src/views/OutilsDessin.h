@@ -7,12 +7,18 @@
 
 class QPainter;
 
+// Whether the painter draws for a page or a scaled surface (a printer, a
+// print preview, a PDF, a picture with a device pixel ratio or a transform):
+// the helpers below then draw vector lines and real text in place of pixels.
+bool DessinVectoriel(const QPainter& dc);
+
 // Writes the text upwards: measured with pPolice (the painter's font when
 // null), rendered black on white, monochrome, then turned so that its first
 // character is at the bottom and the top of the glyphs faces left. Image
 // pixel (u, v) of the horizontal rendering lands on (x + v, y - u) for u below
 // min(nLongueur, text width); nLongueur -1 means the whole width, 0 or less
-// draws nothing. The white background is drawn too.
+// draws nothing. The white background is drawn too. Drawing for a page, the
+// text itself is drawn turned, clipped to that length.
 void DessineTexteVertical(QPainter& dc, int x, int y, const QString& strTexte, int nLongueur,
                           const QFont* pPolice = nullptr);
 // The same with the text's width in that font already measured.
@@ -35,7 +41,8 @@ void LigneVerticale(QPainter& dc, int x, int y0, int y1, bool bPointillee = fals
 void LigneHorizontale(QPainter& dc, int x0, int x1, int y, bool bPointillee = false);
 
 // The pixels of the painter's device, to be set directly: given when the
-// device is an image of 32-bit pixels painted without transformation,
+// device is an image of 32-bit pixels painted without transformation (its
+// device pixel ratio included),
 // clipping, opacity below 1 or another composition mode; empty otherwise.
 struct SPixels {
     uchar* pBits = nullptr;

@@ -6,12 +6,13 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <vector>
 
 #include "GlyphesMonochromes.h"
+#include "MiseEnPageAlti.h"
 #include "IconesRaid.h"
 #include "document/IdCommandes.h"
 #include "OutilsDessin.h"
@@ -19,61 +20,11 @@
 #include "model/Texte.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
-#include "printing/HardCopie.h"
+#include "platform/FramePrincipal.h"
+#include "printing/CadrePage.h"
 
 namespace
 {
-// Coordinates are computed in 64 bits and handed to the painter within this
-// range, so absurd altitudes or distances neither overflow nor hang.
-constexpr int64_t PIXEL_MAX = int64_t(1) << 29;
-
-int Px(int64_t n)
-{
-    return static_cast<int>(std::clamp(n, -PIXEL_MAX, PIXEL_MAX));
-}
-
-// Truncation toward zero; NaN gives 0 and huge values saturate.
-int64_t Tronque(float f)
-{
-    if (std::isnan(f))
-        return 0;
-    return static_cast<int64_t>(std::clamp(f, -1e15f, 1e15f));
-}
-
-// Draws the marks k = nPremier ... nDernier in order at positions pos(k),
-// monotone in k. The marks of one position are drawn wholly over one another
-// (same line, a text never narrower: the numbers grow and digits have one
-// width), so only the last of each position is drawn; a position past the
-// visible range [nMin, nMax] in the direction of travel ends the loop.
-template <class FnPosition, class FnDessin>
-void DessineGraduations(int64_t nPremier, int64_t nDernier, FnPosition pos, int64_t nMin, int64_t nMax,
-                        FnDessin dessine)
-{
-    if (nPremier > nDernier)
-        return;
-    const bool bCroissant = pos(nDernier) >= pos(nPremier);
-    int64_t k = nPremier;
-    while (k <= nDernier) {
-        const int64_t p = pos(k);
-        if (bCroissant ? p > nMax : p < nMin)
-            break;
-        // The last mark at p: doubling steps, then halving.
-        int64_t nBas = k, nPas = 1;
-        while (nBas + nPas <= nDernier && pos(nBas + nPas) == p) {
-            nBas += nPas;
-            nPas *= 2;
-        }
-        int64_t nHaut = std::min(nBas + nPas, nDernier + 1);
-        while (nHaut - nBas > 1) {
-            const int64_t m = nBas + (nHaut - nBas) / 2;
-            (pos(m) == p ? nBas : nHaut) = m;
-        }
-        if (p >= nMin && p <= nMax)
-            dessine(nBas, static_cast<int>(p));
-        k = nBas + 1;
-    }
-}
-
 // The view's own font (frame texts and place names) and the data labels' one.
 const QFont& PoliceVue()
 {
@@ -131,7 +82,7 @@ QString Nombre(int64_t n, const char* szSuffixe = "")
 // xMin ... xMax only.
 struct SGraduation {
     int x;
-    std::string strTexte;
+    const std::string* pTexte;
     int xMin = INT_MAX, xMax = INT_MIN;
 };
 
@@ -141,14 +92,19 @@ struct SEtiquette {
     int x, y, nLongueur;
     const CGlyphesMonochromes* pGlyphes; // its font
     int i, k;                            // place, previous main place (data labels)
-    int nSorte;                          // ETIQUETTE_NOM, _TRONCON or _JOUR
+    SMiseEnPageAlti::ESorte nSorte;
     std::string strTexte;                // once read (Windows-1252)
     int nLargeur = -1;                   // text width, once measured
     bool bGlyphes = true;                // drawn glyph by glyph
     bool bCouverte = false;              // every pixel of it on the device is drawn over by later labels
     int xMin = INT_MIN, xMax = INT_MAX;  // the device columns where later labels leave some of it
 };
-enum { ETIQUETTE_NOM, ETIQUETTE_TRONCON, ETIQUETTE_JOUR };
+// Width of a Windows-1252 text in the font of those glyphs.
+int Largeur(const CGlyphesMonochromes& glyphes, const std::string& strTexte)
+{
+    const int n = glyphes.Largeur(strTexte);
+    return n >= 0 ? n : QFontMetrics(glyphes.Police()).horizontalAdvance(DepuisCp1252(strTexte));
+}
 
 void Mesure(SEtiquette& e, bool bGlyphes)
 {
@@ -156,6 +112,24 @@ void Mesure(SEtiquette& e, bool bGlyphes)
     e.bGlyphes = e.nLargeur >= 0;
     if (!e.bGlyphes)
         e.nLargeur = QFontMetrics(e.pGlyphes->Police()).horizontalAdvance(DepuisCp1252(e.strTexte));
+}
+
+// The text, or as much of it as fits in nLongueur pixels followed by "…"
+// (-1: no limit), so that no label stops inside a character.
+std::string Abrege(const std::string& strTexte, int nLongueur, const CGlyphesMonochromes& glyphes)
+{
+    if (nLongueur < 0 || Largeur(glyphes, strTexte) <= nLongueur)
+        return strTexte;
+    static const std::string s_strPoints = "\x85";
+    size_t nBas = 0, nHaut = strTexte.size(); // prefix nBas fits, nHaut does not
+    while (nHaut - nBas > 1) {
+        const size_t m = (nBas + nHaut) / 2;
+        (Largeur(glyphes, strTexte.substr(0, m) + s_strPoints) <= nLongueur ? nBas : nHaut) = m;
+    }
+    std::string strDebut = strTexte.substr(0, nBas);
+    while (!strDebut.empty() && strDebut.back() == ' ')
+        strDebut.pop_back();
+    return strDebut + s_strPoints;
 }
 
 void DessineEtiquette(QPainter& dc, const SEtiquette& e)
@@ -234,6 +208,7 @@ const SReglage s_tabReglages[] = {
     {ID_ECHELLE_ALTI_4000, &CSentolyViewAlti::m_nEchelleAltitude, 4000, TOUJOURS},
     {ID_ECHELLE_ALTI_3000, &CSentolyViewAlti::m_nEchelleAltitude, 3000, TOUJOURS},
     {ID_ECHELLE_ALTI_2000, &CSentolyViewAlti::m_nEchelleAltitude, 2000, TOUJOURS},
+    {ID_ECHELLE_ALTI_AJUSTEE, &CSentolyViewAlti::m_nEchelleAltitude, ECHELLE_ALTI_AJUSTEE, TOUJOURS},
     {ID_LEGENDE_ALTI_500, &CSentolyViewAlti::m_nLegendeAltitude, 500, TOUJOURS},
     {ID_LEGENDE_ALTI_1000, &CSentolyViewAlti::m_nLegendeAltitude, 1000, TOUJOURS},
     {ID_ECHELLE_DIST_HORS_KM, &CSentolyViewAlti::m_nEchelleDistance, -2, EN_DISTANCE},
@@ -255,6 +230,64 @@ const SReglage s_tabReglages[] = {
     {ID_ECHELLE_TEMPS_8, &CSentolyViewAlti::m_nEchelleTemps, 8, EN_TEMPS},
     {ID_ECHELLE_TEMPS_12, &CSentolyViewAlti::m_nEchelleTemps, 12, EN_TEMPS},
 };
+std::vector<SEtiquette> PrepareEtiquettes(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc,
+                                          const CLectureDonneesAlti& lecture, bool bAltitudes, bool bGlyphes,
+                                          bool bPixels)
+{
+    using M = SMiseEnPageAlti;
+    // The data labels, then the names over them, in drawing order; read,
+    // measured, and marked when later ones cover them wholly, so that those
+    // are not rendered for nothing.
+    const CGlyphesMonochromes& glyphesNoms = GlyphesNoms();
+    const CGlyphesMonochromes& glyphesDonnees = GlyphesDonnees();
+    std::vector<SEtiquette> tabEtiquettes;
+    tabEtiquettes.reserve(m.tabDonnees.size() + m.tabNoms.size());
+    for (const auto* pTab : {&m.tabDonnees, &m.tabNoms})
+        for (const M::SEtiquette& e : *pTab)
+            tabEtiquettes.push_back({e.x, e.y, e.nLongueur,
+                                     e.nSorte == M::ETIQUETTE_NOM ? &glyphesNoms : &glyphesDonnees, e.i, e.k,
+                                     e.nSorte, {}});
+    auto texte = [&](const SEtiquette& e) {
+        std::string str;
+        switch (e.nSorte) {
+        case M::ETIQUETTE_TRONCON:
+            str = lecture.TexteTroncon(doc, e.i, e.k);
+            break;
+        case M::ETIQUETTE_JOUR:
+            str = lecture.TexteJour(doc, e.i);
+            break;
+        default: {
+            const CLieu& lieu = *doc.GetLieu(e.i);
+            str = bAltitudes ? Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude) : lieu.m_strNom;
+        }
+        }
+        return Abrege(str, e.nLongueur, *e.pGlyphes);
+    };
+    if (bPixels) {
+        MarqueEtiquettesCouvertes(tabEtiquettes, dc.device()->width(), dc.device()->height(), texte);
+    } else {
+        for (SEtiquette& e : tabEtiquettes) {
+            e.strTexte = texte(e);
+            Mesure(e, bGlyphes);
+        }
+    }
+    return tabEtiquettes;
+}
+
+void PeintDonnees(QPainter& dc, const std::vector<SEtiquette>& tabEtiquettes, size_t nDonnees)
+{
+    for (size_t k = 0; k < nDonnees; ++k)
+        if (!tabEtiquettes[k].bCouverte)
+            DessineEtiquette(dc, tabEtiquettes[k]);
+}
+
+void PeintNoms(QPainter& dc, const std::vector<SEtiquette>& tabEtiquettes, size_t nDonnees)
+{
+    for (size_t k = nDonnees; k < tabEtiquettes.size(); ++k)
+        if (!tabEtiquettes[k].bCouverte)
+            DessineEtiquette(dc, tabEtiquettes[k]);
+}
+
 } // namespace
 
 std::string CLectureDonneesAlti::TexteTroncon(CSentolyDoc& doc, int i, int k) const
@@ -327,8 +360,31 @@ void CSentolyViewAlti::AjouteReglages()
     AjouteCommande(ID_EDIT_COPY, [this] { OnCopie(); });
 }
 
+SReglagesAlti CSentolyViewAlti::Reglages() const
+{
+    return {m_nEchelleAltitude, m_nLegendeAltitude, m_bEnDistance,    m_nEchelleDistance, m_nLegendeDistance,
+            m_nEchelleTemps,    m_bAfficheDonnees,  m_nHauteurNoms, m_nDecalageDonnees};
+}
+
 void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
-                               const CLectureDonneesAlti* pLecture, bool bRaccourcis)
+                               const CLectureDonneesAlti* pLecture, bool bRaccourcis, bool bReduit)
+{
+    const SCleMiseEnPage cle{&doc, doc.GetRevision(), taille, Reglages(), bReduit};
+    if (!m_pMiseEnPage || !(cle == m_cleMiseEnPage)) {
+        m_pMiseEnPage = std::make_unique<SMiseEnPageAlti>(MiseEnPageAlti(doc, taille, cle.reglages, bReduit));
+        // Laying out reads derived values, which may bring the revision on.
+        m_cleMiseEnPage = cle;
+        m_cleMiseEnPage.nRevision = doc.GetRevision();
+    }
+    const SMiseEnPageAlti& m = *m_pMiseEnPage;
+    m_rectPoigneeNoms = m.rectPoigneeNoms;
+    m_rectPoigneeDonnees = m.rectPoigneeDonnees;
+    m_nDecalageDonnees = m.nDecalageDonnees;
+    Peint(dc, m, doc, pLecture, bRaccourcis);
+}
+
+void CSentolyViewAlti::Peint(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc,
+                             const CLectureDonneesAlti* pLecture, bool bRaccourcis)
 {
     static const CLectureDonneesAlti s_lecture;
     const CLectureDonneesAlti& lecture = pLecture ? *pLecture : s_lecture;
@@ -337,107 +393,67 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
     dc.setRenderHint(QPainter::Antialiasing, false);
     dc.setRenderHint(QPainter::TextAntialiasing, false);
     dc.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    dc.fillRect(QRect(QPoint(0, 0), taille), Qt::white);
+    dc.fillRect(QRect(0, 0, int(m.W), int(m.H)), Qt::white);
     dc.setFont(PoliceVue());
     dc.setBrush(Qt::NoBrush);
+    // Drawing straight to the pixels of an image, what later layers or
+    // labels cover wholly is left out; for a page or a scaled surface
+    // everything is drawn as lines and text.
+    const bool bPixels = bRaccourcis && dc.device() && !DessinVectoriel(dc);
+    PeintGrille(dc, m, bPixels);
+    PeintIcones(dc, m, doc, bPixels);
+    const std::vector<SEtiquette> tabEtiquettes =
+        PrepareEtiquettes(dc, m, doc, lecture, m_bAfficheDonnees, bRaccourcis && !DessinVectoriel(dc), bPixels);
+    PeintDonnees(dc, tabEtiquettes, m.tabDonnees.size());
+    PeintNoms(dc, tabEtiquettes, m.tabDonnees.size());
+    PeintProfil(dc, m, doc);
+    dc.restore();
+}
 
-    // 1. Frame.
-    const int64_t W = taille.width(), H = taille.height();
-    const int64_t xR = W - 20, yB = H - 20, yT = int64_t(m_nHauteurNoms) + 15;
-    const int n = doc.GetNbLieux();
-
-    // 2. Altitude scale.
-    const int64_t A =
-        m_nEchelleAltitude == -1 ? (int64_t(doc.GetAltitudeMax()) / 1000 + 1) * 1000 : m_nEchelleAltitude;
-    const float sy = A > 0 ? float(yB - yT) / float(A) : 0.0f;
-    auto yAltitude = [&](int64_t a) { return yB - Tronque(float(a) * sy); };
-
-    // 3, 4. Horizontal scale and the place positions. An axis of length 0 or
-    // less (equal spacing of fewer than two places, a negative total
-    // distance, an elapsed time under a minute) puts every place on the
-    // vertical axis.
-    const bool bEgal = m_bEnDistance && m_nEchelleDistance == -2;
-    int64_t nLongueur = 0; // km or minutes
-    float sx = 0.0f;
-    if (m_bEnDistance) {
-        if (bEgal)
-            nLongueur = n - 1;
-        else if (m_nEchelleDistance == -1)
-            nLongueur = Tronque(doc.GetDistanceTotale(false)) + 1;
-        else
-            nLongueur = m_nEchelleDistance;
-    } else {
-        nLongueur = m_nEchelleTemps == -1 ? doc.GetDureeTotale(n - 1, ARRET_DEPART).GetTotalSeconds() / 60
-                                          : int64_t(m_nEchelleTemps) * 60;
-    }
-    if (nLongueur > 0)
-        sx = float(xR - 40) / float(nLongueur);
-    std::vector<float> tabX(size_t(std::max(n, 0)));
-    float x = 40.0f;
-    for (int i = 0; i < n; ++i) {
-        const CLieu& lieu = *doc.GetLieu(i);
-        if (m_bEnDistance) {
-            tabX[size_t(i)] = x;
-            x += bEgal ? sx : sx * lieu.m_fDistance;
-        } else {
-            tabX[size_t(i)] = float(lieu.m_tsArrivee.GetTotalSeconds() / 60) * sx + 40.0f;
-        }
-    }
-
-    // 5. Axes and legends. Drawing straight to the pixels of an image, the
-    // texts and lines that later ones cover wholly are left out.
-    const bool bPixels = bRaccourcis && dc.transform().isIdentity() && dc.device();
-    const int nLargeurDevice = bPixels ? dc.device()->width() : 0;
+void CSentolyViewAlti::PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels)
+{
+    using M = SMiseEnPageAlti;
+    const int yB = M::Px(m.yB), yT = M::Px(m.yT), xR = M::Px(m.xR);
     dc.setPen(Stylo(2, false));
-    dc.drawLine(40, Px(yT), 40, Px(yB));
-    dc.drawLine(40, Px(yB), Px(xR), Px(yB));
-    const QPen pointille = Stylo(1, true);
-    dc.setPen(pointille);
+    dc.drawLine(40, yT, 40, yB);
+    dc.drawLine(40, yB, xR, yB);
+    // Nights break the axis.
+    for (const M::SNuit& nuit : m.tabNuits)
+        if (nuit.x1 - nuit.x0 > 3)
+            dc.fillRect(QRect(nuit.x0 + 2, yB - 2, nuit.x1 - nuit.x0 - 3, 5), Qt::white);
+    dc.setPen(Stylo(1, true));
     auto dessinePoignee = [&](const QRect& r) {
         dc.fillRect(r, Qt::white);
         dc.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
     };
-    m_rectPoigneeNoms = QRect(Px(xR - 6), Px(yT), 6, 6);
-    dessinePoignee(m_rectPoigneeNoms);
-    if (m_bAfficheDonnees) {
-        if (yB - m_nDecalageDonnees <= 20)
-            m_nDecalageDonnees = 5;
-        m_rectPoigneeDonnees = QRect(Px(xR - 6), Px(yB - m_nDecalageDonnees), 6, 6);
-        dessinePoignee(m_rectPoigneeDonnees);
-    } else {
-        m_rectPoigneeDonnees = QRect();
+    // The handles are for the mouse: not on paper.
+    const int nGenre = dc.device() ? dc.device()->devType() : QInternal::UnknownDevice;
+    if (nGenre != QInternal::Printer && nGenre != QInternal::Picture) {
+        dessinePoignee(m.rectPoigneeNoms);
+        if (!m.rectPoigneeDonnees.isNull())
+            dessinePoignee(m.rectPoigneeDonnees);
     }
     dc.setPen(Qt::black);
-    DessineTexteOpaque(dc, 30, Px(yB), QStringLiteral("0"));
-    if (m_nLegendeAltitude > 0)
-        DessineGraduations(
-            1, A / m_nLegendeAltitude, [&](int64_t k) { return yAltitude(k * m_nLegendeAltitude); }, -20,
-            H + 5,
-            [&](int64_t k, int y) {
-                LigneHorizontale(dc, 36, Px(xR), y, true);
-                DessineTexteOpaque(dc, 0, y - 5, Nombre(k * m_nLegendeAltitude));
-            });
-    // The ticks, listed first: each text box is drawn only over the columns
-    // the later ones leave (they all have the same rows).
-    std::vector<SGraduation> tabGraduations;
-    if (m_bEnDistance && !bEgal && m_nLegendeDistance > 0)
-        DessineGraduations(
-            1, (nLongueur - 1) / m_nLegendeDistance,
-            [&](int64_t k) { return Tronque(float(k * m_nLegendeDistance) * sx) + 40; }, -100, W + 8,
-            [&](int64_t k, int x) {
-                tabGraduations.push_back({x, std::to_string(k * m_nLegendeDistance)});
-            });
-    else if (!m_bEnDistance)
-        DessineGraduations(
-            0, nLongueur / 60, [&](int64_t k) { return Tronque(float(k * 60) * sx) + 40; }, -100, W + 8,
-            [&](int64_t k, int x) {
-                tabGraduations.push_back({x, std::to_string(k) + 'h'});
-            });
+    if (m.nAltitudeBas == 0)
+        DessineTexteOpaque(dc, 30, yB, QStringLiteral("0"));
+    else
+        DessineTexteOpaque(dc, 0, yB - 5, Nombre(m.nAltitudeBas));
+    for (const M::SGraduation& g : m.tabAltitudes) {
+        LigneHorizontale(dc, 36, xR, g.nPosition, true);
+        DessineTexteOpaque(dc, 0, g.nPosition - 5, QString::fromLatin1(g.strTexte));
+    }
+    // The ticks: each text box is drawn only over the columns the later
+    // ones leave (they all have the same rows).
     const CGlyphesMonochromes& glyphesVue = GlyphesNoms();
+    std::vector<SGraduation> tabGraduations;
+    tabGraduations.reserve(m.tabGraduations.size());
+    for (const M::SGraduation& g : m.tabGraduations)
+        tabGraduations.push_back({g.nPosition, &g.strTexte});
     if (bPixels) {
+        const int nLargeurDevice = dc.device()->width();
         std::vector<char> tabCouvertes(size_t(nLargeurDevice), 0);
         for (auto it = tabGraduations.rbegin(); it != tabGraduations.rend(); ++it) {
-            const int64_t x0 = int64_t(it->x) - 8, x1 = x0 + std::max(glyphesVue.Largeur(it->strTexte), 0);
+            const int64_t x0 = int64_t(it->x) - 8, x1 = x0 + std::max(glyphesVue.Largeur(*it->pTexte), 0);
             for (int64_t x = std::max<int64_t>(x0, 0); x < std::min<int64_t>(x1, nLargeurDevice); ++x) {
                 if (!tabCouvertes[size_t(x)]) {
                     tabCouvertes[size_t(x)] = 1;
@@ -448,137 +464,81 @@ void CSentolyViewAlti::Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc,
         }
     }
     for (const SGraduation& g : tabGraduations) {
-        LigneVerticale(dc, g.x, Px(yB), Px(yB + 5));
-        if (!bPixels || !glyphesVue.DessineOpaque(dc, g.x - 8, Px(yB + 4), g.strTexte, g.xMin, g.xMax))
-            DessineTexteOpaque(dc, g.x - 8, Px(yB + 4), QString::fromLatin1(g.strTexte));
+        LigneVerticale(dc, g.x, yB, M::Px(m.yB + 5));
+        if (!bPixels || !glyphesVue.DessineOpaque(dc, g.x - 8, M::Px(m.yB + 4), *g.pTexte, g.xMin, g.xMax))
+            DessineTexteOpaque(dc, g.x - 8, M::Px(m.yB + 4), QString::fromLatin1(*g.pTexte));
     }
-    // 6. Place lines and lodging icons; the lines keep the pen of the
-    // legends, dotted in equal spacing and thin and solid otherwise. All
-    // place lines of a column are the same pixels, so a column that holds
-    // one is drawn again only over the rows icons have covered since.
+    // The number of the day after each night, at the top of its gap (above
+    // the lodging icons).
+    const QFontMetrics mesure(dc.font());
+    for (const M::SNuit& nuit : m.tabNuits) {
+        const QString str = QStringLiteral("J%1").arg(nuit.nJour);
+        const int x = nuit.x0 + (nuit.x1 - nuit.x0 + 1 - mesure.horizontalAdvance(str)) / 2;
+        DessineTexteOpaque(dc, x, yT + 1, str);
+    }
+}
+
+void CSentolyViewAlti::PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, const CSentolyDoc& doc, bool bPixels)
+{
+    using M = SMiseEnPageAlti;
+    // Place lines, dotted in equal spacing, and lodging icons. All place
+    // lines of a column are the same pixels, so a column that holds one is
+    // drawn again only over the rows icons have covered since.
     struct SColonne {
         bool bTracee = false;
         int yHaut = INT_MAX, yBas = INT_MIN; // rows drawn over since
     };
+    const int nLargeurDevice = bPixels ? dc.device()->width() : 0;
     std::vector<SColonne> tabColonnes(static_cast<size_t>(nLargeurDevice));
-    const int yHautLignes = Px(std::min(yT, yB)), yBasLignes = Px(std::max(yT, yB));
+    const int yHautLignes = M::Px(std::min(m.yT, m.yB)), yBasLignes = M::Px(std::max(m.yT, m.yB));
     auto lignePlace = [&](int x) {
         if (!bPixels) {
-            LigneVerticale(dc, x, Px(yB), Px(yT), bEgal);
+            LigneVerticale(dc, x, M::Px(m.yB), M::Px(m.yT), m.bEgal);
             return;
         }
         if (x < 0 || x >= nLargeurDevice)
             return;
         SColonne& c = tabColonnes[size_t(x)];
         if (!c.bTracee)
-            LigneVerticale(dc, x, yHautLignes, yBasLignes, bEgal);
+            LigneVerticale(dc, x, yHautLignes, yBasLignes, m.bEgal);
         else if (c.yHaut <= c.yBas && c.yHaut <= yBasLignes && c.yBas >= yHautLignes)
-            LigneVerticale(dc, x, std::max(c.yHaut, yHautLignes), std::min(c.yBas, yBasLignes), bEgal);
+            LigneVerticale(dc, x, std::max(c.yHaut, yHautLignes), std::min(c.yBas, yBasLignes), m.bEgal);
         c = {true, INT_MAX, INT_MIN};
     };
-    for (int i = 1; i < n; ++i) {
-        const CLieu& lieu = *doc.GetLieu(i);
-        if (lieu.m_nProfondeur != 0)
+    for (const M::SLigneLieu& l : m.tabLignes) {
+        lignePlace(l.x);
+        if (!l.bDouble)
             continue;
-        const int xi = Px(Tronque(tabX[size_t(i)]));
-        lignePlace(xi);
-        if (lieu.m_bEtape && i != n - 1) {
-            lignePlace(xi + 1);
-            const QImage& icone = IconeRaid(RessourceCouchage(lieu.m_strCouchage));
-            const int yIcone = Px(yT + 15);
-            DessineBitmap(dc, icone, xi, yIcone);
-            const int64_t x0 = int64_t(xi) - icone.width() / 2;
-            for (int64_t x = std::max<int64_t>(x0, 0);
-                 x < std::min<int64_t>(x0 + icone.width(), nLargeurDevice); ++x) {
-                SColonne& c = tabColonnes[size_t(x)];
-                c.yHaut = std::min(c.yHaut, yIcone);
-                c.yBas = std::max(c.yBas, yIcone + icone.height() - 1);
-            }
+        lignePlace(l.x + 1);
+        const QImage& icone = IconeRaid(RessourceCouchage(doc.GetLieu(l.nIcone)->m_strCouchage));
+        DessineBitmap(dc, icone, l.x, m.yIcones);
+        const int64_t x0 = int64_t(l.x) - icone.width() / 2;
+        for (int64_t x = std::max<int64_t>(x0, 0); x < std::min<int64_t>(x0 + icone.width(), nLargeurDevice);
+             ++x) {
+            SColonne& c = tabColonnes[size_t(x)];
+            c.yHaut = std::min(c.yHaut, m.yIcones);
+            c.yBas = std::max(c.yBas, m.yIcones + icone.height() - 1);
         }
     }
+}
 
-    // 7. Labels and profile. The labels are listed first, so that those
-    // wholly covered by later ones are not rendered for nothing.
-    const CGlyphesMonochromes& glyphesNoms = GlyphesNoms();
-    const CGlyphesMonochromes& glyphesDonnees = GlyphesDonnees();
-    std::vector<SEtiquette> tabEtiquettes;
-    tabEtiquettes.reserve(size_t(std::max(n, 0)) * (m_bAfficheDonnees ? 3 : 1));
-    {
-        int k = 0;
-        float xk = 40.0f;
-        for (int i = 0; i < n; ++i) {
-            if (doc.GetLieu(i)->m_nProfondeur != 0)
-                continue;
-            const float xi = tabX[size_t(i)];
-            const int nXi = Px(Tronque(xi));
-            tabEtiquettes.push_back(
-                {nXi - 5, Px(yT - 2), m_nHauteurNoms, &glyphesNoms, i, k, ETIQUETTE_NOM, {}});
-            if (!m_bAfficheDonnees)
-                continue;
-            if (i > 0) {
-                tabEtiquettes.push_back({Px(Tronque(xk + xi) / 2),
-                                         Px(yB - m_nDecalageDonnees),
-                                         Px(yB - 50),
-                                         &glyphesDonnees,
-                                         i,
-                                         k,
-                                         ETIQUETTE_TRONCON,
-                                         {}});
-                tabEtiquettes.push_back(
-                    {nXi + 10, Px(yT - 2), m_nHauteurNoms, &glyphesDonnees, i, k, ETIQUETTE_JOUR, {}});
-            }
-            k = i;
-            xk = xi;
+void CSentolyViewAlti::PeintProfil(QPainter& dc, const SMiseEnPageAlti& m, const CSentolyDoc& doc)
+{
+    using M = SMiseEnPageAlti;
+    // Solid over self-propelled legs, dotted over transport legs, each
+    // column's extremes joined; then the vehicles.
+    for (size_t j = 0; j < m.tabProfil.size(); ++j) {
+        const M::SColonneProfil& c = m.tabProfil[j];
+        if (j > 0 && !c.bSaut) {
+            const M::SColonneProfil& p = m.tabProfil[j - 1];
+            LigneVers(dc, QPoint(p.x, p.ySortie), QPoint(c.x, c.yEntree), c.bTransport);
         }
+        if (c.yMin < c.yMax)
+            LigneVerticale(dc, c.x, c.yMin, c.yMax, c.bInterneTransport);
     }
-    auto texte = [&](const SEtiquette& e) {
-        const CLieu& lieu = *doc.GetLieu(e.i);
-        switch (e.nSorte) {
-        case ETIQUETTE_TRONCON:
-            return lecture.TexteTroncon(doc, e.i, e.k);
-        case ETIQUETTE_JOUR:
-            return lecture.TexteJour(doc, e.i);
-        default:
-            return m_bAfficheDonnees ? Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude)
-                                     : lieu.m_strNom;
-        }
-    };
-    const bool bTriees = bPixels;
-    if (bTriees)
-        MarqueEtiquettesCouvertes(tabEtiquettes, dc.device()->width(), dc.device()->height(), texte);
-
-    QPoint courant(40, n > 0 ? Px(yAltitude(doc.GetLieu(0)->m_nAltitude)) : Px(yB));
-    size_t nEtiquette = 0;
-    for (int i = 0; i < n; ++i) {
-        const CLieu& lieu = *doc.GetLieu(i);
-        const float xi = tabX[size_t(i)];
-        if (lieu.m_nProfondeur == 0) {
-            const size_t nFin = nEtiquette + (m_bAfficheDonnees && i > 0 ? 3 : 1);
-            for (; nEtiquette < nFin; ++nEtiquette) {
-                SEtiquette& e = tabEtiquettes[nEtiquette];
-                if (e.bCouverte)
-                    continue;
-                if (!bTriees) {
-                    e.strTexte = texte(e);
-                    Mesure(e, bRaccourcis);
-                }
-                DessineEtiquette(dc, e);
-            }
-        }
-        const QPoint point(Px(Tronque(xi)), Px(yAltitude(lieu.m_nAltitude)));
-        const CLieu* pPrecedent = i > 0 ? doc.GetLieu(i - 1) : nullptr;
-        const bool bTransport = pPrecedent && !doc.EstTronconHorsTransport(i - 1);
-        LigneVers(dc, courant, point, bTransport);
-        if (bTransport) {
-            const float xPrecedent = tabX[size_t(i) - 1];
-            const int64_t mx = Tronque(xPrecedent) + Tronque((xi - xPrecedent) / 2);
-            const int64_t my =
-                std::min(courant.y(), point.y()) + std::abs(int64_t(point.y()) - courant.y()) / 2;
-            DessineBitmap(dc, IconeRaid(RessourceDeplacement(pPrecedent->m_strDeplacement)), Px(mx), Px(my));
-        }
-        courant = point;
-    }
-    dc.restore();
+    for (const M::SIcone& icone : m.tabVehicules)
+        DessineBitmap(dc, IconeRaid(RessourceDeplacement(doc.GetLieu(icone.nLieu)->m_strDeplacement)), icone.x,
+                      icone.y);
 }
 
 void CSentolyViewAlti::OnUpdate(CVue* pSender, long lHint)
@@ -595,9 +555,13 @@ void CSentolyViewAlti::Redessine()
 
 void CSentolyViewAlti::PrepareImage()
 {
-    if (m_bImageAJour && m_image.size() == size())
+    if (m_bImageAJour && m_image.deviceIndependentSize().toSize() == size() &&
+        m_image.devicePixelRatio() == devicePixelRatioF())
         return;
-    m_image = QImage(size(), QImage::Format_RGB32);
+    // At the screen's pixel ratio, drawn in the window's coordinates.
+    const qreal fRatio = devicePixelRatioF();
+    m_image = QImage(size() * fRatio, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(fRatio);
     m_bImageAJour = true;
     if (m_image.isNull())
         return;
@@ -708,33 +672,22 @@ QRect CSentolyViewAlti::RectEcranClient() const
 
 void CSentolyViewAlti::OnImprime()
 {
-    repaint(); // the screen shows the view as it is now
-    CHardCopie copie;
-    copie.Capture(RectEcranClient());
-    copie.Imprime(true, window());
+    ProposeFichierPdf(GetDocument());
+    ImprimeVue(*this, GetDocument() ? GetDocument()->GetTitle() : QString(), true, window());
 }
 
 void CSentolyViewAlti::OnApercu()
 {
-    repaint();
-    if (!m_pHardCopie)
-        m_pHardCopie = std::make_unique<CHardCopie>();
-    m_pHardCopie->Capture(RectEcranClient());
     ApercuVue(*this, window());
 }
 
 void CSentolyViewAlti::OnCopie()
 {
-    const QRect r = RectEcranClient();
-    if (r.isEmpty())
+    if (RectEcranClient().isEmpty())
         return;
-    repaint();
-    const QPixmap image = CHardCopie::CaptureZone(r);
-    if (image.isNull())
-        return;
-    QApplication::clipboard()->setPixmap(image);
-    AfficheMessage(
-        {QStringLiteral("hardcopie dans le presse papier."), QStringLiteral("DEBUG"), MB_OK, this});
+    QApplication::clipboard()->setImage(Image());
+    if (CFramePrincipal* pFrame = AfxGetMainWnd())
+        pFrame->statusBar()->showMessage(QStringLiteral("Graphique copié dans le presse-papiers"), 5000);
 }
 
 void CSentolyViewAlti::OnBeginPrinting(CImprContexte&, CInfoImpression& info)
@@ -745,11 +698,28 @@ void CSentolyViewAlti::OnBeginPrinting(CImprContexte&, CInfoImpression& info)
 
 void CSentolyViewAlti::OnPrint(CImprContexte& dc, CInfoImpression& info)
 {
-    if (info.m_nCurPage == 1 && m_pHardCopie)
-        m_pHardCopie->DessineSur(dc);
+    CSentolyDoc* pDoc = GetDoc();
+    if (info.m_nCurPage != 1 || !pDoc)
+        return;
+    const CCadrePage cadre(dc, GetDocument()->GetTitle());
+    cadre.Dessine(1, 1);
+    // The window's picture, as many device pixels a pixel as fit the zone.
+    const QSize taille = size().isEmpty() ? QSize(1000, 629) : size();
+    const QRect zone = cadre.Zone();
+    const double f = std::min(double(zone.width()) / taille.width(), double(zone.height()) / taille.height());
+    if (f <= 0)
+        return;
+    QPainter& peintre = dc.GetPeintre();
+    peintre.save();
+    peintre.translate(zone.x() + (zone.width() - f * taille.width()) / 2, zone.y());
+    peintre.scale(f, f);
+    peintre.setClipRect(QRect(QPoint(0, 0), taille));
+    // The handles and the data offset stay the window's.
+    const QRect poigneeNoms = m_rectPoigneeNoms, poigneeDonnees = m_rectPoigneeDonnees;
+    Dessine(peintre, taille, *pDoc, nullptr, false);
+    m_rectPoigneeNoms = poigneeNoms;
+    m_rectPoigneeDonnees = poigneeDonnees;
+    peintre.restore();
 }
 
-void CSentolyViewAlti::OnEndPrinting(CInfoImpression&)
-{
-    m_pHardCopie.reset();
-}
+void CSentolyViewAlti::OnEndPrinting(CInfoImpression&) {}

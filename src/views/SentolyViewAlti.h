@@ -4,10 +4,13 @@
 // lodging icons on the intermediate stages, transport legs dotted with their
 // vehicle, and optional data labels per leg and per day.
 //
-// One drawing function (Dessine) serves the screen, the tests and anything
-// else that needs the picture. Print, preview and copy take a hardcopy of
-// the view's area of the screen (CHardCopie). The settings live as long as
-// the window and start from their defaults.
+// One drawing function (Dessine) serves the screen, the printer, the tests
+// and anything else that needs the picture: a layout step (MiseEnPageAlti)
+// places everything, then one painter per layer draws it. Printing and the
+// preview run it at the page's resolution under the raid's name and a
+// footer; copying puts the view's picture on the clipboard. The settings
+// live as long as the window and start from their defaults.
+#include "MiseEnPageAlti.h"
 #include "VueSentoly.h"
 #include "platform/ImprTravail.h"
 
@@ -17,7 +20,7 @@
 #include <memory>
 #include <string>
 
-class CHardCopie;
+class CGlyphesMonochromes;
 
 // Where the drawing reads the texts of its data labels: the raid's derived
 // values. A benchmark gives another reader to compare ways of computing them.
@@ -44,16 +47,20 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     // put m_nDecalageDonnees back to 5 (data labels too close to the top).
     // Without bRaccourcis every label, tick and line is drawn in full
     // through the painter: the same picture, slower (the faster paths'
-    // reference).
+    // reference). Without bReduit every place is drawn, even where many
+    // share a device column (the reference of the reduced layout).
     void Dessine(QPainter& dc, QSize taille, CSentolyDoc& doc, const CLectureDonneesAlti* pLecture = nullptr,
-                 bool bRaccourcis = true);
+                 bool bRaccourcis = true, bool bReduit = true);
     // The picture as the window shows it now, rubber line included.
     QImage Image();
 
     void OnUpdate(CVue* pSender, long lHint) override;
 
+    // The settings below, for the layout.
+    SReglagesAlti Reglages() const;
+
     // Settings (defaults as at creation).
-    int32_t m_nEchelleAltitude = -1; // axis top in m; -1 optimal
+    int32_t m_nEchelleAltitude = -1; // axis top in m; -1 optimal, -3 fitted to the raid
     int32_t m_nLegendeAltitude = 1000;
     bool m_bEnDistance = true;
     int32_t m_nEchelleDistance = -1; // axis length in km; -1 optimal, -2 equal spacing
@@ -68,7 +75,6 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     QRect m_rectPoigneeDonnees; // empty while the data labels are hidden
     bool m_bTireNoms = false;
     bool m_bTireDonnees = false;
-    std::unique_ptr<CHardCopie> m_pHardCopie; // kept for the print preview
     // Row of the rubber line shown, -1 for none.
     int GetLigneXor() const { return m_nLigneXor; }
 
@@ -82,7 +88,8 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     void OnApercu();
     void OnCopie();
 
-    // Print preview of the hardcopy: one page.
+    // Printout: one page, the picture the window shows (its size and
+    // settings) drawn to fit the page between a title and a footer.
     void OnBeginPrinting(CImprContexte& dc, CInfoImpression& info) override;
     void OnPrint(CImprContexte& dc, CInfoImpression& info) override;
     void OnEndPrinting(CInfoImpression& info) override;
@@ -95,6 +102,15 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
   private:
+    // Draws a layout of doc: the grid, the place lines and icons, the data
+    // labels, the names and the profile, in that order (the labels' painters
+    // are in the source file).
+    void Peint(QPainter& dc, const SMiseEnPageAlti& m, CSentolyDoc& doc, const CLectureDonneesAlti* pLecture,
+               bool bRaccourcis);
+    void PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool bPixels);
+    void PeintIcones(QPainter& dc, const SMiseEnPageAlti& m, const CSentolyDoc& doc, bool bPixels);
+    void PeintProfil(QPainter& dc, const SMiseEnPageAlti& m, const CSentolyDoc& doc);
+
     void AjouteReglages();
     // The picture must be drawn again.
     void Redessine();
@@ -104,5 +120,17 @@ class CSentolyViewAlti : public CVueSentoly, public CImprimable
 
     int m_nLigneXor = -1;
     QImage m_image; // last drawing of the window
+    // The last layout and what it was made from: drawing the same raid
+    // again at the same size and settings lays nothing out.
+    struct SCleMiseEnPage {
+        const CSentolyDoc* pDoc = nullptr;
+        uint64_t nRevision = 0;
+        QSize taille;
+        SReglagesAlti reglages;
+        bool bReduit = true;
+        bool operator==(const SCleMiseEnPage&) const = default;
+    };
+    SCleMiseEnPage m_cleMiseEnPage;
+    std::unique_ptr<SMiseEnPageAlti> m_pMiseEnPage;
     bool m_bImageAJour = false;
 };

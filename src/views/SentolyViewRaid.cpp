@@ -6,17 +6,21 @@
 #include "platform/Codec.h"
 #include "platform/Plateforme.h"
 #include "platform/ZoneDefilante.h"
+#include "printing/CadrePage.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
 constexpr int HAUTEUR_LIGNE = 20; // layout units
+constexpr int ECHELLE_IMPRESSION = 3;
 const QColor GRIS_BOITE(240, 240, 240);
+constexpr int ETIREMENT_MIN = 60; // narrowest a cut text is drawn, percent
 
 // Field codes the rows treat apart.
 enum : int32_t {
@@ -26,6 +30,7 @@ enum : int32_t {
     CODE_DPLUS_JOUR = 6,
     CODE_DMOINS_JOUR = 7,
     CODE_DIST_JOUR = 10,
+    CODE_LEADER = 15,
     CODE_ARRIVEE = 12,
     CODE_DEPART = 13,
     CODE_HEURES_JOUR = 14,
@@ -34,6 +39,8 @@ enum : int32_t {
     CODE_TEMPS_SUIVANT = 20,
     CODE_VDM_JOUR = 24,
     CODE_VDD_JOUR = 25,
+    CODE_PENTE_DEGRES = 28,
+    CODE_PENTE = 29,
     CODE_MONTEE_JOUR = 31,
     CODE_DESCENTE_JOUR = 32,
     CODE_PAUSE_JOUR = 33,
@@ -99,26 +106,53 @@ void CSentolyViewRaid::Peint(QPainter& peintre, const QRect& rectZone)
     m_pZone->SetScrollSizes(QSize(etendue.width() + m_nDecalageX + 20, etendue.height() + m_nDecalageY + 20));
 }
 
-void CSentolyViewRaid::OnBeginPrinting(CImprContexte&, CInfoImpression& info)
+int CSentolyViewRaid::LignesParPage(const QRect& zone) const
 {
+    // Below the header row (rows 10 to 30 of the layout), whole rows only.
+    return std::max(1, (zone.height() / ECHELLE_IMPRESSION - 30) / HAUTEUR_LIGNE);
+}
+
+void CSentolyViewRaid::OnBeginPrinting(CImprContexte& dc, CInfoImpression& info)
+{
+    // The table's rows below its header, laid out without drawing.
+    m_nNbPages = 1;
+    if (GetDoc() && GetDoc()->GetNbLieux() > 0) {
+        m_nDecalageX = m_nDecalageY = 0;
+        m_nEchelle = ECHELLE_IMPRESSION;
+        QPainter& peintre = dc.GetPeintre();
+        const QSize etendue = DessineRaid(peintre, QRect(), true);
+        const int nLignes = std::max(0, (etendue.height() - 30) / HAUTEUR_LIGNE);
+        const int R = LignesParPage(CCadrePage(dc, QString()).Zone());
+        m_nNbPages = std::max(1, (nLignes + R - 1) / R);
+    }
     info.SetMinPage(1);
-    info.SetMaxPage(1);
+    info.SetMaxPage(m_nNbPages);
 }
 
 void CSentolyViewRaid::OnPrint(CImprContexte& dc, CInfoImpression& info)
 {
-    if (info.m_nCurPage != 1)
+    if (info.m_nCurPage < 1 || info.m_nCurPage > m_nNbPages)
         return;
+    const CCadrePage cadre(dc, GetDocument() ? GetDocument()->GetTitle() : QString());
+    cadre.Dessine(info.m_nCurPage, m_nNbPages);
+    const QRect zone = cadre.Zone();
+    const int R = LignesParPage(zone);
     m_nDecalageX = 0;
-    m_nDecalageY = 0;
-    m_nEchelle = 3;
+    m_nDecalageY = (info.m_nCurPage - 1) * R * HAUTEUR_LIGNE;
+    m_nEchelle = ECHELLE_IMPRESSION;
+    const int s = m_nEchelle;
     QPainter& peintre = dc.GetPeintre();
     peintre.save();
+    peintre.translate(0, zone.top());
     // The day titles print in the screen's font, enlarged as the rest.
     QFont police = m_pZone->viewport()->font();
-    police.setPixelSize(QFontInfo(police).pixelSize() * m_nEchelle);
+    police.setPixelSize(QFontInfo(police).pixelSize() * s);
     peintre.setFont(police);
-    DessineRaid(peintre, QRect(0, 0, dc.GetLargeur(), dc.GetHauteur()), true);
+    // The header row on every page, then the page's rows below it.
+    m_bEnteteFixe = true;
+    DessineRaid(peintre, QRect(QPoint(0, 30 * s), QPoint(dc.GetLargeur(), (30 + R * HAUTEUR_LIGNE) * s - 1)),
+                true);
+    m_bEnteteFixe = false;
     peintre.restore();
 }
 
@@ -142,10 +176,10 @@ QSize CSentolyViewRaid::DessineRaid(QPainter& peintre, const QRect& rectVisible,
     m_police13 = CreePoliceSur(peintre.device(), QStringLiteral("Courrier"), 13 * s, 400, false);
     m_police11 = CreePoliceSur(peintre.device(), QStringLiteral("Courrier"), 11 * s, 400, false);
 
-    m_nLigne = 10 - m_nDecalageY;
+    m_nLigne = 10 - (m_bEnteteFixe ? 0 : m_nDecalageY);
     m_nColonne = 30 - m_nDecalageX;
     // Header row: it is always laid out, for the extent's width.
-    m_bDessine = LigneVisible();
+    m_bDessine = m_bEnteteFixe || LigneVisible();
     peintre.setFont(m_police13);
     for (int k = 0; k < doc.m_tabChamps.GetNbChamps(); ++k) {
         const CChamp& champ = *doc.m_tabChamps.GetChamp(k);
@@ -158,21 +192,55 @@ QSize CSentolyViewRaid::DessineRaid(QPainter& peintre, const QRect& rectVisible,
     }
     const int nLargeur = m_nColonne;
     m_nLigne += HAUTEUR_LIGNE;
+    if (m_bEnteteFixe)
+        m_nLigne -= m_nDecalageY;
 
     TitreJour(1);
     LigneLieu(0, true);
-    int nJour = 2;
-    for (int i = 1; i < doc.GetNbLieux(); ++i) {
+    // Place i's rows start after the first day's title and place row, two
+    // rows for each place before it and three more for each stage before
+    // it: the rows in sight are found without walking the places above.
+    const int n = doc.GetNbLieux();
+    const std::vector<int>& tabEtapes = EtapesAvant(doc);
+    const int nDebut = m_nLigne;
+    auto debut = [&](int i) { return nDebut + 2 * HAUTEUR_LIGNE * (i - 1) + 3 * HAUTEUR_LIGNE * tabEtapes[size_t(i)]; };
+    // The first place whose rows end below the top of the visible area.
+    int i = 1, nHaut = n;
+    while (i < nHaut) {
+        const int m = i + (nHaut - i) / 2;
+        if (int64_t(debut(m + 1)) * s <= m_rectVisible.top())
+            i = m + 1;
+        else
+            nHaut = m;
+    }
+    for (; i < n; ++i) {
+        m_nLigne = debut(i);
+        if (int64_t(m_nLigne) * s > m_rectVisible.bottom())
+            break;
         LigneTroncon(i);
         LigneLieu(i, false);
-        if (doc.EstEtape(i) && i + 1 < doc.GetNbLieux()) {
-            TitreJour(nJour++);
+        if (doc.EstEtape(i) && i + 1 < n) {
+            TitreJour(2 + tabEtapes[size_t(i)]);
             LigneLieu(i, true);
         }
     }
     peintre.restore();
     m_pPeintre = nullptr;
-    return {nLargeur, m_nLigne};
+    return {nLargeur, n > 1 ? debut(n) : m_nLigne};
+}
+
+const std::vector<int>& CSentolyViewRaid::EtapesAvant(const CSentolyDoc& doc)
+{
+    const int n = doc.GetNbLieux();
+    if (m_pDocEtapes != &doc || m_nRevisionEtapes != doc.GetRevision() || m_tabEtapesAvant.size() != size_t(n) + 1) {
+        m_tabEtapesAvant.assign(size_t(n) + 1, 0);
+        for (int i = 1; i <= n; ++i)
+            m_tabEtapesAvant[size_t(i)] =
+                m_tabEtapesAvant[size_t(i) - 1] + (i - 1 >= 1 && i < n && doc.EstEtape(i - 1) ? 1 : 0);
+        m_pDocEtapes = &doc;
+        m_nRevisionEtapes = doc.GetRevision();
+    }
+    return m_tabEtapesAvant;
 }
 
 bool CSentolyViewRaid::LigneVisible() const
@@ -205,14 +273,47 @@ void CSentolyViewRaid::TexteCellule(const QRect& rect, const std::string& strTex
     if (strTexte.empty())
         return;
     QPainter& p = *m_pPeintre;
-    const QString str = DepuisCp1252(strTexte);
+    QString str = DepuisCp1252(strTexte);
     const int nDrapeaux = DrapeauxAlignement(nAlignement) | Qt::AlignVCenter | Qt::TextSingleLine;
+    // A text too wide for its cell is drawn narrower, as the grid does, and
+    // ends in "…" where even the narrowest face cannot hold it.
+    const QFont police = p.font();
+    const QFontMetrics* pMesure = &Mesure(police, 0);
+    const int nLargeurTexte = pMesure->horizontalAdvance(str);
+    if (nLargeurTexte > rect.width()) {
+        // The grid's steps of 5 %, starting from the one the widths call for
+        // (advances follow the stretch) rather than from the top.
+        int nEtirement = std::clamp(rect.width() * 100 / nLargeurTexte / 5 * 5 + 5, ETIREMENT_MIN, 95);
+        pMesure = &Mesure(police, nEtirement);
+        while (pMesure->horizontalAdvance(str) > rect.width() && nEtirement > ETIREMENT_MIN)
+            pMesure = &Mesure(police, nEtirement -= 5);
+        QFont etroite = police;
+        etroite.setStretch(nEtirement);
+        p.setFont(etroite);
+        if (pMesure->horizontalAdvance(str) > rect.width())
+            str = pMesure->elidedText(str, Qt::ElideRight, rect.width());
+    }
+    const QFontMetrics& fm = *pMesure;
     // Opaque text: the text's own box takes the device's text background.
-    const QFontMetrics fm = p.fontMetrics();
     const QRect boite = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(nDrapeaux),
                                             QSize(fm.horizontalAdvance(str), fm.height()), rect);
     p.fillRect(boite & rect, m_crFondTexte);
     p.drawText(rect, nDrapeaux, str);
+    p.setFont(police);
+}
+
+const QFontMetrics& CSentolyViewRaid::Mesure(const QFont& police, int nEtirement)
+{
+    for (const SMesure& m : m_tabMesures)
+        if (m.nEtirement == nEtirement && m.police == police)
+            return m.mesure;
+    if (m_tabMesures.size() > 64)
+        m_tabMesures.clear();
+    QFont etroite = police;
+    if (nEtirement > 0)
+        etroite.setStretch(nEtirement);
+    m_tabMesures.push_back({police, nEtirement, QFontMetrics(etroite)});
+    return m_tabMesures.back().mesure;
 }
 
 void CSentolyViewRaid::CaseBoite(const std::string& strTexte, int w, int nAlignement)
@@ -378,7 +479,9 @@ void CSentolyViewRaid::LigneTroncon(int i)
     }
     CaseIconeTexte(3, doc.GetDureeTotaleTexte(i, i - 1), std::string(), 40);
     if (bHorsTransport) {
-        // The leg fields of the layout, read at the arrival place.
+        // The leg fields of the layout: speeds describe the leg arriving at
+        // a place, slopes and leader the one leaving it, so each is read at
+        // the place that gives this leg's value.
         std::string strTexte;
         int nLargeurs = 0;
         for (int k = 0; k < doc.m_tabChamps.GetNbChamps(); ++k) {
@@ -386,7 +489,9 @@ void CSentolyViewRaid::LigneTroncon(int i)
             if (champ.m_bAuLieu || champ.m_nCode == CODE_DIST || champ.m_nCode == CODE_DENI ||
                 champ.m_nCode == CODE_DEPLACEMENT || champ.m_nCode == CODE_TEMPS_SUIVANT)
                 continue;
-            strTexte += doc.GetChampTexte(champ.m_nCode, i, true) + "  ";
+            const bool bDepart = champ.m_nCode == CODE_PENTE_DEGRES || champ.m_nCode == CODE_PENTE ||
+                                 champ.m_nCode == CODE_LEADER;
+            strTexte += doc.GetChampTexte(champ.m_nCode, bDepart ? i - 1 : i, true) + "  ";
             nLargeurs += champ.m_nLargeur;
         }
         CaseTexte(strTexte, 120 + 9 * nLargeurs, ALIGNE_GAUCHE);

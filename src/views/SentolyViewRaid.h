@@ -4,8 +4,9 @@
 // title ("Jour n") followed by alternating place rows (a grey box per place
 // field) and leg rows (icons with the distance, the height difference and the
 // time, or the vehicle of a transport leg). A stage place has two rows, one
-// closing its day and one opening the next. Read-only; scrolls; prints on one
-// page at scale 3.
+// closing its day and one opening the next. Read-only; scrolls; prints at
+// scale 3 on as many pages as its rows need, the header row on each, under
+// the raid's name and over a footer.
 //
 // Layout units: a cell of width w at (column, row) covers the device pixels
 // (column × s, row × s) to ((column + w) × s, (row + 20) × s), s being the
@@ -16,13 +17,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 class CChamp;
+class CSentolyDoc;
 class CZoneDefilante;
 class QPainter;
 
@@ -36,7 +41,8 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     void OnInitialUpdate() override;
     void OnUpdate(CVue* pSender, long lHint) override;
 
-    // Print hooks: one page, drawn at scale 3 from the page's corner.
+    // Print hooks: pages of whole rows at scale 3 between the page's title
+    // and footer, the header row repeated at the top of each.
     void OnBeginPrinting(CImprContexte& dc, CInfoImpression& info) override;
     void OnPrint(CImprContexte& dc, CInfoImpression& info) override;
 
@@ -61,6 +67,9 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
 
   private:
     void Peint(QPainter& peintre, const QRect& rectZone);
+    // Rows of the table a printed page holds below its header, in that zone
+    // (device pixels).
+    int LignesParPage(const QRect& zone) const;
 
     // Cell primitives; none of them changes m_nLigne.
     void CaseBoite(const std::string& strTexte, int w, int nAlignement);
@@ -73,14 +82,24 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     void TitreJour(int k);
     void LigneLieu(int nIndex, bool bDebutJour);
     void LigneTroncon(int nIndex);
+    // Per place i (0 ... count) the stages among places 1 ... i - 1 that
+    // open a day after them, kept while the raid does not change.
+    const std::vector<int>& EtapesAvant(const CSentolyDoc& doc);
     // Whether the row starting at m_nLigne meets the visible area.
     bool LigneVisible() const;
     QRect RectCellule(int w) const;
     void TexteCellule(const QRect& rect, const std::string& strTexte, int nAlignement);
     static int DrapeauxAlignement(int nAlignement);
+    // Metrics of the font at that stretch (0: as it is), kept from paint to paint.
+    const QFontMetrics& Mesure(const QFont& police, int nEtirement);
 
     CZoneDefilante* m_pZone;
     bool m_bPremierePeinture = true;
+    int m_nNbPages = 1;         // of the printout
+    std::vector<int> m_tabEtapesAvant;
+    const CSentolyDoc* m_pDocEtapes = nullptr;
+    uint64_t m_nRevisionEtapes = 0;
+    bool m_bEnteteFixe = false; // the header row ignores m_nDecalageY
 
     // Drawing state of one DessineRaid.
     QPainter* m_pPeintre = nullptr;
@@ -91,4 +110,10 @@ class CSentolyViewRaid : public CVueSentoly, public CImprimable
     QFont m_policePropre;   // the device's own font, for the day titles
     QFont m_police13;
     QFont m_police11;
+    struct SMesure {
+        QFont police;
+        int nEtirement;
+        QFontMetrics mesure;
+    };
+    std::deque<SMesure> m_tabMesures; // stable addresses
 };

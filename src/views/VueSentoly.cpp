@@ -12,8 +12,10 @@ CVueSentoly::CVueSentoly(CRaidOuvert::EGenre nGenre, int nIdBarre, QWidget* pPar
     AjouteCommande(
         ID_FILE_PRINT,
         [this, fnImprimable, fnTitre] {
-            if (CImprimable* p = fnImprimable())
+            if (CImprimable* p = fnImprimable()) {
+                ProposeFichierPdf(GetDocument());
                 ImprimeVue(*p, fnTitre(), true, window());
+            }
         },
         [fnImprimable](CCmdUI* p) { p->Enable(fnImprimable() != nullptr); });
     AjouteCommande(

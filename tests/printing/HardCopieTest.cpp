@@ -89,7 +89,7 @@ TEST(HardCopie, CaptureDUnRectangleDeLEcran)
 }
 
 // A 700 x 400 picture on a 4800 x 6600 page: f = min(6, 16) = 6, drawn
-// 4200 x 2400 at (300, 2100), after the two information boxes.
+// 4200 x 2400 at (300, 2100), with no box and no text on the page.
 TEST(HardCopie, ImprimeAuFacteurEntierEtCentre)
 {
     CMotif motif(40, 60, 700, 400);
@@ -103,24 +103,10 @@ TEST(HardCopie, ImprimeAuFacteurEntierEtCentre)
     CPresentateurTest boites;
     ASSERT_TRUE(copie.Imprime(*pImprimante));
 
-    ASSERT_EQ(boites.m_tabMessages.size(), 2);
-    const int nBits = copie.m_pBmpHardCopie->depth();
-    const QString strAttendu =
-        QStringLiteral("Bitmap <m_pBmpHardCopie>\n\nbmType :0\nbmWidth :700\nbmHeight :400\n"
-                       "bmWidthBytes :%1\nbmPlanes :1\nbmBitsPixel :%2\nbmBits :0\n\n")
-            .arg((700 * nBits + 15) / 16 * 2)
-            .arg(nBits);
-    EXPECT_EQ(boites.m_tabMessages[0].m_strTexte, strAttendu);
-    EXPECT_TRUE(boites.m_tabMessages[1].m_strTexte.startsWith(
-        QStringLiteral("Bitmap <pBmpImpr>\n\nbmType :0\nbmWidth :700\nbmHeight :400\n")));
-    for (const SMessage& boite : boites.m_tabMessages) {
-        EXPECT_EQ(boite.m_strTitre, QStringLiteral("Info sur la bitmap ..."));
-        EXPECT_EQ(boite.m_nType, unsigned(MB_OK | MB_ICONINFORMATION));
-        EXPECT_EQ(boite.m_pParent, nullptr);
-    }
+    EXPECT_TRUE(boites.m_tabMessages.isEmpty()); // no diagnostic box
 
     EXPECT_EQ(NbPagesPdf(strPdf), 1);
-    EXPECT_TRUE(PagesTexte(strPdf).value(0).contains(QStringLiteral("RC_STRETCHBLT")));
+    EXPECT_TRUE(PagesTexte(strPdf).value(0).trimmed().isEmpty()); // the picture alone
     // At 60 dpi a page pixel is 10 device pixels: picture (30, 210)-(450, 450),
     // its blue corner 60 x 60.
     const QImage page = ImagePage(strPdf, 1, 60, dossier);
@@ -147,15 +133,15 @@ TEST(HardCopie, SelonLesCapacitesRaster)
     copie.Capture(RectEcran(motif));
     struct SCas {
         int nCapacites;
-        const char* szTexte;
+        const char* szCas;
         bool bCoinCopie; // the top-left 400 x 200, unscaled, at (500, 500)
     };
     const SCas tabCas[] = {
-        {RC_BITBLT, "RC_BITBLT", true},
-        {0, "Impression bitmap pas possible !", false},
+        {RC_BITBLT, "copy only", true},
+        {0, "neither", false},
     };
     for (const SCas& cas : tabCas) {
-        SCOPED_TRACE(cas.szTexte);
+        SCOPED_TRACE(cas.szCas);
         QTemporaryDir dossier;
         const QString strPdf = dossier.filePath(QStringLiteral("c.pdf"));
         auto pImprimante = ImprimantePdf(strPdf, 4800, 6600);
@@ -166,8 +152,8 @@ TEST(HardCopie, SelonLesCapacitesRaster)
             dc.SetCapacitesRaster(cas.nCapacites);
             copie.DessineSur(dc);
         }
-        EXPECT_EQ(boites.m_tabMessages.size(), 2);
-        EXPECT_TRUE(PagesTexte(strPdf).value(0).contains(QString::fromLatin1(cas.szTexte)));
+        EXPECT_TRUE(boites.m_tabMessages.isEmpty());
+        EXPECT_TRUE(PagesTexte(strPdf).value(0).trimmed().isEmpty());
         const QImage page = ImagePage(strPdf, 1, 60, dossier);
         const QColor blanc(255, 255, 255), rouge(255, 0, 0), bleu(0, 0, 255);
         EXPECT_TRUE(Proche(page.pixel(52, 52), cas.bCoinCopie ? bleu : blanc));
@@ -199,5 +185,5 @@ TEST(HardCopie, SansImage)
     ASSERT_TRUE(copie.Imprime(*pImprimante));
     ASSERT_TRUE(copie.m_pBmpHardCopie);
     EXPECT_EQ(copie.m_pBmpHardCopie->size(), QGuiApplication::primaryScreen()->geometry().size());
-    EXPECT_EQ(boites.m_tabMessages.size(), 2);
+    EXPECT_TRUE(boites.m_tabMessages.isEmpty());
 }

@@ -364,6 +364,7 @@ QString Attendu(int nMenu)
     32806 &4000 m
     32807 &3000 m
     32808 &2000 m
+    32950 Échelle ajustée
   [&Légende Altitude]
     32828 &500m
     32829 &1000 m

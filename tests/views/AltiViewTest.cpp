@@ -11,7 +11,7 @@
 #include "platform/Codec.h"
 #include "platform/ImprTravail.h"
 #include "platform/Plateforme.h"
-#include "printing/HardCopie.h"
+#include "platform/FramePrincipal.h"
 #include "views/GlyphesMonochromes.h"
 #include "views/IconesRaid.h"
 #include "document/IdCommandes.h"
@@ -27,7 +27,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <climits>
@@ -705,7 +707,8 @@ TEST_F(AltiView, EtatsDuMenuAltigraph)
         {ID_ECHELLE_ALTI_OPTIMALE, 0, true},  {ID_ECHELLE_ALTI_9000, 0, false},
         {ID_ECHELLE_ALTI_7000, 0, false},     {ID_ECHELLE_ALTI_5000, 0, false},
         {ID_ECHELLE_ALTI_4000, 0, false},     {ID_ECHELLE_ALTI_3000, 0, false},
-        {ID_ECHELLE_ALTI_2000, 0, false},     {ID_LEGENDE_ALTI_500, 0, false},
+        {ID_ECHELLE_ALTI_2000, 0, false},     {ID_ECHELLE_ALTI_AJUSTEE, 0, false},
+        {ID_LEGENDE_ALTI_500, 0, false},
         {ID_LEGENDE_ALTI_1000, 0, true},      {ID_ECHELLE_DIST_HORS_KM, 1, false},
         {ID_ECHELLE_DIST_OPTIMALE, 1, true},  {ID_ECHELLE_DIST_50, 1, false},
         {ID_ECHELLE_DIST_75, 1, false},       {ID_ECHELLE_DIST_100, 1, false},
@@ -749,6 +752,7 @@ TEST_F(AltiView, EtatsDuMenuAltigraph)
         int nAncien; // the item that loses its tick
     } tabReglages[] = {
         {ID_ECHELLE_ALTI_3000, &CSentolyViewAlti::m_nEchelleAltitude, 3000, ID_ECHELLE_ALTI_OPTIMALE},
+        {ID_ECHELLE_ALTI_AJUSTEE, &CSentolyViewAlti::m_nEchelleAltitude, ECHELLE_ALTI_AJUSTEE, ID_ECHELLE_ALTI_3000},
         {ID_LEGENDE_ALTI_500, &CSentolyViewAlti::m_nLegendeAltitude, 500, ID_LEGENDE_ALTI_1000},
         {ID_ECHELLE_DIST_HORS_KM, &CSentolyViewAlti::m_nEchelleDistance, -2, ID_ECHELLE_DIST_OPTIMALE},
         {ID_ECHELLE_DIST_150, &CSentolyViewAlti::m_nEchelleDistance, 150, ID_ECHELLE_DIST_HORS_KM},
@@ -860,101 +864,219 @@ TEST_F(AltiView, LienDuDocument)
     EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_ALTIGRAPH), pAutre.get());
 }
 
-// Copy: the view's screen pixels go to the clipboard and a box says so;
-// with no area on screen nothing happens.
-TEST_F(AltiView, CopieDansLePressePapier)
+// Copy: the view's picture goes to the clipboard and the status bar says
+// so, no box; with no area on screen nothing happens.
+TEST_F(AltiView, CopyPutsThePictureOnTheClipboardAndSaysSo)
 {
     Raid({{"A", 1000, 10.0f}, {"B", 1500, 0.0f}});
+    CFramePrincipal principal(nullptr);
     CPresentateurTest messages;
+    QApplication::clipboard()->clear();
     EXPECT_TRUE(Commande(ID_EDIT_COPY)); // not shown: nothing
-    EXPECT_TRUE(messages.m_tabMessages.isEmpty());
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
 
     pVue->setWindowFlags(Qt::FramelessWindowHint);
     pVue->setGeometry(0, 0, TAILLE.width(), TAILLE.height());
     pVue->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pVue.get()));
-    QApplication::clipboard()->clear();
     EXPECT_TRUE(Commande(ID_EDIT_COPY));
-    ASSERT_EQ(messages.m_tabMessages.size(), 1);
-    EXPECT_EQ(messages.m_tabMessages[0].m_strTexte, QStringLiteral("hardcopie dans le presse papier."));
-    EXPECT_EQ(messages.m_tabMessages[0].m_strTitre, QStringLiteral("DEBUG"));
-    EXPECT_EQ(messages.m_tabMessages[0].m_nType, unsigned(MB_OK));
+    EXPECT_TRUE(messages.m_tabMessages.isEmpty());
+    EXPECT_EQ(principal.Message(), QStringLiteral("Graphique copié dans le presse-papiers"));
     const QImage copie = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copie.size(), TAILLE);
     EXPECT_EQ(copie, pVue->Image());
 }
 
-// Print: a hardcopy of the view's screen area alone on the page, after the
-// two bitmap boxes; Cancel in the print dialog prints nothing. Preview: one
-// page, its hardcopy dropped when the preview closes.
-TEST_F(AltiView, ImpressionEtApercuDeLaCopieDEcran)
+namespace
+{
+// The largest image of a PDF's pages (pdfimages -list), width x height.
+QSize PlusGrandeImage(const QString& strPdf)
+{
+    QSize plusGrande(0, 0);
+    const QStringList tabLignes = Sortie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), strPdf})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype k = 2; k < tabLignes.size(); ++k) { // two header lines
+        const QStringList tab = tabLignes[k].simplified().split(QLatin1Char(' '));
+        if (tab.size() > 4 && tab[3].toInt() * tab[4].toInt() > plusGrande.width() * plusGrande.height())
+            plusGrande = QSize(tab[3].toInt(), tab[4].toInt());
+    }
+    return plusGrande;
+}
+} // namespace
+
+// Printed, the view draws itself for the page: its names, axis labels and
+// data as text, lines as vectors (no image but the icons), under the raid's
+// name and over a footer with the page number.
+TEST_F(AltiView, PrintsItsOwnDrawingAsTextAndLines)
+{
+    Raid({{"Argentiere", 1250, 10.0f},
+          {"Col du Chardonnet", 3323, 5.0f, "Ski", true, 0, "Refuge"},
+          {"Champex", 1466, 0.0f}});
+    pDocument->SetTitle(QStringLiteral("Haute Route"));
+    pVue->resize(TAILLE);
+    pVue->m_nHauteurNoms = 180; // room for the whole names
+    QTemporaryDir dossier;
+    const QString strPdf = dossier.filePath(QStringLiteral("alti.pdf"));
+    auto pImprimante = ImprimantePdf(strPdf, 4960, 7016); // A4 at 600 dpi
+    CPresentateurTest messages;
+    ASSERT_TRUE(ImprimeVueSur(*pVue, *pImprimante, QStringLiteral("Haute Route")));
+    EXPECT_TRUE(messages.m_tabMessages.isEmpty());
+    ASSERT_EQ(NbPagesPdf(strPdf), 1);
+    const QString strTexte = Sortie(QStringLiteral("pdftotext"), {strPdf, QStringLiteral("-")});
+    for (const char* sz : {"Haute Route", "1 / 1", "Argentiere (1250)", "Col du Chardonnet (3323)",
+                           "Champex (1466)", "1000", "2000", "3000", "10", "0"})
+        EXPECT_TRUE(strTexte.contains(QString::fromUtf8(sz))) << sz;
+    const QSize image = PlusGrandeImage(strPdf);
+    EXPECT_LE(image.width(), 20);
+    EXPECT_LE(image.height(), 20);
+    // The profile is drawn: the page has ink inside the picture's zone.
+    const QImage page = ImagePage(strPdf, 1, 60, dossier);
+    int nNoirs = 0;
+    for (int y = page.height() / 4; y < page.height() / 2; ++y)
+        nNoirs += NoirsLigne(page, y, page.width() / 5, page.width() - 10);
+    EXPECT_GT(nNoirs, 50);
+}
+
+// Print goes through the print dialog, which proposes a PDF beside the raid
+// (Cancel prints nothing); the preview shows one page.
+TEST_F(AltiView, PrintDialogProposesThePdfBesideTheRaid)
 {
     Raid({{"A", 1000, 10.0f}, {"B", 2500, 5.0f}, {"C", 1500, 0.0f}});
-    pVue->setWindowFlags(Qt::FramelessWindowHint);
-    pVue->setGeometry(0, 0, TAILLE.width(), TAILLE.height());
-    pVue->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(pVue.get()));
+    QTemporaryDir dossier;
+    pDocument->SetPathName(dossier.filePath(QStringLiteral("Tour.sen")), false);
     CPresentateurTest messages;
     CAutomateDialogues automate;
-
+    QPrinter& imprimante = ImprimanteCourante();
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(QString());
+    const QString strPdf = dossier.filePath(QStringLiteral("Tour.pdf"));
     for (const bool bAccepte : {false, true}) {
         SCOPED_TRACE(bAccepte);
-        QTemporaryDir dossier;
-        const QString strPdf = dossier.filePath(QStringLiteral("alti.pdf"));
-        ImprimanteCourante().setOutputFormat(QPrinter::PdfFormat);
-        ImprimanteCourante().setOutputFileName(strPdf);
-        messages.m_tabMessages.clear();
-        automate.Ajoute([bAccepte](QDialog* p) {
+        QString strPropose;
+        automate.Ajoute([&](QDialog* p) {
             EXPECT_NE(qobject_cast<QPrintDialog*>(p), nullptr);
+            strPropose = ImprimanteCourante().outputFileName();
             bAccepte ? p->accept() : p->reject();
         });
         EXPECT_TRUE(Commande(ID_FILE_PRINT));
+        EXPECT_EQ(strPropose, strPdf);
         EXPECT_EQ(QFile::exists(strPdf), bAccepte);
-        if (!bAccepte) {
-            EXPECT_TRUE(messages.m_tabMessages.isEmpty());
-            continue;
-        }
-        ASSERT_EQ(messages.m_tabMessages.size(), 2);
-        EXPECT_TRUE(messages.m_tabMessages[0].m_strTexte.startsWith(
-            QStringLiteral("Bitmap <m_pBmpHardCopie>\n\nbmType :0\nbmWidth :540\nbmHeight :335\n")));
-        EXPECT_TRUE(messages.m_tabMessages[1].m_strTexte.startsWith(QStringLiteral("Bitmap <pBmpImpr>")));
-        EXPECT_EQ(NbPagesPdf(strPdf), 1);
-        EXPECT_TRUE(PagesTexte(strPdf).value(0).contains(QStringLiteral("RC_STRETCHBLT")));
-        // The page holds the screen picture, scaled by a whole factor and centred.
-        const QImage page = ImagePage(strPdf, 1, 100, dossier);
-        const QImage ecran = pVue->Image();
-        QPrinter& imprimante = ImprimanteCourante();
-        const QRect zone = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
-        const double fEchelle = 100.0 / imprimante.resolution();
-        const int f = std::min(zone.width() / ecran.width(), zone.height() / ecran.height());
-        ASSERT_GT(f, 1);
-        const int x0 = zone.x() + (zone.width() - f * ecran.width()) / 2;
-        const int y0 = zone.y() + (zone.height() - f * ecran.height()) / 2;
-        int nPoints = 0, nEgaux = 0;
-        for (int y = 3; y < ecran.height(); y += 7) {
-            for (int x = 3; x < ecran.width(); x += 5) {
-                ++nPoints;
-                nEgaux += Noir(page, int((x0 + (x + 0.5) * f) * fEchelle),
-                               int((y0 + (y + 0.5) * f) * fEchelle)) == Noir(ecran, x, y);
-            }
-        }
-        EXPECT_GT(nEgaux, nPoints * 98 / 100);
-        EXPECT_TRUE(Noir(page, int((x0 + 40.5 * f) * fEchelle), int((y0 + 250.5 * f) * fEchelle)));
-        EXPECT_FALSE(Noir(page, int((x0 - 2 * f) * fEchelle), int((y0 + 250.5 * f) * fEchelle)));
     }
+    EXPECT_EQ(NbPagesPdf(strPdf), 1);
+    EXPECT_TRUE(messages.m_tabMessages.isEmpty());
 
-    messages.m_tabMessages.clear();
-    bool bCopieGardee = false;
+    int nPages = -1;
     automate.Ajoute([&](QDialog* p) {
-        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(p), nullptr);
-        bCopieGardee = pVue->m_pHardCopie && pVue->m_pHardCopie->m_pBmpHardCopie &&
-                       pVue->m_pHardCopie->m_pBmpHardCopie->size() == TAILLE;
+        auto* pApercu = qobject_cast<QPrintPreviewDialog*>(p);
+        ASSERT_NE(pApercu, nullptr);
+        if (auto* pWidget = pApercu->findChild<QPrintPreviewWidget*>())
+            nPages = pWidget->pageCount();
         p->reject();
     });
     EXPECT_TRUE(Commande(ID_FILE_PRINT_PREVIEW));
-    EXPECT_TRUE(bCopieGardee);
-    EXPECT_EQ(pVue->m_pHardCopie, nullptr);
-    EXPECT_GE(messages.m_tabMessages.size(), 2);
-    EXPECT_EQ(messages.m_tabMessages.size() % 2, 0);
+    EXPECT_EQ(nPages, 1);
     EXPECT_TRUE(automate.Fini());
+    imprimante.setOutputFileName(QString());
+}
+
+// Drawing per device column the extremes of what falls in it gives the very
+// pixels of drawing every place, wherever no two places share a column: in
+// every mode, with and without data labels, transports and stages included.
+TEST_F(AltiView, ColumnReductionKeepsThePixelsWhereNoPlacesShareAColumn)
+{
+    const QSize taille(900, 500);
+    for (const unsigned nGraine : {1u, 2u, 3u}) {
+        std::mt19937 alea(nGraine);
+        Raid({});
+        int nMinutes = 7 * 60;
+        for (int i = 0; i < 60; ++i) {
+            CLieu* p = doc->AjouteLieu();
+            p->m_strNom = "Col " + std::to_string(Tire(alea, 1, 99999));
+            p->m_nAltitude = Tire(alea, 200, 4200);
+            p->m_bEtape = i % 9 == 0;
+            p->m_nProfondeur = Tire(alea, 0, 4) == 0 ? 1 : 0;
+            p->m_strCouchage = Tire(alea, 0, 1) ? "Refuge" : "Tente";
+            p->m_strDeplacement = Tire(alea, 0, 6) == 0 ? "Car" : "Ski";
+            p->m_fDistance = float(Tire(alea, 3, 30)) / 10.0f; // columns 1.4 pixels apart at least
+            nMinutes += Tire(alea, 10, 40);
+            p->m_tsArrivee = CTimeSpan(nMinutes * 60);
+            if (p->m_bEtape)
+                nMinutes = 7 * 60;
+            p->m_tsDepart = CTimeSpan(nMinutes * 60);
+        }
+        for (const int nMode : {0, 1, 2}) { // optimal distance, equal spacing, time over several days
+            for (const bool bDonnees : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "seed " << nGraine << " mode " << nMode << " data " << bDonnees);
+                pVue->m_bEnDistance = nMode != 2;
+                pVue->m_nEchelleDistance = nMode == 1 ? -2 : -1;
+                pVue->m_bAfficheDonnees = bDonnees;
+                pVue->m_nLegendeDistance = 5;
+                QImage reduite(taille, QImage::Format_RGB32), complete(taille, QImage::Format_RGB32);
+                {
+                    QPainter dc(&reduite);
+                    pVue->Dessine(dc, taille, *doc, nullptr, true, true);
+                }
+                {
+                    QPainter dc(&complete);
+                    pVue->Dessine(dc, taille, *doc, nullptr, true, false);
+                }
+                EXPECT_EQ(reduite, complete);
+            }
+        }
+    }
+}
+
+// At a device pixel ratio of 2 the picture is drawn at twice the pixels, not
+// written into the top-left quarter: the axis and a place line land on
+// doubled columns, the text is real text at that size.
+TEST_F(AltiView, DevicePixelRatioTwoDrawsAtTwiceThePixels)
+{
+    Raid({{"A", 1000, 10.0f}, {"B", 2500, 10.0f}, {"C", 1500, 0.0f}});
+    pVue->m_nLegendeDistance = 5;
+    QImage image(TAILLE * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    {
+        QPainter dc(&image);
+        pVue->Dessine(dc, TAILLE, *doc);
+    }
+    image.setDevicePixelRatio(1);
+    const QImage simple = Rendu(TAILLE);
+    // Place B at x = 40 + 10 x 480 / 21 = 268 (trunc), its line from yT to yB.
+    const int xB = 268;
+    ASSERT_GT(NoirsColonne(simple, xB, YT + 20, YB - 20), 100);
+    EXPECT_GT(NoirsColonne(image, 2 * xB, 2 * YT + 40, 2 * YB - 40), 2 * 100);
+    EXPECT_LT(NoirsColonne(image, xB, 2 * YT + 40, 2 * YB - 40), 10); // crossing lines only
+    // The vertical axis at x = 40 is 2 pixels wide on screen, 4 here.
+    EXPECT_EQ(NoirsLigne(image, 2 * 200, 2 * 38, 2 * 42), NoirsLigne(simple, 200, 38, 42) * 2);
+}
+
+// A name longer than the name zone ends in "…" after the longest beginning
+// that fits, never inside a character.
+TEST_F(AltiView, LongNamesEndInAnEllipsis)
+{
+    Raid({{"A", 1000, 10.0f}, {"Col de la Barriere du Grand Glacier", 2000, 0.0f}});
+    pVue->m_nHauteurNoms = 100;
+    const QImage image = Rendu(TAILLE);
+    const int xNom = int(40 + 10 * (480.0f / 11)) - 5; // place B, on an 11 km axis
+    const QString strNom = QStringLiteral("Col de la Barriere du Grand Glacier (2000)");
+    const QFont police = PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12);
+    const QFontMetrics mesure(police);
+    // The label as DessineTexteVertical draws a text, on a white image.
+    auto etiquette = [&](const QString& str) {
+        QImage i(TAILLE, QImage::Format_RGB32);
+        i.fill(Qt::white);
+        QPainter dc(&i);
+        DessineTexteVertical(dc, xNom, YT - 2, str, 100, &police);
+        return i.copy(xNom, YT - 2 - 99, mesure.height(), 100);
+    };
+    const QImage dessinee = image.copy(xNom, YT - 2 - 99, mesure.height(), 100);
+    int nLongueur = -1;
+    for (int n = int(strNom.size()); n >= 0 && nLongueur < 0; --n) {
+        const QString str = strNom.left(n).trimmed() + QChar(0x2026);
+        if (mesure.horizontalAdvance(str) <= 100)
+            nLongueur = n;
+    }
+    ASSERT_GT(nLongueur, 0);
+    EXPECT_LT(nLongueur, strNom.size());
+    EXPECT_EQ(dessinee, etiquette(strNom.left(nLongueur).trimmed() + QChar(0x2026)));
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <random>
 
 namespace
 {
@@ -234,12 +235,12 @@ TEST_F(RaidViewTest, RowsOfTheThreePlaceRaid)
         "",
         "Jour 1",
         "Depart|1000m|0m|0m|0.0 km|8:00|0:00",
-        "[148]|5.0  km|[149]|350m|[151]|3:00|116m/h  -4.0%  Bob",
+        "[148]|5.0  km|[149]|350m|[151]|3:00|116m/h  7.0%  Ana",
         "Cabane|[cadre]|[114]|1350m|350m|0m|5.0  km|11:00|3:00",
         "",
         "Jour 2",
         "Cabane|[cadre]|[114]|1350m|0m|0m|0.0 km|8:30|0:00",
-        "[148]|3.0  km|[150]|-120m|[151]|1:30|-80m/h",
+        "[148]|3.0  km|[150]|-120m|[151]|1:30|-80m/h  -4.0%  Bob",
         "Col|1230m|0m|-120m|3.0  km|10:00|1:30",
     };
     EXPECT_EQ(Lignes(), attendues);
@@ -377,7 +378,7 @@ TEST_F(RaidViewTest, LayoutWithoutPlaceFieldsDrawsTextOnWhite)
     const std::vector<QString> lignes = Lignes();
     EXPECT_EQ(lignes[0], "");
     EXPECT_EQ(lignes[3], "");
-    EXPECT_EQ(lignes[4], "[148]|5.0  km|[149]|350m|[151]|3:00|116m/h  Bob");
+    EXPECT_EQ(lignes[4], "[148]|5.0  km|[149]|350m|[151]|3:00|116m/h  Ana");
     EXPECT_EQ(m_etendue.width(), 30);
 }
 
@@ -423,29 +424,107 @@ TEST_F(RaidViewTest, PaintSetsLinkAndScrollSizes)
     EXPECT_EQ(zone.GetScrollPosition().y(), 300 + (etendue.height() + 20) / 10);
 }
 
-TEST_F(RaidViewTest, PrintsOnePageAtScaleThree)
+TEST_F(RaidViewTest, PrintsAtScaleThreeUnderATitleAndFooter)
 {
     RemplitTroisLieux();
     QTemporaryDir dossier;
     const QString strPdf = dossier.filePath(QStringLiteral("raid.pdf"));
     auto pImprimante = ImprimantePdf(strPdf, 1800, 1200);
     ASSERT_TRUE(ImprimeVueSur(*pVue, *pImprimante, QStringLiteral("raid")));
-    EXPECT_EQ(NbPagesPdf(strPdf), 1);
+    // A sheet of 3 x 2 inches holds eight rows under the header: the eleven
+    // rows go on two pages, the header row repeated, none lost or doubled.
+    EXPECT_EQ(NbPagesPdf(strPdf), 2);
     const QStringList pages = PagesTexte(strPdf);
-    ASSERT_EQ(pages.size(), 1);
-    for (const char* sz : {"LIEU", "Jour 1", "Jour 2", "Depart", "Cabane", "1350m", "116m/h"})
+    ASSERT_EQ(pages.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(pages[k].contains(QStringLiteral("LIEU")));
+        EXPECT_TRUE(pages[k].contains(QStringLiteral("%1 / 2").arg(k + 1)));
+    }
+    for (const char* sz : {"Jour 1", "Jour 2", "Depart", "Cabane", "1350m", "116m/h"})
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(sz))) << sz;
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Col")));
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Depart")));
     EXPECT_EQ(pVue->m_nEchelle, 3);
-    // The marker stone of the first leg, pixel for pixel at 600 dpi.
+    // The marker stone of the first leg, pixel for pixel at 600 dpi, 285
+    // pixels below the top of the zone under the title.
     const QImage page = ImagePage(strPdf, 1, 600, dossier);
     ASSERT_FALSE(page.isNull());
-    EXPECT_TRUE(IconeEn(page, 189, 285, IconeRaid(IDB_BORNE), 3));
+    int yBorne = -1;
+    for (int y = 285; y < page.height() - 30 && yBorne < 0; ++y)
+        if (IconeEn(page, 189, y, IconeRaid(IDB_BORNE), 3))
+            yBorne = y;
+    EXPECT_GT(yBorne, 285);
 
-    // A raid without places prints a blank page.
+    // A raid without places prints one page with its frame only.
     Recommence();
     const QString strVide = dossier.filePath(QStringLiteral("vide.pdf"));
     auto pImprimanteVide = ImprimantePdf(strVide, 1800, 1200);
     ASSERT_TRUE(ImprimeVueSur(*pVue, *pImprimanteVide, QStringLiteral("vide")));
     EXPECT_EQ(NbPagesPdf(strVide), 1);
-    EXPECT_EQ(PagesTexte(strVide).join(QString()).trimmed(), QString());
+    const QString strPageVide = PagesTexte(strVide).join(QString()).simplified();
+    EXPECT_TRUE(strPageVide.endsWith(QStringLiteral("1 / 1")));
+    EXPECT_FALSE(strPageVide.contains(QStringLiteral("LIEU")));
+}
+
+// A text too wide for its cell is drawn narrower, whole, or ends in "…" when
+// even the narrowest face cannot hold it; its ink stays inside the cell.
+TEST_F(RaidViewTest, CutTextsAreNarrowedOrEllipsed)
+{
+    RemplitTroisLieux();
+    doc->ModifieLieu(0)->m_strNom = "Les Contamines-Montjoie";
+    doc->ModifieLieu(2)->m_strNom = "Refuge des Conscrits par le glacier de Tre-la-Tete";
+    const std::vector<QString> lignes = Lignes();
+    EXPECT_TRUE(lignes.at(0).startsWith(QStringLiteral("LIEU|DODO|ALTI"))); // "DODO" narrowed, whole
+    EXPECT_TRUE(lignes.at(3).startsWith(QStringLiteral("Les Contamines-Montjoie|")));
+    EXPECT_TRUE(lignes.at(10).startsWith(QStringLiteral("Refuge des Conscrits")));
+    EXPECT_TRUE(lignes.at(10).section(QLatin1Char('|'), 0, 0).endsWith(QChar(0x2026)));
+    // LIEU's box spans x 30 ... 169: its last 3 pixels inside hold no ink.
+    const QImage image = Image(1, false);
+    for (const int nLigne : {3, 10})
+        for (int y = 10 + nLigne * 20 + 1; y < 10 + nLigne * 20 + 19; ++y)
+            for (int x = 166; x < 169; ++x)
+                EXPECT_EQ(image.pixel(x, y), qRgb(240, 240, 240)) << x << "," << y;
+}
+
+// Scrolled anywhere in a long raid of random days, the rows in sight are
+// found without walking the places above them and drawn as the whole table
+// draws them; the extent is the whole table's.
+TEST_F(RaidViewTest, ScrolledWindowMatchesTheWholeTable)
+{
+    std::mt19937 alea(5);
+    for (int i = 0; i < 300; ++i) {
+        CLieu* p = doc->AjouteLieuLu();
+        p->m_strNom = "Lieu " + std::to_string(i);
+        p->m_nAltitude = 1000 + int(alea() % 2000);
+        p->m_bEtape = alea() % 5 == 0;
+        p->m_fDistance = 1.5f;
+        p->m_strDeplacement = alea() % 9 == 0 ? "Car" : "Ski";
+    }
+    Disposition({2, 1, 17, 3, 6, 10});
+    const int W = 700;
+    pVue->m_nEchelle = 1;
+    pVue->m_nDecalageX = pVue->m_nDecalageY = 0;
+    QSize etendue;
+    {
+        QImage vide(1, 1, QImage::Format_RGB32);
+        QPainter p(&vide);
+        etendue = pVue->DessineRaid(p, QRect(), false);
+    }
+    QImage entiere(W, etendue.height() + 20, QImage::Format_RGB32);
+    entiere.fill(Qt::white);
+    {
+        QPainter p(&entiere);
+        EXPECT_EQ(pVue->DessineRaid(p, entiere.rect(), false), etendue);
+    }
+    for (const int nDecalage : {0, 7, 433, 5000, 9999, etendue.height() - 390}) {
+        SCOPED_TRACE(nDecalage);
+        QImage fenetre(W, 400, QImage::Format_RGB32);
+        fenetre.fill(Qt::white);
+        pVue->m_nDecalageY = nDecalage;
+        {
+            QPainter p(&fenetre);
+            EXPECT_EQ(pVue->DessineRaid(p, fenetre.rect(), false), QSize(etendue.width(), etendue.height() - nDecalage));
+        }
+        EXPECT_EQ(fenetre, entiere.copy(0, nDecalage, W, 400));
+    }
 }
