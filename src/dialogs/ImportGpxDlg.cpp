@@ -1,26 +1,27 @@
 #include "dialogs/ImportGpxDlg.h"
 
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 
 #include <QComboBox>
 
 CImportGpxDlg::CImportGpxDlg(QWidget* pParent) : CDialogue(pParent)
 {
-    SetTitre(QStringLiteral("Importation GPX"));
+    SetTitre(CTr::tr("Importation GPX"));
     SetTailleDU(186, 95);
     // In tab order.
-    AjouteTexte(-1, QStringLiteral(u"Tol\u00e9rance d'altitude"), 12, 13, 80, 8);
+    AjouteTexte(-1, CTr::tr("Tolérance d'altitude"), 12, 13, 80, 8);
     AjouteEdition(IDC_TOLERANCE, 98, 10, 36, 14);
-    AjouteTexte(-1, QStringLiteral("m"), 139, 13, 30, 8);
-    AjouteTexte(-1, QStringLiteral("Pause minimale"), 12, 33, 80, 8);
+    AjouteTexte(-1, CTr::tr("m"), 139, 13, 30, 8);
+    AjouteTexte(-1, CTr::tr("Pause minimale"), 12, 33, 80, 8);
     AjouteEdition(IDC_PAUSE, 98, 30, 36, 14);
-    AjouteTexte(-1, QStringLiteral("min"), 139, 33, 30, 8);
-    AjouteTexte(-1, QStringLiteral(u"Moyen de d\u00e9placement"), 12, 53, 84, 8);
+    AjouteTexte(-1, CTr::tr("min"), 139, 33, 30, 8);
+    AjouteTexte(-1, CTr::tr("Moyen de déplacement"), 12, 53, 84, 8);
     QComboBox* pMoyen = AjouteCombo(IDC_DEPLACEMENT, 98, 50, 60, 60);
     for (const char* sz : GPX_DEPLACEMENTS)
         pMoyen->addItem(QString::fromLatin1(sz));
-    AjouteBouton(IDOK, QStringLiteral("Importer"), 30, 74, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 106, 74, 50, 14);
+    AjouteBouton(IDOK, CTr::tr("Importer"), 30, 74, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Annuler"), 106, 74, 50, 14);
 }
 
 void CImportGpxDlg::DoDataExchange(CDataExchange* pDX)

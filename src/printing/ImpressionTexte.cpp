@@ -9,6 +9,7 @@
 
 #include "platform/Codec.h"
 #include "platform/ImprTravail.h"
+#include "platform/Langue.h"
 
 namespace
 {
@@ -158,7 +159,7 @@ void CImpressionTexte::ImprimePages(CImprContexte& dc, int nPage)
         while (nLigne < m_tabLignes.size()) {
             const CLigneImpression* pLigne = m_tabLignes[nLigne++].get();
             if (!pLigne) {
-                Texte(m_nLigneCourante++, QStringLiteral("Erreur impression !!!!!!!!!!!!"), NOIR);
+                Texte(m_nLigneCourante++, CTr::tr("Erreur impression !!!!!!!!!!!!"), NOIR);
             } else if (pLigne->m_strTexte == PAGE_SUIVANTE) {
                 break;
             } else if (pLigne->m_strTexte.isEmpty()) {

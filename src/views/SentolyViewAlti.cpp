@@ -20,6 +20,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "printing/HardCopie.h"
+#include "platform/Langue.h"
 
 namespace
 {
@@ -691,7 +692,7 @@ void CSentolyViewAlti::mouseReleaseEvent(QMouseEvent* pEvent)
 void CSentolyViewAlti::OnHauteurLegende()
 {
     CSaisieNombreDlg dlg(window());
-    dlg.m_strInvite = QStringLiteral("Hauteur zone noms des lieux ?");
+    dlg.m_strInvite = CTr::tr("Hauteur zone noms des lieux ?");
     dlg.m_nNombre = m_nHauteurNoms;
     if (dlg.DoModal() != IDOK)
         return;

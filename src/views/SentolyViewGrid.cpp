@@ -13,6 +13,7 @@
 #include "platform/GridWidget.h"
 #include "printing/ImpressionTexte.h"
 #include "printing/MiseEnPageDlg.h"
+#include "platform/Langue.h"
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
@@ -345,25 +346,24 @@ QString CSentolyViewGrid::TexteStatut(int nLigne, int nColonne) const
     if (nLigne < 0 || nColonne < 0)
         return {};
     if (nColonne == 0)
-        return QStringLiteral(
-            "Sélection de ligne (clic droit pour un menu contextuel, Ctrl+Espace au clavier)");
+        return CTr::tr("Sélection de ligne (clic droit pour un menu contextuel, Ctrl+Espace au clavier)");
     const CChamp* pChamp = m_pDoc ? m_pDoc->GetChamp(nColonne - 1) : nullptr;
     if (!pChamp)
         return {};
     QString str =
         QStringLiteral(" <%1> : %2").arg(EnQString(pChamp->m_strTitre), EnQString(pChamp->m_strDescription));
     if (m_pDoc->EstFige())
-        str += QStringLiteral(" ---  Données figées");
+        str += CTr::tr(" ---  Données figées");
     else if (nLigne == 0)
         ;
     else if (pChamp->m_nSaisie == SAISIE_TAPEE)
-        str += QStringLiteral(" ---  Taper la valeur");
+        str += CTr::tr(" ---  Taper la valeur");
     else if (pChamp->m_nSaisie == SAISIE_CHOIX)
-        str += QStringLiteral(" ---  Sélectionner la valeur souhaitée");
+        str += CTr::tr(" ---  Sélectionner la valeur souhaitée");
     else if (pChamp->m_nSaisie == SAISIE_BASCULE)
-        str += QStringLiteral(" ---  Taper RETURN pour inverser le champ");
+        str += CTr::tr(" ---  Taper RETURN pour inverser le champ");
     else
-        str += QStringLiteral(" ---  Champ calculé");
+        str += CTr::tr(" ---  Champ calculé");
     return str;
 }
 
@@ -442,8 +442,8 @@ void CSentolyViewGrid::MenuColonne()
     MontreStatut(
         QStringLiteral("<%1> : %2").arg(EnQString(pChamp->m_strTitre), EnQString(pChamp->m_strDescription)));
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Insérer"))->setData(int(ID_COLONNE_INSERER));
-    menu.addAction(QStringLiteral("&Supprimer"))->setData(int(ID_COLONNE_SUPPRIMER));
+    menu.addAction(CTr::tr("&Insérer"))->setData(int(ID_COLONNE_INSERER));
+    menu.addAction(CTr::tr("&Supprimer"))->setData(int(ID_COLONNE_SUPPRIMER));
     MontreMenu(menu);
 }
 
@@ -527,7 +527,7 @@ void CSentolyViewGrid::OnInsereColonne()
 
 void CSentolyViewGrid::RemplitImpression(CImpressionTexte& impression) const
 {
-    impression.SetEntete(QStringLiteral("Données du raid"),
+    impression.SetEntete(CTr::tr("Données du raid"),
                          GetDocument() ? GetDocument()->GetTitle() : QString(), m_nMarge, m_nTailleCaractere,
                          m_bGras);
     auto fnLigne = [this](int nLigne) {

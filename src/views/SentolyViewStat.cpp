@@ -5,6 +5,7 @@
 #include "platform/ListeTabulee.h"
 #include "platform/Plateforme.h"
 #include "printing/ImpressionTexte.h"
+#include "platform/Langue.h"
 
 #include <QVBoxLayout>
 
@@ -65,7 +66,7 @@ QString CSentolyViewStat::Texte() const
 
 void CSentolyViewStat::RemplitImpression(CImpressionTexte& impression) const
 {
-    impression.SetEntete(QStringLiteral("Statistiques du raid"),
+    impression.SetEntete(CTr::tr("Statistiques du raid"),
                          GetDocument() ? GetDocument()->GetTitle() : QString(), -1, -1, false);
     for (const std::string& strLigne : m_tabPage)
         impression.AjouteLigne(CStatistiques::TexteImpression(strLigne), 0, 0);
