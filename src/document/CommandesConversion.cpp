@@ -16,6 +16,8 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/DialoguesFichier.h"
+#include "platform/Langue.h"
+#include "document/MessagesTraduits.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -27,7 +29,7 @@ void ImporteDos(CRaidOuvert& document)
 {
     QString strChemin;
     if (!DialoguesFichier().OuvrirAvecTitre(QApplication::activeWindow(),
-                                            QStringLiteral("Chargement d'une ancienne version MS-DOS"),
+                                            CTr::tr("Chargement d'une ancienne version MS-DOS"),
                                             QString(), strChemin))
         return;
     CSentolyDoc& doc = document.GetDoc();
@@ -36,10 +38,10 @@ void ImporteDos(CRaidOuvert& document)
         doc.UpdateAllViews();
     switch (res.m_eEtat) {
     case EEtatImportDos::EchecOuverture:
-        AfficheErreur(MSG_OUVERTURE_DOS, VersCp1252Remplace(strChemin).c_str());
+        AfficheErreur(TraduitMessageCp1252(MSG_OUVERTURE_DOS).c_str(), VersCp1252Remplace(strChemin).c_str());
         break;
     case EEtatImportDos::VersionIncompatible:
-        AfficheErreur(MSG_VERSION_DOS, res.m_nVersion);
+        AfficheErreur(TraduitMessageCp1252(MSG_VERSION_DOS).c_str(), res.m_nVersion);
         break;
     case EEtatImportDos::EchecLecture:
         AfxMessageBox(QString::fromLatin1(MSG_ECHEC_COMMANDE), MB_OK | MB_ICONEXCLAMATION);
@@ -56,7 +58,7 @@ void ImporteGpx(CSentolyDoc& doc)
 {
     QWidget* pParent = QApplication::activeWindow();
     QString strChemin;
-    if (!DialoguesFichier().Ouvrir(pParent, QStringLiteral("Traces GPX (*.gpx)"), strChemin))
+    if (!DialoguesFichier().Ouvrir(pParent, CTr::tr("Traces GPX (*.gpx)"), strChemin))
         return;
     CImportGpxDlg dlg(pParent);
     if (dlg.DoModal() != IDOK)
@@ -65,11 +67,11 @@ void ImporteGpx(CSentolyDoc& doc)
     if (!res.m_bSucces) {
         std::string strMessage;
         Utf8VersCp1252(res.m_strMessage, strMessage);
-        AfficheErreur("%s", strMessage.c_str());
+        AfficheErreur("%s", TraduitMessageCp1252(strMessage).c_str());
         return;
     }
     if (res.m_bSansAltitude)
-        AfxMessageBox(QString::fromUtf8(MSG_GPX_SANS_ALTITUDE), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(TraduitMessage(QString::fromUtf8(MSG_GPX_SANS_ALTITUDE)), MB_OK | MB_ICONEXCLAMATION);
     doc.UpdateAllViews();
 }
 
@@ -78,7 +80,7 @@ void ExporteTexte(CRaidOuvert& document)
     // The name in bytes, as the raid's own file was opened: it need not be UTF-8.
     const std::string strCheminTxt = CExportTexte::NomFichier(VersCheminNatif(document.GetPathName()));
     const QString strNom = DepuisCheminNatif(strCheminTxt);
-    if (AfxMessageBox(QStringLiteral("Sauvegarde sous forme .txt ?\n%1\n").arg(strNom),
+    if (AfxMessageBox(CTr::tr("Sauvegarde sous forme .txt ?\n%1\n").arg(strNom),
                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
     const std::string strErreur = CExportTexte::Ecrit(strCheminTxt, document.GetDoc());
@@ -128,7 +130,7 @@ void SaisieSuunto(CRaidOuvert& document)
         // A new dialog for each showing, starting from the last altitude.
         CSuuntoAltitudeDlg altitude(QApplication::activeWindow());
         altitude.m_nAltitude = nAltitude;
-        altitude.m_strTitre = QStringLiteral(u"Enregistrement n\u00b0 %1").arg(nEnregistrement);
+        altitude.m_strTitre = CTr::tr("Enregistrement n° %1").arg(nEnregistrement);
         altitude.m_strHorodate = Horodate(t);
         if (altitude.DoModal() != IDOK)
             break;

@@ -14,6 +14,7 @@
 #include "schedule/HoraireTheorique.h"
 #include "schedule/Invite.h"
 #include "schedule/ResetInversion.h"
+#include "document/MessagesTraduits.h"
 
 #include <QApplication>
 
@@ -27,7 +28,7 @@ class CInviteBoite : public IInvite
     EReponseInvite Demande(const std::string& strTexte, EBoutonsInvite eBoutons) override
     {
         const unsigned nBoutons = eBoutons == EBoutonsInvite::OkAnnuler ? MB_OKCANCEL : MB_OK;
-        return AfxMessageBox(DepuisCp1252(strTexte), nBoutons | MB_ICONEXCLAMATION) == IDOK
+        return AfxMessageBox(TraduitMessage(DepuisCp1252(strTexte)), nBoutons | MB_ICONEXCLAMATION) == IDOK
                    ? EReponseInvite::Ok
                    : EReponseInvite::Annuler;
     }

@@ -12,6 +12,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/Profil.h"
+#include "platform/Langue.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -83,9 +84,9 @@ CInstallDlg::CInstallDlg(QWidget* pParent)
     setObjectName(QStringLiteral("InstallDlg"));
     SetTitre(QStringLiteral("Install"));
     SetTailleDU(330, 246);
-    AjouteBouton(IDC_INSTALLER, QStringLiteral("Installer"), 136, 145, 103, 14);
-    AjouteBouton(IDC_DESINSTALLER, QStringLiteral("Désinstaller"), 136, 166, 103, 14);
-    AjouteBouton(IDC_QUITTER, QStringLiteral("Quitter"), 136, 187, 103, 14);
+    AjouteBouton(IDC_INSTALLER, CTr::tr("Installer"), 136, 145, 103, 14);
+    AjouteBouton(IDC_DESINSTALLER, CTr::tr("Désinstaller"), 136, 166, 103, 14);
+    AjouteBouton(IDC_QUITTER, CTr::tr("Quitter"), 136, 187, 103, 14);
     connect(Bouton(IDC_INSTALLER), &QPushButton::clicked, this, &CInstallDlg::OnInstaller);
     connect(Bouton(IDC_DESINSTALLER), &QPushButton::clicked, this, &CInstallDlg::OnDesinstaller);
     connect(Bouton(IDC_QUITTER), &QPushButton::clicked, this, &CInstallDlg::OnQuitter);
@@ -122,8 +123,8 @@ QString CInstallDlg::RepertoireSource(const QString& strTravail, const QString& 
 
 QString CInstallDlg::TextePanneau(const QString& strVersion, const QString& strRepertoire)
 {
-    return QStringLiteral("\nVersion actuelle : ") + strVersion + QStringLiteral("\nRépertoire : ") +
-           strRepertoire + QStringLiteral("\nVersion disponnible : ") +
+    return CTr::tr("\nVersion actuelle : ") + strVersion + CTr::tr("\nRépertoire : ") +
+           strRepertoire + CTr::tr("\nVersion disponnible : ") +
            QString::asprintf("%d.%d", VERSION_MAJEURE, VERSION_MINEURE);
 }
 
@@ -136,7 +137,7 @@ bool CInstallDlg::OnInitDialog()
     const bool bPerime =
         m_strRepertoire.isEmpty() ? m_strVersionInstallee != AUCUNE : !EstRepertoire(Chemin(m_strRepertoire));
     if (bPerime) {
-        AfficheErreur(C(QStringLiteral("La version %s n'est plus accessible par l'installateur.\n\n"
+        AfficheErreur(C(CTr::tr("La version %s n'est plus accessible par l'installateur.\n\n"
                                        "Vous devrez la désinstaller à la main !"))
                           .c_str(),
                       C(m_strVersionInstallee).c_str());
@@ -153,7 +154,7 @@ bool CInstallDlg::OnInitDialog()
     }
     Bouton(IDC_DESINSTALLER)->setEnabled(true);
     if (m_strVersionInstallee != m_strVersionDisponible)
-        Bouton(IDC_INSTALLER)->setText(QStringLiteral("Mise à jour"));
+        Bouton(IDC_INSTALLER)->setText(CTr::tr("Mise à jour"));
     return true;
 }
 
@@ -190,7 +191,7 @@ void CInstallDlg::OnInstaller()
 {
     if (m_strVersionInstallee != AUCUNE) {
         if (DemandeConfirmation("Sentoly",
-                                "Remplacement de votre version %s\n Par la version %s\n\n Confirmer ?\n",
+                                C(CTr::tr("Remplacement de votre version %s\n Par la version %s\n\n Confirmer ?\n")).c_str(),
                                 C(m_strVersionInstallee).c_str(), C(m_strVersionDisponible).c_str()))
             Installe(m_strRepertoire);
         return;
@@ -202,8 +203,8 @@ void CInstallDlg::OnInstaller()
             return;
         const QString strRepertoire = Normalise(dlgRepertoire.m_strRepertoire);
         CConfirmationDlg dlgConfirmation(this);
-        dlgConfirmation.m_strTexte = QStringLiteral("Installation de Sentoly ") + m_strVersionDisponible +
-                                     QStringLiteral("\n\n   Répertoire : ") + strRepertoire;
+        dlgConfirmation.m_strTexte = CTr::tr("Installation de Sentoly ") + m_strVersionDisponible +
+                                     CTr::tr("\n\n   Répertoire : ") + strRepertoire;
         if (dlgConfirmation.DoModal() != IDOK)
             return;
         if (dlgConfirmation.m_bInstall) {
@@ -217,40 +218,40 @@ void CInstallDlg::Installe(const QString& strRepertoire)
 {
     OuvreProgression();
     const QString strPrefixe =
-        QStringLiteral("Installation ") + m_strVersionDisponible + QStringLiteral(" en cours : ");
+        CTr::tr("Installation ") + m_strVersionDisponible + CTr::tr(" en cours : ");
     m_pProgression->SetTexte(strPrefixe);
     Pause();
     m_pProgression->SetPosition(1);
-    m_pProgression->SetTexte(strPrefixe + QStringLiteral("Création répertoire installation"));
+    m_pProgression->SetTexte(strPrefixe + CTr::tr("Création répertoire installation"));
     m_pProgression->SetPosition(10);
     const std::string strCible = Chemin(strRepertoire);
     if (!CreeChemin(strCible)) {
         AfficheErreur(
-            C(QStringLiteral("Pb d'installation :\nLe répertoire\n   %s\nne peut pas etre créé.\n")).c_str(),
+            C(CTr::tr("Pb d'installation :\nLe répertoire\n   %s\nne peut pas etre créé.\n")).c_str(),
             C(strRepertoire).c_str());
         FermeProgression();
         return;
     }
     const std::string strSource = Chemin(m_strSource);
-    m_pProgression->SetTexte(strPrefixe + QStringLiteral("Copy des éxecutables ..."));
+    m_pProgression->SetTexte(strPrefixe + CTr::tr("Copy des éxecutables ..."));
     m_pProgression->SetPosition(20);
     CopieFichier(strSource + "/Sentoly", strCible + "/Sentoly");
     m_pProgression->SetPosition(27);
     CopieFichier(strSource + "/Install", strCible + "/Install");
     m_pProgression->SetPosition(34);
     CopieFichier(strSource + "/Sentoly.hlp", strCible + "/Sentoly.hlp");
-    m_pProgression->SetTexte(strPrefixe + QStringLiteral("Copy des exemples ..."));
+    m_pProgression->SetTexte(strPrefixe + CTr::tr("Copy des exemples ..."));
     m_pProgression->SetPosition(70);
     CopieRepertoire(strSource, strCible + "/Exemples", "*.sen", true, nullptr, nullptr);
     InstalleBureau(strRepertoire);
     m_strRepertoire = strRepertoire;
-    m_pProgression->SetTexte(QStringLiteral("Installation ") + m_strVersionDisponible +
-                             QStringLiteral(" terminée."));
+    m_pProgression->SetTexte(CTr::tr("Installation ") + m_strVersionDisponible +
+                             CTr::tr(" terminée."));
     m_pProgression->SetPosition(100);
     m_strVersionInstallee = m_strVersionDisponible;
     Enregistre();
     Pause();
-    AfficheInfo("Installation Sentoly", "  La version %s est install\xe9.  ",
+    AfficheInfo(C(CTr::tr("Installation Sentoly")).c_str(), C(CTr::tr("  La version %s est installé.  ")).c_str(),
                 C(m_strVersionDisponible).c_str());
     Bouton(IDC_INSTALLER)->hide();
     Bouton(IDC_DESINSTALLER)->setEnabled(true);
@@ -259,49 +260,49 @@ void CInstallDlg::Installe(const QString& strRepertoire)
 
 void CInstallDlg::OnDesinstaller()
 {
-    const char* szRefus = nullptr;
+    QString strRefus;
     switch (RefusDesinstallation(m_strRepertoire)) {
     case ERefusDesinstallation::Racine:
-        szRefus = "est la racine du syst\xe8me de fichiers.";
+        strRefus = CTr::tr("est la racine du système de fichiers.");
         break;
     case ERefusDesinstallation::Personnel:
-        szRefus = "est ou contient votre r\xe9pertoire personnel.";
+        strRefus = CTr::tr("est ou contient votre répertoire personnel.");
         break;
     case ERefusDesinstallation::SansProgramme:
-        szRefus = "ne contient pas le programme Sentoly.";
+        strRefus = CTr::tr("ne contient pas le programme Sentoly.");
         break;
     case ERefusDesinstallation::Aucun:
         break;
     }
-    if (szRefus) {
-        AfficheErreur(C(QStringLiteral("Désinstallation refusée :\nLe répertoire\n   %s\n%s\n\n"
+    if (!strRefus.isEmpty()) {
+        AfficheErreur(C(CTr::tr("Désinstallation refusée :\nLe répertoire\n   %s\n%s\n\n"
                                        "Rien n'a été supprimé."))
                           .c_str(),
-                      C(m_strRepertoire).c_str(), szRefus);
+                      C(m_strRepertoire).c_str(), C(strRefus).c_str());
         return;
     }
     if (!DemandeConfirmation(
             "Sentoly",
-            C(QStringLiteral("Confirmer la désinstallation de votre logiciel\n\n Sentoly %s\n\n"
+            C(CTr::tr("Confirmer la désinstallation de votre logiciel\n\n Sentoly %s\n\n"
                              "Rq : le répertoire %s va etre entièrement détruit."))
                 .c_str(),
             C(m_strVersionInstallee).c_str(), C(m_strRepertoire).c_str()))
         return;
     OuvreProgression();
-    const QString strPrefixe = QStringLiteral("Désinstallation Sentoly en cours : ");
+    const QString strPrefixe = CTr::tr("Désinstallation Sentoly en cours : ");
     m_pProgression->SetTexte(strPrefixe);
     m_pProgression->SetPosition(10);
-    m_pProgression->SetTexte(strPrefixe + QStringLiteral("Suppression des répertoires"));
+    m_pProgression->SetTexte(strPrefixe + CTr::tr("Suppression des répertoires"));
     m_pProgression->SetPosition(30);
     DesinstalleBureau(m_strRepertoire);
     DetruitRepertoire(Chemin(m_strRepertoire), true);
-    m_pProgression->SetTexte(QStringLiteral("Désinstallation Sentoly terminée."));
+    m_pProgression->SetTexte(CTr::tr("Désinstallation Sentoly terminée."));
     m_pProgression->SetPosition(100);
     m_strVersionInstallee = AUCUNE;
     m_strRepertoire.clear();
     Enregistre();
     Pause();
-    AfficheInfo(C(QStringLiteral("Désinstallation Sentoly")).c_str(), "  Sentoly est d\xe9sinstall\xe9.  ");
+    AfficheInfo(C(CTr::tr("Désinstallation Sentoly")).c_str(), "%s", C(CTr::tr("  Sentoly est désinstallé.  ")).c_str());
     FermeProgression();
     Bouton(IDC_DESINSTALLER)->setEnabled(false);
     if (!m_strVersionDisponible.isEmpty())
@@ -313,8 +314,7 @@ void CInstallDlg::OnQuitter()
     if (!m_strVersionDisponible.isEmpty() && m_strVersionDisponible != m_strVersionInstallee &&
         !DemandeConfirmation(
             "Sentoly",
-            C(QStringLiteral(
-                  "Vous n'avez pas installé Sentoly %s,\n\nConfirmer l'abandon de l'installation ?\n"))
+            C(CTr::tr("Vous n'avez pas installé Sentoly %s,\n\nConfirmer l'abandon de l'installation ?\n"))
                 .c_str(),
             C(m_strVersionDisponible).c_str()))
         return;
@@ -345,7 +345,7 @@ void CInstallDlg::paintEvent(QPaintEvent*)
     dc.setPen(QPen(Qt::black, 0));
     // A directory too long for the panel loses its middle rather than its end.
     const QFontMetrics fm(font());
-    const int nLibre = 390 - 105 - 5 - fm.horizontalAdvance(QStringLiteral("Répertoire : "));
+    const int nLibre = 390 - 105 - 5 - fm.horizontalAdvance(CTr::tr("Répertoire : "));
     const QString strRepertoire = fm.elidedText(m_strRepertoire, Qt::ElideMiddle, nLibre);
     DessineCadreTexte(dc, TextePanneau(m_strVersionInstallee, strRepertoire), 100, 135, 390, 214, Qt::black,
                       QColor(100, 219, 253), true, false);
@@ -355,6 +355,6 @@ void CInstallDlg::contextMenuEvent(QContextMenuEvent* pEvent)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("MenuFenetre"));
-    menu.addAction(QStringLiteral("&A propos de Install..."), this, &CInstallDlg::OnAPropos);
+    menu.addAction(CTr::tr("&A propos de Install..."), this, &CInstallDlg::OnAPropos);
     menu.exec(pEvent->globalPos());
 }

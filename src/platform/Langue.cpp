@@ -77,7 +77,8 @@ bool InstalleLangue(ELangue langue)
         QLocale::setDefault(QLocale::system());
     if (langue == ELangue::Anglais)
         return Installe(s_pProgramme, QStringLiteral("sentoly_en"), QStringLiteral(":/i18n"));
-    return Installe(s_pQt, QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const bool bQt = Installe(s_pQt, QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return Installe(s_pProgramme, QStringLiteral("sentoly_fr"), QStringLiteral(":/i18n")) && bQt;
 }
 
 ELangue LangueCourante()

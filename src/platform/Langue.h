@@ -11,6 +11,14 @@ class CTr
     Q_DECLARE_TR_FUNCTIONS(Sentoly)
 };
 
+// The few texts of the application framework itself (file dialog titles, the
+// save question, the idle status text): English in the sources, as the
+// framework has them, and French from the French catalogue.
+class CTrCadre
+{
+    Q_DECLARE_TR_FUNCTIONS(Cadre)
+};
+
 enum class ELangue { Francais, Anglais };
 
 // The language the user's environment asks for: the first of LANGUAGE,
@@ -21,7 +29,8 @@ ELangue LangueDesVariables(const char* szLanguage, const char* szLcAll, const ch
 ELangue LangueEnvironnement();
 
 // Installs the translators for the language (removing those of a previous
-// call) and makes dates follow it. Returns false when a catalogue could not
+// call): English, the program's English catalogue; French, Qt's French
+// catalogue and the framework's French texts. Dates follow the language. Returns false when a catalogue could not
 // be loaded (the texts then stay as written).
 bool InstalleLangue(ELangue langue);
 ELangue LangueCourante();

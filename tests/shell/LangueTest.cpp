@@ -1,0 +1,307 @@
+// The application in French and in English: its own texts, Qt's dialogs and
+// buttons, and a check that no visible text is left without its English.
+#include "shell/AboutDlg.h"
+#include "shell/SentolyApp.h"
+
+#include "dialogs/ChampDlg.h"
+#include "dialogs/FormatDlg.h"
+#include "dialogs/HoraireLineaireDlg.h"
+#include "dialogs/HoraireVitessesDlg.h"
+#include "dialogs/ImportGpxDlg.h"
+#include "dialogs/InsertionChampDlg.h"
+#include "dialogs/LieuDlg.h"
+#include "dialogs/LieuSimplifieDlg.h"
+#include "dialogs/SaisieNombreDlg.h"
+#include "dialogs/SuuntoAltitudeDlg.h"
+#include "dialogs/SuuntoParametresDlg.h"
+#include "document/IdCommandes.h"
+#include "platform/Document.h"
+#include "platform/FramePrincipal.h"
+#include "platform/IdStandard.h"
+#include "platform/Langue.h"
+#include "platform/TableCommandes.h"
+#include "printing/MiseEnPageDlg.h"
+
+#include "../support/CatalogueTs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+
+void Purge()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The application started in one language, closed (without questions) at
+// the end; the language goes back to French.
+class CApplicationEn
+{
+  public:
+    explicit CApplicationEn(ELangue langue)
+    {
+        QFile::remove(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Sentoly"),
+                                QStringLiteral("SENTOLY Windows Application"))
+                          .fileName());
+        InstalleLangue(langue);
+        m_app = std::make_unique<CSentolyApp>(QStringList());
+        m_bDemarre = m_app->InitInstance();
+    }
+    ~CApplicationEn()
+    {
+        for (CDocument* p : m_app->Documents())
+            p->SetModifiedFlag(false);
+        m_app->CloseAllDocuments();
+        m_app->ExitInstance();
+        m_app.reset();
+        Purge();
+        InstalleLangue(ELangue::Francais);
+    }
+    CFramePrincipal* Frame() const { return m_app->GetMainWnd(); }
+    bool Commande(int nId)
+    {
+        const bool b = Frame()->ExecuteCommande(nId);
+        Purge();
+        return b;
+    }
+    std::unique_ptr<CSentolyApp> m_app;
+    bool m_bDemarre = false;
+};
+
+// Menu texts in order, submenus after their title, one level indented.
+QStringList Menus(const QList<QAction*>& tab, int nRetrait = 0)
+{
+    QStringList tabTextes;
+    for (QAction* p : tab) {
+        if (p->isSeparator())
+            continue;
+        tabTextes.append(QString(nRetrait, u' ') + p->text());
+        if (p->menu()) {
+            emit p->menu()->aboutToShow();
+            tabTextes += Menus(p->menu()->actions(), nRetrait + 2);
+        }
+    }
+    return tabTextes;
+}
+
+// Every window kind's menus and every command's status text and tool tip.
+QStringList TextesApplication(ELangue langue)
+{
+    CApplicationEn app(langue);
+    EXPECT_TRUE(app.m_bDemarre);
+    QStringList tab;
+    for (int nCommande : {int(ID_PRESENTATION_DONNEES), int(ID_PRESENTATION_ALTIGRAPH),
+                          int(ID_PRESENTATION_STATISTIQUES), int(ID_PRESENTATION_RAID), 0}) {
+        if (nCommande)
+            EXPECT_TRUE(app.Commande(nCommande)) << nCommande;
+        else
+            while (app.Frame()->GetActiveDocument() && app.Commande(ID_FILE_CLOSE)) {
+            }
+        tab += Menus(app.Frame()->menuBar()->actions());
+    }
+    // A command's string is one text: status, then the tool tip.
+    for (const auto& [nId, cmd] : CTableCommandes::Instance().Commandes())
+        tab.append(cmd.m_strInfoBulle.isEmpty() ? cmd.m_strStatut : cmd.m_strStatut + u'\n' + cmd.m_strInfoBulle);
+    tab.append(app.Frame()->Message());
+    return tab;
+}
+
+// Title, labels, buttons and frames of a dialog as built.
+QStringList TextesDialogue(QWidget* pDialogue)
+{
+    QStringList tab{pDialogue->windowTitle()};
+    for (QWidget* p : pDialogue->findChildren<QWidget*>()) {
+        if (auto* pTexte = qobject_cast<QLabel*>(p))
+            tab.append(pTexte->text());
+        else if (auto* pBouton = qobject_cast<QAbstractButton*>(p))
+            tab.append(pBouton->text());
+        else if (auto* pCadre = qobject_cast<QGroupBox*>(p))
+            tab.append(pCadre->title());
+    }
+    return tab;
+}
+
+const QList<std::function<QStringList()>>& Dialogues()
+{
+    static const QList<std::function<QStringList()>> s_tab{
+        [] { CChampDlg d; return TextesDialogue(&d); },
+        [] { CFormatDlg d; return TextesDialogue(&d); },
+        [] { CHoraireLineaireDlg d; return TextesDialogue(&d); },
+        [] { CHoraireVitessesDlg d; return TextesDialogue(&d); },
+        [] { CImportGpxDlg d; return TextesDialogue(&d); },
+        [] { CInsertionChampDlg d; return TextesDialogue(&d); },
+        [] { CLieuDlg d; return TextesDialogue(&d); },
+        [] { CLieuSimplifieDlg d; return TextesDialogue(&d); },
+        [] { CSaisieNombreDlg d; return TextesDialogue(&d); },
+        [] { CSuuntoAltitudeDlg d; return TextesDialogue(&d); },
+        [] { CSuuntoParametresDlg d; return TextesDialogue(&d); },
+        [] { CMiseEnPageDlg d; return TextesDialogue(&d); },
+        [] { CAboutDlg d; return TextesDialogue(&d); },
+    };
+    return s_tab;
+}
+
+QStringList TextesDialogues(ELangue langue)
+{
+    InstalleLangue(langue);
+    QStringList tab;
+    for (const auto& fn : Dialogues())
+        tab += fn();
+    InstalleLangue(ELangue::Francais);
+    return tab;
+}
+
+// A text the English catalogue keeps as it is ("OK", "km/h", "SENTOLY
+// Version %1.%2" with its values).
+bool IdentiqueEnAnglais(const QString& str)
+{
+    static const QList<QRegularExpression> s_tabIdentiques = [] {
+        QList<QRegularExpression> tab;
+        for (const SEntree& e : LitCatalogue(QStringLiteral(SENTOLY_SOURCE_DIR "/resources/i18n/sentoly_en.ts")))
+            if (e.m_bFinie && e.m_strTraduction == e.m_strSource)
+                tab.append(QRegularExpression(QRegularExpression::anchoredPattern(
+                    QRegularExpression::escape(e.m_strSource.trimmed()).replace(QRegularExpression(QStringLiteral("\\\\?%[0-9]")),
+                                                                                QStringLiteral(".+")))));
+        return tab;
+    }();
+    for (const QRegularExpression& motif : s_tabIdentiques)
+        if (motif.match(str.trimmed()).hasMatch())
+            return true;
+    return false;
+}
+
+// Texts shown the same in both languages that the catalogue does not keep
+// on purpose: they did not go through the translation.
+QStringList SansAnglais(const QStringList& tabFrancais, const QStringList& tabAnglais)
+{
+    EXPECT_EQ(tabFrancais.size(), tabAnglais.size());
+    static const QRegularExpression s_lettre(QStringLiteral("[A-Za-z]"));
+    // Numbered lists (windows, recent files) show names, not texts.
+    static const QRegularExpression s_liste(QStringLiteral("^ *&[0-9] "));
+    QStringList tab;
+    for (qsizetype i = 0; i < std::min(tabFrancais.size(), tabAnglais.size()); ++i) {
+        const QString& str = tabAnglais[i];
+        if (str == tabFrancais[i] && str.contains(s_lettre) && !str.contains(s_liste) &&
+            !IdentiqueEnAnglais(str.trimmed()) && !tab.contains(str))
+            tab.append(str);
+    }
+    return tab;
+}
+
+} // namespace
+
+// Menus, status texts, tool tips and dialogs: in English, nothing stays as
+// the French shows it unless the catalogue keeps it so.
+TEST(English, NoVisibleTextWithoutItsEnglish)
+{
+    const QStringList tabMenus = SansAnglais(TextesApplication(ELangue::Francais), TextesApplication(ELangue::Anglais));
+    EXPECT_TRUE(tabMenus.isEmpty()) << "menus and status texts: " << tabMenus.join(QStringLiteral(" | ")).toStdString();
+    const QStringList tabDialogues =
+        SansAnglais(TextesDialogues(ELangue::Francais), TextesDialogues(ELangue::Anglais));
+    EXPECT_TRUE(tabDialogues.isEmpty()) << "dialogs: " << tabDialogues.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The data window's menu bar and its "File" menu, in English.
+TEST(English, DataWindowMenus)
+{
+    CApplicationEn app(ELangue::Anglais);
+    ASSERT_TRUE(app.m_bDemarre);
+    EXPECT_EQ(app.Frame()->MenuCourant(), int(IDR_SENTOLTYPE));
+    QStringList tabBarre;
+    for (QAction* p : app.Frame()->menuBar()->actions())
+        tabBarre.append(p->text());
+    EXPECT_EQ(tabBarre.join(u'|'), QStringLiteral("&File|&Edit|&View|&Data|&Window|&?"));
+    const QStringList tabFichier = Menus(app.Frame()->menuBar()->actions().front()->menu()->actions());
+    EXPECT_EQ(tabFichier.join(u'\n'), QStringLiteral("&New ...\tCtrl+N\n"
+                                                      "&Open...\tCtrl+O\n"
+                                                      "&Close\n"
+                                                      "&Save\tShift+F12\n"
+                                                      "Save &As ...\tF12\n"
+                                                      "Conversions ...\n"
+                                                      "  Load an MS-DOS version\n"
+                                                      "  Import a GPX track...\n"
+                                                      "  &Save as .txt\n"
+                                                      "&Print...\tCtrl+I\n"
+                                                      "Print Pre&view\n"
+                                                      "Page Set&up\n"
+                                                      "P&rint Setup...\n"
+                                                      "Recent File\n"
+                                                      "E&xit"));
+    EXPECT_EQ(app.Frame()->Message(), QStringLiteral("Ready"));
+    EXPECT_EQ(CTableCommandes::Instance().InfoBulle(ID_EDITION_AJOUT_FIN), QStringLiteral("Add place at end"));
+}
+
+namespace
+{
+
+struct SBoite {
+    QString m_strTitre, m_strTexte;
+    QStringList m_tabBoutons;
+};
+
+// The next modal window as shown, then closed with Escape.
+void LitProchaineFenetreModale(SBoite& boite)
+{
+    QTimer::singleShot(0, [&boite] {
+        QWidget* p = QApplication::activeModalWidget();
+        ASSERT_NE(p, nullptr);
+        boite.m_strTitre = p->windowTitle();
+        if (auto* pBoite = qobject_cast<QMessageBox*>(p))
+            boite.m_strTexte = pBoite->text();
+        for (QAbstractButton* pBouton : p->findChildren<QAbstractButton*>())
+            if (!pBouton->text().isEmpty())
+                boite.m_tabBoutons.append(pBouton->text().remove(u'&'));
+        boite.m_tabBoutons.sort();
+        qobject_cast<QDialog*>(p)->reject();
+    });
+}
+
+} // namespace
+
+// Closing a modified raid asks in the interface's language, with Qt's
+// buttons in that language too; so does the save dialog.
+TEST(Languages, SaveQuestionAndSaveDialog)
+{
+    const struct {
+        ELangue langue;
+        const char16_t *szQuestion, *szTitreEnregistrer;
+        QStringList tabBoutons;
+        const char16_t* szBoutonDialogue;
+    } tabCas[] = {
+        {ELangue::Francais, u"Enregistrer les modifications de Sentol1 ?", u"Enregistrer sous",
+         {QStringLiteral("Annuler"), QStringLiteral("Non"), QStringLiteral("Oui")}, u"Annuler"},
+        {ELangue::Anglais, u"Save changes to Sentol1?", u"Save As",
+         {QStringLiteral("Cancel"), QStringLiteral("No"), QStringLiteral("Yes")}, u"Cancel"},
+    };
+    for (const auto& cas : tabCas) {
+        CApplicationEn app(cas.langue);
+        ASSERT_TRUE(app.m_bDemarre);
+        app.Frame()->GetActiveDocument()->SetModifiedFlag(true);
+        SBoite question;
+        LitProchaineFenetreModale(question);
+        app.Commande(ID_FILE_CLOSE); // Escape answers Cancel: the raid stays
+        EXPECT_EQ(question.m_strTexte, QString::fromUtf16(cas.szQuestion));
+        EXPECT_EQ(question.m_tabBoutons, cas.tabBoutons);
+
+        SBoite enregistrer;
+        LitProchaineFenetreModale(enregistrer);
+        app.Commande(ID_FILE_SAVE_AS);
+        EXPECT_EQ(enregistrer.m_strTitre, QString::fromUtf16(cas.szTitreEnregistrer));
+        EXPECT_TRUE(enregistrer.m_tabBoutons.contains(QString::fromUtf16(cas.szBoutonDialogue)))
+            << enregistrer.m_tabBoutons.join(u'|').toStdString();
+    }
+}
