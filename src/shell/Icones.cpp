@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 namespace
 {
@@ -27,6 +28,23 @@ QPixmap Montagne(int nTaille, QColor ciel)
 
 } // namespace
 
+void AjouteRenduSvg(QIcon& icone, const QString& strSvg, QSize taille)
+{
+    QSvgRenderer rendu(strSvg);
+    if (!rendu.isValid())
+        return;
+    for (int nRapport : {2, 3, 4}) {
+        QPixmap pix(taille * nRapport);
+        pix.fill(Qt::transparent);
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        rendu.render(&p);
+        p.end();
+        pix.setDevicePixelRatio(nRapport);
+        icone.addPixmap(pix);
+    }
+}
+
 QIcon IconeApplication()
 {
     return QIcon(Montagne(32, QColor(120, 180, 230)));
@@ -47,8 +65,15 @@ QIcon IconeBouton(int nId)
     // The button images are compiled in, so a copied program still has them.
     Q_INIT_RESOURCE(Boutons);
     const QString strNom = QStringLiteral(":/boutons/%1.png").arg(nId);
-    if (QFile::exists(strNom))
-        return QIcon(strNom);
+    if (QFile::exists(strNom)) {
+        // The pixel drawing at its own size; a drawing in lines, where there
+        // is one, at the higher pixel ratios of HiDPI screens.
+        QIcon icone(strNom);
+        const QString strSvg = QStringLiteral(":/boutons/%1.svg").arg(nId);
+        if (QFile::exists(strSvg))
+            AjouteRenduSvg(icone, strSvg, QPixmap(strNom).size());
+        return icone;
+    }
     // Plain button: the first letter of the tool tip on a grey tile.
     QPixmap pix(16, 15);
     pix.fill(Qt::transparent);
