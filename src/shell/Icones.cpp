@@ -1,12 +1,12 @@
 #include "Icones.h"
 
+#include "platform/RenduSvg.h"
 #include "platform/TableCommandes.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace
 {
@@ -30,18 +30,11 @@ QPixmap Montagne(int nTaille, QColor ciel)
 
 void AjouteRenduSvg(QIcon& icone, const QString& strSvg, QSize taille)
 {
-    QSvgRenderer rendu(strSvg);
-    if (!rendu.isValid())
-        return;
     for (int nRapport : {2, 3, 4}) {
-        QPixmap pix(taille * nRapport);
-        pix.fill(Qt::transparent);
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        rendu.render(&p);
-        p.end();
-        pix.setDevicePixelRatio(nRapport);
-        icone.addPixmap(pix);
+        const QImage image = RenduSvg(strSvg, taille, nRapport);
+        if (image.isNull())
+            return;
+        icone.addPixmap(QPixmap::fromImage(image));
     }
 }
 

@@ -256,10 +256,14 @@ void CSentolyViewRaid::CaseBitmap(const QImage& bitmap, int w)
                     i = nFin;
                 }
             }
-        } else if (s == 1) {
-            p.drawImage(xa - bw / 2, y, bitmap);
         } else {
-            p.drawImage(QRect(xa, y, s * bw, s * bh), bitmap);
+            // On a HiDPI screen, the icon's drawing in lines at the pixels it covers.
+            const qreal rEcran = p.device()->devicePixelRatioF();
+            const QImage& image = IconePourRapport(bitmap, rEcran > 1 ? rEcran * s : 1.0);
+            if (s == 1)
+                p.drawImage(QRect(xa - bw / 2, y, bw, bh), image);
+            else
+                p.drawImage(QRect(xa, y, s * bw, s * bh), image);
         }
     }
     m_nColonne += w;
