@@ -1450,5 +1450,101 @@ Leave without installing?
         <source>SENTOLY  Version %1.%2</source>
         <translation>SENTOLY  Version %1.%2</translation>
     </message>
+    <message>
+        <source>GENERAUX</source>
+        <translation>GENERAL</translation>
+    </message>
+    <message>
+        <source>Nb Lieux</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>%d Lieux</source>
+        <translation>%d places</translation>
+    </message>
+    <message>
+        <source>Nb Jour</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>%d jours</source>
+        <translation>%d days</translation>
+    </message>
+    <message>
+        <source>RAID</source>
+        <translation>RAID</translation>
+    </message>
+    <message>
+        <source>Moyennes</source>
+        <translation>Means</translation>
+    </message>
+    <message>
+        <source>Etape %d</source>
+        <translation>Stage %d</translation>
+    </message>
+    <message>
+        <source>Horaire total</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Horaire hors pause</source>
+        <translation>Time without pauses</translation>
+    </message>
+    <message>
+        <source>Horaire pause</source>
+        <translation>Pause time</translation>
+    </message>
+    <message>
+        <source>Deni montée</source>
+        <translation>Height climbed</translation>
+    </message>
+    <message>
+        <source>Horaire montee</source>
+        <translation>Climbing time</translation>
+    </message>
+    <message>
+        <source>Vit. montée</source>
+        <translation>Climbing speed</translation>
+    </message>
+    <message>
+        <source>Deni descente</source>
+        <translation>Height descended</translation>
+    </message>
+    <message>
+        <source>Horaire descente</source>
+        <translation>Descending time</translation>
+    </message>
+    <message>
+        <source>Horaire transport</source>
+        <translation>Transport time</translation>
+    </message>
+    <message>
+        <source>MOYENNES PAR JOUR</source>
+        <translation>MEANS PER DAY</translation>
+    </message>
+    <message>
+        <source>%d m/jour</source>
+        <translation>%d m/day</translation>
+    </message>
+    <message>
+        <source>%5.1f km/jour</source>
+        <translation>%5.1f km/day</translation>
+    </message>
+    <message>
+        <source>ETAPES MAXIMALES</source>
+        <translation>LONGEST STAGES</translation>
+    </message>
+    <message>
+        <source>ETAPES MINIMALES</source>
+        <translation>SHORTEST STAGES</translation>
+    </message>
+    <message>
+        <source>Denivellée montée</source>
+        <translation>Height climbed</translation>
+    </message>
+    <message>
+        <source>Denivellée descente</source>
+        <translation>Height descended</translation>
+    </message>
 </context>
 </TS>

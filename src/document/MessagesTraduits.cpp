@@ -39,6 +39,35 @@ const char* const s_tabLignes[] = {
     QT_TRANSLATE_NOOP("Sentoly", "Reset des temps"),
     QT_TRANSLATE_NOOP("Sentoly", "Inversion du raid ?"),
     QT_TRANSLATE_NOOP("Sentoly", "(avec reset des temps)"),
+    // Cells of the statistics page
+    QT_TRANSLATE_NOOP("Sentoly", "GENERAUX"),
+    QT_TRANSLATE_NOOP("Sentoly", "Nb Lieux"),
+    QT_TRANSLATE_NOOP("Sentoly", "%d Lieux"),
+    QT_TRANSLATE_NOOP("Sentoly", "Nb Jour"),
+    QT_TRANSLATE_NOOP("Sentoly", "%d jours"),
+    QT_TRANSLATE_NOOP("Sentoly", "RAID"),
+    QT_TRANSLATE_NOOP("Sentoly", "Moyennes"),
+    QT_TRANSLATE_NOOP("Sentoly", "Etape %d"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire total"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire hors pause"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire pause"),
+    QT_TRANSLATE_NOOP("Sentoly", "Deni montée"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire montee"),
+    QT_TRANSLATE_NOOP("Sentoly", "Vit. montée"),
+    QT_TRANSLATE_NOOP("Sentoly", "Deni descente"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire descente"),
+    QT_TRANSLATE_NOOP("Sentoly", "Distance"),
+    QT_TRANSLATE_NOOP("Sentoly", "Vitesse linéaire"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire transport"),
+    QT_TRANSLATE_NOOP("Sentoly", "MOYENNES PAR JOUR"),
+    QT_TRANSLATE_NOOP("Sentoly", "%d m/jour"),
+    QT_TRANSLATE_NOOP("Sentoly", "%5.1f km/jour"),
+    QT_TRANSLATE_NOOP("Sentoly", "ETAPES MAXIMALES"),
+    QT_TRANSLATE_NOOP("Sentoly", "ETAPES MINIMALES"),
+    QT_TRANSLATE_NOOP("Sentoly", "Altitude"),
+    QT_TRANSLATE_NOOP("Sentoly", "Denivellée montée"),
+    QT_TRANSLATE_NOOP("Sentoly", "Denivellée descente"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire"),
 };
 
 const QRegularExpression& Conversion()
@@ -114,4 +143,12 @@ QString TraduitMessage(const QString& strMessage)
 std::string TraduitMessageCp1252(const std::string& strMessage)
 {
     return VersCp1252Remplace(TraduitMessage(DepuisCp1252(strMessage)));
+}
+
+QString TraduitCellules(const QString& strLigne)
+{
+    QStringList tab = strLigne.split(u'\t');
+    for (QString& str : tab)
+        str = TraduitLigne(str);
+    return tab.join(u'\t');
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Messages that the plain C++ layers (files, schedule) hand to the interface,
-// in the interface's language. They come already formatted, in French.
+// Messages and pages that the plain C++ layers (files, schedule, model) hand
+// to the interface, in the interface's language. They come already
+// formatted, in French; sentoly-cli keeps them as they are.
 #include <QString>
 #include <string>
 
@@ -10,3 +11,5 @@
 QString TraduitMessage(const QString& strMessage);
 // The same for Windows-1252 bytes (a printf format or a formatted text).
 std::string TraduitMessageCp1252(const std::string& strMessage);
+// A line of the statistics page, cell by cell (cells are tab-separated).
+QString TraduitCellules(const QString& strLigne);

@@ -1,6 +1,7 @@
 #include "SentolyViewStat.h"
 
 #include "document/IdCommandes.h"
+#include "document/MessagesTraduits.h"
 #include "platform/Codec.h"
 #include "platform/ListeTabulee.h"
 #include "platform/Plateforme.h"
@@ -52,7 +53,7 @@ void CSentolyViewStat::OnUpdate(CVue* pSender, long lHint)
     m_lstStats->setUpdatesEnabled(false);
     m_lstStats->Vide();
     for (const std::string& strLigne : m_tabPage)
-        m_lstStats->AjouteLigne(DepuisCp1252(strLigne));
+        m_lstStats->AjouteLigne(TraduitCellules(DepuisCp1252(strLigne)));
     m_lstStats->setUpdatesEnabled(true);
 }
 
@@ -69,5 +70,6 @@ void CSentolyViewStat::RemplitImpression(CImpressionTexte& impression) const
     impression.SetEntete(CTr::tr("Statistiques du raid"),
                          GetDocument() ? GetDocument()->GetTitle() : QString(), -1, -1, false);
     for (const std::string& strLigne : m_tabPage)
-        impression.AjouteLigne(CStatistiques::TexteImpression(strLigne), 0, 0);
+        impression.AjouteLigne(
+            CStatistiques::TexteImpression(VersCp1252Remplace(TraduitCellules(DepuisCp1252(strLigne)))), 0, 0);
 }

@@ -15,6 +15,7 @@
 #include "dialogs/SuuntoAltitudeDlg.h"
 #include "dialogs/SuuntoParametresDlg.h"
 #include "document/IdCommandes.h"
+#include "document/MessagesTraduits.h"
 #include "platform/Document.h"
 #include "platform/FramePrincipal.h"
 #include "platform/IdStandard.h"
@@ -303,5 +304,36 @@ TEST(Languages, SaveQuestionAndSaveDialog)
         EXPECT_EQ(enregistrer.m_strTitre, QString::fromUtf16(cas.szTitreEnregistrer));
         EXPECT_TRUE(enregistrer.m_tabBoutons.contains(QString::fromUtf16(cas.szBoutonDialogue)))
             << enregistrer.m_tabBoutons.join(u'|').toStdString();
+    }
+}
+
+// Messages and pages made by the plain layers come formatted: each line (each
+// cell of a statistics line) is matched with its format, the values kept.
+TEST(English, FormattedMessagesKeepTheirValues)
+{
+    const struct {
+        const char16_t *szFrancais, *szAnglais;
+        bool bCellules;
+    } tabCas[] = {
+        {u"Le jour 3 ne pourra pas etre extrapol\u00e9.\n\nIl manque l'heure de d\u00e9part le matin.\n",
+         u"Day 3 cannot be extrapolated.\n\nThe morning departure time is missing.\n", false},
+        {u"Il est possible d'extrapoler 2 jours sur les 6 jours du raid.\n\n Confirmer l'extrapolation ?\n",
+         u"2 days of the raid's 6 days can be extrapolated.\n\n Extrapolate?\n", false},
+        {u" montee :  435 m/h\ndescente : 1200 m/h", u" climbing:  435 m/h\ndescending: 1200 m/h", false},
+        {u"Le fichier \"a b.gpx\" n'est pas un fichier GPX (\u00e9l\u00e9ment racine <kml>).",
+         u"The file \"a b.gpx\" is not a GPX file (root element <kml>).", false},
+        {u"Une ligne inconnue\nReset des temps", u"Une ligne inconnue\nReset the times", false},
+        {u"\tNb Lieux\t23 Lieux", u"\tPlaces\t23 places", true},
+        {u"\tDistance\t 13.1 km/jour", u"\tDistance\t 13.1 km/day", true},
+        {u"RAID\t\tMoyennes\tEtape 1\tEtape 12", u"RAID\t\tMeans\tStage 1\tStage 12", true},
+        {u"\tDeni mont\u00e9e\t4678m\t734m", u"\tHeight climbed\t4678m\t734m", true},
+    };
+    for (const auto& cas : tabCas) {
+        const QString strFrancais = QString::fromUtf16(cas.szFrancais);
+        const auto fn = cas.bCellules ? TraduitCellules : TraduitMessage;
+        InstalleLangue(ELangue::Anglais);
+        EXPECT_EQ(fn(strFrancais), QString::fromUtf16(cas.szAnglais));
+        InstalleLangue(ELangue::Francais);
+        EXPECT_EQ(fn(strFrancais), strFrancais);
     }
 }
