@@ -27,6 +27,34 @@
         <source>All Files (*)</source>
         <translation>All Files (*)</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Please enter an integer.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Please enter an integer between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Please enter a number between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Please enter no more than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Please enter a date and/or time.</source>
+        <translation>Please enter a date and/or time.</translation>
+    </message>
+    <message>
+        <source>Please enter only characters of the Western European set.</source>
+        <translation>Please enter only characters of the Western European set.</translation>
+    </message>
 </context>
 <context>
     <name>Sentoly</name>

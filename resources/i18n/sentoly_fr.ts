@@ -27,5 +27,33 @@
         <source>All Files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Entrez un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Entrez un nombre entier compris entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Entrez un nombre.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Entrez un nombre compris entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>N'entrez pas plus de %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Please enter a date and/or time.</source>
+        <translation>Entrez une date et/ou une heure.</translation>
+    </message>
+    <message>
+        <source>Please enter only characters of the Western European set.</source>
+        <translation>N'entrez que des caractères du jeu d'Europe occidentale.</translation>
+    </message>
 </context>
 </TS>

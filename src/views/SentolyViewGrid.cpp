@@ -3,7 +3,7 @@
 #include "document/CommandesDocument.h"
 
 #include "document/IdCommandes.h"
-#include "base/Validation.h"
+#include "platform/EchangeDonnees.h"
 #include "dialogs/EditionLieux.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/InsertionChampDlg.h"
@@ -461,7 +461,7 @@ void CSentolyViewGrid::OnGridEndEdit(int nLigne, int nColonne)
     std::string strNouveau;
     if (!VersCp1252(m_grid->GetTexte(nLigne, nColonne), strNouveau)) {
         // Text the raid file cannot hold is refused; the cell shows the stored value again.
-        AfxMessageBox(QString::fromStdString(Validation::MessageCp1252()), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(MessageCp1252(), MB_OK | MB_ICONEXCLAMATION);
         Rafraichit();
         return;
     }

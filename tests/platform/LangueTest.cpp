@@ -1,5 +1,8 @@
 #include "platform/Langue.h"
 
+#include "base/Validation.h"
+#include "platform/EchangeDonnees.h"
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -90,4 +93,22 @@ TEST(Langue, QtOwnTextsFollowTheLanguage)
               (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
     EXPECT_TRUE(TextesDialogueFichier().contains(QStringLiteral("File name:")));
     EXPECT_EQ(QLocale().monthName(1, QLocale::ShortFormat), QStringLiteral("Jan"));
+}
+
+// The framework's own messages: French in French, in English the base
+// layer's words (those sentoly-cli prints) to the byte.
+TEST(Langue, FrameworkMessagesFollowTheLanguage)
+{
+    LangueRetablie retablie;
+    ASSERT_TRUE(InstalleLangue(ELangue::Francais));
+    EXPECT_EQ(MessageEntierEntre(0, 9000), QStringLiteral("Entrez un nombre entier compris entre 0 et 9000."));
+    EXPECT_EQ(MessageMaxCaracteres(40), QString::fromUtf8("N'entrez pas plus de 40 caractères."));
+    ASSERT_TRUE(InstalleLangue(ELangue::Anglais));
+    EXPECT_EQ(MessageEntier().toStdString(), Validation::MessageEntier());
+    EXPECT_EQ(MessageEntierEntre(-5, 9000).toStdString(), Validation::MessageEntierEntre(-5, 9000));
+    EXPECT_EQ(MessageNombreEntre(QStringLiteral("0.5"), QStringLiteral("99")).toStdString(),
+              Validation::MessageNombreEntre("0.5", "99"));
+    EXPECT_EQ(MessageMaxCaracteres(40).toStdString(), Validation::MessageMaxCaracteres(40));
+    EXPECT_EQ(MessageDateHeure().toStdString(), Validation::MessageDateHeure());
+    EXPECT_EQ(MessageCp1252().toStdString(), Validation::MessageCp1252());
 }
