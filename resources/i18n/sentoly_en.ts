@@ -1574,5 +1574,13 @@ Leave without installing?
         <source>Denivellée descente</source>
         <translation>Height descended</translation>
     </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation>N'entrez pas plus de %1 caractères.</translation>
+        <translation>N&apos;entrez pas plus de %1 caractères.</translation>
     </message>
     <message>
         <source>Please enter a date and/or time.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Please enter only characters of the Western European set.</source>
-        <translation>N'entrez que des caractères du jeu d'Europe occidentale.</translation>
+        <translation>N&apos;entrez que des caractères du jeu d&apos;Europe occidentale.</translation>
     </message>
 </context>
 </TS>

@@ -82,7 +82,7 @@ CInstallDlg::CInstallDlg(QWidget* pParent)
       m_strSource(RepertoireSource(QStringLiteral("."), QCoreApplication::applicationDirPath()))
 {
     setObjectName(QStringLiteral("InstallDlg"));
-    SetTitre(QStringLiteral("Install"));
+    SetTitre(CTr::tr("Install"));
     SetTailleDU(330, 246);
     AjouteBouton(IDC_INSTALLER, CTr::tr("Installer"), 136, 145, 103, 14);
     AjouteBouton(IDC_DESINSTALLER, CTr::tr("Désinstaller"), 136, 166, 103, 14);
@@ -123,7 +123,9 @@ QString CInstallDlg::RepertoireSource(const QString& strTravail, const QString& 
 
 QString CInstallDlg::TextePanneau(const QString& strVersion, const QString& strRepertoire)
 {
-    return CTr::tr("\nVersion actuelle : ") + strVersion + CTr::tr("\nRépertoire : ") +
+    // The record keeps "aucune"; the panel shows it in the interface's language.
+    const QString strAffichee = strVersion == AUCUNE ? CTr::tr("aucune") : strVersion;
+    return CTr::tr("\nVersion actuelle : ") + strAffichee + CTr::tr("\nRépertoire : ") +
            strRepertoire + CTr::tr("\nVersion disponnible : ") +
            QString::asprintf("%d.%d", VERSION_MAJEURE, VERSION_MINEURE);
 }
