@@ -1516,7 +1516,7 @@ Leave without installing?
     </message>
     <message>
         <source>Horaire hors pause</source>
-        <translation>Time without pauses</translation>
+        <translation>Moving time</translation>
     </message>
     <message>
         <source>Horaire pause</source>
