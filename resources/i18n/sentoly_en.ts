@@ -554,7 +554,7 @@ Graph label</translation>
     </message>
     <message>
         <source>Depart</source>
-        <translation>Departure</translation>
+        <translation>Leave</translation>
     </message>
     <message>
         <source>Edition de lieu</source>
@@ -586,7 +586,7 @@ Graph label</translation>
     </message>
     <message>
         <source>Départ</source>
-        <translation>Departure</translation>
+        <translation>Leave</translation>
     </message>
     <message>
         <source>Couchage</source>
