@@ -774,7 +774,7 @@ Graph label</translation>
     </message>
     <message>
         <source>Barre d&apos;&amp;outils</source>
-        <translation>&amp;Toolbar</translation>
+        <translation>T&amp;oolbar</translation>
     </message>
     <message>
         <source>Barre de &amp;status</source>
@@ -906,7 +906,7 @@ Graph label</translation>
     </message>
     <message>
         <source>Inserrer à la &amp;fin</source>
-        <translation>Insert at the &amp;end</translation>
+        <translation>Insert at the e&amp;nd</translation>
     </message>
     <message>
         <source>&amp;Figer les données</source>
@@ -938,7 +938,7 @@ Graph label</translation>
     </message>
     <message>
         <source>&amp;Velo</source>
-        <translation>&amp;Cycling</translation>
+        <translation>C&amp;ycling</translation>
     </message>
     <message>
         <source>&amp;Personalisée ...</source>
@@ -954,7 +954,7 @@ Graph label</translation>
     </message>
     <message>
         <source>&amp;Calcul...</source>
-        <translation>&amp;Compute...</translation>
+        <translation>Com&amp;pute...</translation>
     </message>
     <message>
         <source>Vitesse &amp;linéaire ...</source>
@@ -1090,7 +1090,7 @@ Graph label</translation>
     </message>
     <message>
         <source>&amp;50 km</source>
-        <translation>&amp;50 km</translation>
+        <translation>50 k&amp;m</translation>
     </message>
     <message>
         <source>1&amp;00 km</source>
@@ -1581,6 +1581,10 @@ Leave without installing?
     <message>
         <source>aucune</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>Jour %1</source>
+        <translation>Day %1</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "SentolyViewRaid.h"
 
 #include "IconesRaid.h"
+#include "platform/Langue.h"
 #include "document/IdCommandes.h"
 #include "model/Texte.h"
 #include "platform/Codec.h"
@@ -295,7 +296,7 @@ void CSentolyViewRaid::TitreJour(int k)
     m_bDessine = LigneVisible();
     if (m_bDessine)
         m_pPeintre->setFont(m_policePropre);
-    CaseTexte(Formate("Jour %d", k), 120, ALIGNE_GAUCHE);
+    CaseTexte(VersCp1252Remplace(CTr::tr("Jour %1").arg(k)), 120, ALIGNE_GAUCHE);
     m_nLigne += HAUTEUR_LIGNE;
 }
 

@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -192,6 +193,47 @@ TEST(English, DataWindowMenus)
                                                       "E&xit"));
     EXPECT_EQ(app.Frame()->Message(), QStringLiteral("Ready"));
     EXPECT_EQ(CTableCommandes::Instance().InfoBulle(ID_EDITION_AJOUT_FIN), QStringLiteral("Add place at end"));
+}
+
+namespace
+{
+
+// Items of one menu sharing their mnemonic letter ("&File" and "&Format").
+void MnemoniquesEnDouble(const QString& strMenu, const QList<QAction*>& tab, QStringList& tabDoubles)
+{
+    QMap<QChar, QString> tabLettres;
+    for (QAction* p : tab) {
+        const QString str = p->text();
+        const qsizetype n = str.indexOf(u'&');
+        if (n >= 0 && n + 1 < str.size() && str[n + 1] != u'&') {
+            const QChar c = str[n + 1].toLower();
+            if (tabLettres.contains(c))
+                tabDoubles.append(strMenu + QStringLiteral(": ") + tabLettres[c] + QStringLiteral(" / ") + str);
+            else
+                tabLettres.insert(c, str);
+        }
+        if (p->menu()) {
+            emit p->menu()->aboutToShow();
+            MnemoniquesEnDouble(str, p->menu()->actions(), tabDoubles);
+        }
+    }
+}
+
+} // namespace
+
+// In English every menu's items can be reached by distinct letters.
+TEST(English, MnemonicsDistinctInEachMenu)
+{
+    CApplicationEn app(ELangue::Anglais);
+    ASSERT_TRUE(app.m_bDemarre);
+    QStringList tabDoubles;
+    for (int nCommande : {int(ID_PRESENTATION_DONNEES), int(ID_PRESENTATION_ALTIGRAPH),
+                          int(ID_PRESENTATION_STATISTIQUES), int(ID_PRESENTATION_RAID)}) {
+        ASSERT_TRUE(app.Commande(nCommande));
+        MnemoniquesEnDouble(QStringLiteral("bar"), app.Frame()->menuBar()->actions(), tabDoubles);
+    }
+    tabDoubles.removeDuplicates();
+    EXPECT_TRUE(tabDoubles.isEmpty()) << tabDoubles.join(QStringLiteral(" | ")).toStdString();
 }
 
 namespace
