@@ -47,37 +47,51 @@ TEST(Translations, EveryEntryIsTranslated)
     EXPECT_TRUE(tabSansFrancais.isEmpty()) << "framework texts without French:" << Liste(tabSansFrancais);
 }
 
-// The English catalogue holds exactly the texts the sources mark: lupdate
-// run over the sources adds nothing and drops nothing.
-TEST(Translations, CatalogueMatchesTheSources)
+// Each catalogue holds exactly the texts the sources mark: lupdate run over
+// the sources, as the `traductions` target runs it, adds nothing and drops
+// nothing.
+TEST(Translations, CataloguesMatchTheSources)
 {
-    QTemporaryDir rep;
-    ASSERT_TRUE(rep.isValid());
-    const QString strCopie = rep.filePath(QStringLiteral("sentoly_en.ts"));
-    ASSERT_TRUE(QFile::copy(Catalogue("sentoly_en.ts"), strCopie));
-    QStringList tabArgs{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                        QStringLiteral("-no-obsolete"), QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
-                        QStringLiteral("-I"), QStringLiteral(SENTOLY_SOURCE_DIR "/src")};
-    tabArgs += QStringLiteral(SENTOLY_SOURCES_TRADUITES).split(u' ', Qt::SkipEmptyParts);
-    tabArgs += {QStringLiteral("-ts"), strCopie};
-    QProcess lupdate;
-    lupdate.setWorkingDirectory(QStringLiteral(SENTOLY_SOURCE_DIR));
-    lupdate.start(QStringLiteral(SENTOLY_LUPDATE), tabArgs);
-    ASSERT_TRUE(lupdate.waitForFinished(120000));
-    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    const struct {
+        const char* szCatalogue;
+        const char* szSources;
+        QStringList tabOptions;
+    } tabCas[] = {
+        {"sentoly_en.ts", SENTOLY_SOURCES_TRADUITES, {QStringLiteral("-extensions"), QStringLiteral("cpp,h")}},
+        {"sentoly_fr.ts", SENTOLY_SOURCES_CADRE, {}},
+    };
+    for (const auto& cas : tabCas) {
+        QTemporaryDir rep;
+        ASSERT_TRUE(rep.isValid());
+        const QString strCopie = rep.filePath(QLatin1String(cas.szCatalogue));
+        ASSERT_TRUE(QFile::copy(Catalogue(cas.szCatalogue), strCopie));
+        QStringList tabArgs{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                            QStringLiteral("-no-obsolete"), QStringLiteral("-I"),
+                            QStringLiteral(SENTOLY_SOURCE_DIR "/src")};
+        tabArgs += cas.tabOptions;
+        tabArgs += QString::fromUtf8(cas.szSources).split(u' ', Qt::SkipEmptyParts);
+        tabArgs += {QStringLiteral("-ts"), strCopie};
+        QProcess lupdate;
+        lupdate.setWorkingDirectory(QStringLiteral(SENTOLY_SOURCE_DIR));
+        lupdate.start(QStringLiteral(SENTOLY_LUPDATE), tabArgs);
+        ASSERT_TRUE(lupdate.waitForFinished(120000));
+        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
-    QMap<QString, bool> tabAvant, tabApres;
-    for (const SEntree& e : LitCatalogue(Catalogue("sentoly_en.ts")))
-        tabAvant.insert(Affiche(e), true);
-    for (const SEntree& e : LitCatalogue(strCopie))
-        tabApres.insert(Affiche(e), true);
-    QStringList tabNouveaux, tabDisparus;
-    for (auto it = tabApres.cbegin(); it != tabApres.cend(); ++it)
-        if (!tabAvant.contains(it.key()))
-            tabNouveaux.append(it.key());
-    for (auto it = tabAvant.cbegin(); it != tabAvant.cend(); ++it)
-        if (!tabApres.contains(it.key()))
-            tabDisparus.append(it.key());
-    EXPECT_TRUE(tabNouveaux.isEmpty()) << "texts of the sources missing from the catalogue:" << Liste(tabNouveaux);
-    EXPECT_TRUE(tabDisparus.isEmpty()) << "texts of the catalogue gone from the sources:" << Liste(tabDisparus);
+        QMap<QString, bool> tabAvant, tabApres;
+        for (const SEntree& e : LitCatalogue(Catalogue(cas.szCatalogue)))
+            tabAvant.insert(Affiche(e), true);
+        for (const SEntree& e : LitCatalogue(strCopie))
+            tabApres.insert(Affiche(e), true);
+        QStringList tabNouveaux, tabDisparus;
+        for (auto it = tabApres.cbegin(); it != tabApres.cend(); ++it)
+            if (!tabAvant.contains(it.key()))
+                tabNouveaux.append(it.key());
+        for (auto it = tabAvant.cbegin(); it != tabAvant.cend(); ++it)
+            if (!tabApres.contains(it.key()))
+                tabDisparus.append(it.key());
+        EXPECT_TRUE(tabNouveaux.isEmpty())
+            << cas.szCatalogue << ": texts of the sources missing from the catalogue:" << Liste(tabNouveaux);
+        EXPECT_TRUE(tabDisparus.isEmpty())
+            << cas.szCatalogue << ": texts of the catalogue gone from the sources:" << Liste(tabDisparus);
+    }
 }
