@@ -281,6 +281,8 @@ TEST(Languages, SaveQuestionAndSaveDialog)
     for (const auto& cas : tabCas) {
         CApplicationEn app(cas.langue);
         ASSERT_TRUE(app.m_bDemarre);
+        // Qt's own catalogue leaves the maximised window's title as the frame makes it.
+        EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("SENTOLY Windows Application - Sentol1"));
         app.Frame()->GetActiveDocument()->SetModifiedFlag(true);
         SBoite question;
         LitProchaineFenetreModale(question);
