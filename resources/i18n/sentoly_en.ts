@@ -1586,5 +1586,169 @@ Leave without installing?
         <source>Jour %1</source>
         <translation>Day %1</translation>
     </message>
+    <message>
+        <source>Nom du lieu</source>
+        <translation>Name of the place</translation>
+    </message>
+    <message>
+        <source>Ce lieu est une Etape ou non</source>
+        <translation>Whether this place ends a stage</translation>
+    </message>
+    <message>
+        <source>Type de restauration possible (sac, restaurant, ...) possible en ce lieu</source>
+        <translation>Kind of food to be had at this place (packed, restaurant, ...)</translation>
+    </message>
+    <message>
+        <source>Type de coucher possible (bivouac, tente, ...) possible en ce lieu</source>
+        <translation>Kind of lodging to be had at this place (bivouac, tent, ...)</translation>
+    </message>
+    <message>
+        <source>Type de déplacement (ski, velo, car, benne, ...) pour aller au lieu suivant</source>
+        <translation>Means of travel (ski, bicycle, coach, cable car, ...) to the next place</translation>
+    </message>
+    <message>
+        <source>Altitude du lieu</source>
+        <translation>Altitude of the place</translation>
+    </message>
+    <message>
+        <source>Dénivellée pour aller au lieu suivant</source>
+        <translation>Height difference to the next place</translation>
+    </message>
+    <message>
+        <source>Denivellée montée totale de la journée pour arriver en ce lieu</source>
+        <translation>Height climbed in the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Denivellée descente totale de la journée pour arriver en ce lieu</source>
+        <translation>Height descended in the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Denivellée montée totale depuis le départ pour arriver en ce lieu</source>
+        <translation>Height climbed from the start to this place</translation>
+    </message>
+    <message>
+        <source>Denivellée descente totale depuis le départ pour arriver en ce lieu</source>
+        <translation>Height descended from the start to this place</translation>
+    </message>
+    <message>
+        <source>Vitesse dénivellée en m/h</source>
+        <translation>Climbing speed in m/h</translation>
+    </message>
+    <message>
+        <source>Vitesse dénivellée moyenne de la journée pour arriver en ce lieu</source>
+        <translation>Mean climbing speed of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Vitesse linéaire moyenne de la journée pour arriver en ce lieu</source>
+        <translation>Mean linear speed of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Vitesse dénivellée moyenne depuis le départ pour arriver en ce lieu</source>
+        <translation>Mean climbing speed from the start to this place</translation>
+    </message>
+    <message>
+        <source>Vitesse linéaire moyenne depuis le départ pour arriver en ce lieu</source>
+        <translation>Mean linear speed from the start to this place</translation>
+    </message>
+    <message>
+        <source>Distance pour aller au lieu suivant</source>
+        <translation>Distance to the next place</translation>
+    </message>
+    <message>
+        <source>Distance totale de la journée pour arriver en ce lieu</source>
+        <translation>Distance of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Distance totale du raid pour arriver en ce lieu</source>
+        <translation>Distance from the start of the raid to this place</translation>
+    </message>
+    <message>
+        <source>Vitesse linéaire en km/h</source>
+        <translation>Linear speed in km/h</translation>
+    </message>
+    <message>
+        <source>Vitesse linéaire en km/h de la journée pour arriver en ce lieu</source>
+        <translation>Linear speed in km/h of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Vitesse linéaire en km/h depuis le départ pour arriver en ce lieu</source>
+        <translation>Linear speed in km/h from the start to this place</translation>
+    </message>
+    <message>
+        <source>Heure d&apos;arrivée au lieu</source>
+        <translation>Arrival time at the place</translation>
+    </message>
+    <message>
+        <source>Heure de départ du lieu</source>
+        <translation>Departure time from the place</translation>
+    </message>
+    <message>
+        <source>Temps de pause au lieu</source>
+        <translation>Pause time at the place</translation>
+    </message>
+    <message>
+        <source>Horaire pour aller au lieu suivant</source>
+        <translation>Time to the next place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps hors transport de la journée pour arriver en ce lieu</source>
+        <translation>Time without transport of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps hors transport depuis le départ pour arriver en ce lieu</source>
+        <translation>Time without transport from the start to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps effectif (hors transport et pause) de la journée pour arriver en ce lieu</source>
+        <translation>Moving time (without transport and pauses) of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps effectif (hors transport et pause) depuis le départ pour arriver en ce lieu</source>
+        <translation>Moving time (without transport and pauses) from the start to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps de montée de la journée pour arriver en ce lieu</source>
+        <translation>Climbing time of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps de montée depuis le départ pour arriver en ce lieu</source>
+        <translation>Climbing time from the start to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps de descente de  la journée pour arriver en ce lieu</source>
+        <translation>Descending time of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps de descente depuis le départ pour arriver en ce lieu</source>
+        <translation>Descending time from the start to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps de pause de la journée pour arriver en ce lieu</source>
+        <translation>Pause time of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps de pause depuis le départ pour arriver en ce lieu</source>
+        <translation>Pause time from the start to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps de transport de la journée pour arriver en ce lieu</source>
+        <translation>Transport time of the day's walk to this place</translation>
+    </message>
+    <message>
+        <source>Cumul du temps de transport depuis le départ pour arriver en ce lieu</source>
+        <translation>Transport time from the start to this place</translation>
+    </message>
+    <message>
+        <source>Pente pour aller au lieu suivant en degré</source>
+        <translation>Slope to the next place in degrees</translation>
+    </message>
+    <message>
+        <source>Pente pour aller au lieu suivant en %</source>
+        <translation>Slope to the next place in %</translation>
+    </message>
+    <message>
+        <source>Leader pour aller au lieu suivant</source>
+        <translation>Leader to the next place</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "model/SentolyDoc.h"
 #include "platform/Codec.h"
 #include "platform/Langue.h"
+#include "DescriptionsChamps.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -103,7 +104,7 @@ bool CFormatDlg::OnInitDialog()
 
 void CFormatDlg::MontreDescription(const std::string& strDescription)
 {
-    m_strDescription = DepuisCp1252(strDescription);
+    m_strDescription = DescriptionAffichee(strDescription);
     Controle<QLabel>(IDC_DESCRIPTION)->setText(m_strDescription);
 }
 

@@ -3,6 +3,7 @@
 #include "model/SentolyDoc.h"
 #include "platform/Codec.h"
 #include "platform/Langue.h"
+#include "DescriptionsChamps.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,7 +47,7 @@ void CInsertionChampDlg::OnSelection()
     if (nLigne >= 0 && m_pDoc)
         pChamp = m_pDoc->m_tabCatalogue.GetChamp(m_pListe->item(nLigne)->data(Qt::UserRole).toInt());
     m_pChampSelectionne = pChamp;
-    m_strDescription = pChamp ? DepuisCp1252(pChamp->m_strDescription) : QString();
+    m_strDescription = pChamp ? DescriptionAffichee(pChamp->m_strDescription) : QString();
     m_pBoutonOK->setEnabled(pChamp != nullptr);
     Controle<QLabel>(IDC_DESCRIPTION)->setText(m_strDescription);
 }

@@ -14,6 +14,7 @@
 #include "printing/ImpressionTexte.h"
 #include "printing/MiseEnPageDlg.h"
 #include "platform/Langue.h"
+#include "dialogs/DescriptionsChamps.h"
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
@@ -351,7 +352,7 @@ QString CSentolyViewGrid::TexteStatut(int nLigne, int nColonne) const
     if (!pChamp)
         return {};
     QString str =
-        QStringLiteral(" <%1> : %2").arg(EnQString(pChamp->m_strTitre), EnQString(pChamp->m_strDescription));
+        QStringLiteral(" <%1> : %2").arg(EnQString(pChamp->m_strTitre), DescriptionAffichee(pChamp->m_strDescription));
     if (m_pDoc->EstFige())
         str += CTr::tr(" ---  Données figées");
     else if (nLigne == 0)
@@ -440,7 +441,7 @@ void CSentolyViewGrid::MenuColonne()
     if (m_pDoc->EstFige() || !pChamp)
         return;
     MontreStatut(
-        QStringLiteral("<%1> : %2").arg(EnQString(pChamp->m_strTitre), EnQString(pChamp->m_strDescription)));
+        QStringLiteral("<%1> : %2").arg(EnQString(pChamp->m_strTitre), DescriptionAffichee(pChamp->m_strDescription)));
     QMenu menu(this);
     menu.addAction(CTr::tr("&Insérer"))->setData(int(ID_COLONNE_INSERER));
     menu.addAction(CTr::tr("&Supprimer"))->setData(int(ID_COLONNE_SUPPRIMER));
