@@ -1,6 +1,7 @@
 #include "ChampDlg.h"
 #include "SaisieLimitee.h"
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 
 namespace
 {
@@ -9,14 +10,14 @@ constexpr int MAX_TITRE = 50;
 
 CChampDlg::CChampDlg(QWidget* pParent) : CDialogue(pParent)
 {
-    SetTitre(QStringLiteral("Dialog"));
+    SetTitre(CTr::tr("Dialog"));
     SetTailleDU(193, 57);
     AjouteEdition(IDC_TITRE, 87, 4, 96, 14);
     AjouteEdition(IDC_LARGEUR, 87, 20, 27, 14);
-    AjouteBouton(IDOK, QStringLiteral("OK"), 27, 41, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Cancel"), 111, 41, 50, 14);
-    AjouteTexte(-1, QStringLiteral("Nombre de caractères :"), 5, 22, 80, 8);
-    AjouteTexte(-1, QStringLiteral("Titre du champ : "), 5, 6, 80, 8);
+    AjouteBouton(IDOK, CTr::tr("OK"), 27, 41, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Cancel"), 111, 41, 50, 14);
+    AjouteTexte(-1, CTr::tr("Nombre de caractères :"), 5, 22, 80, 8);
+    AjouteTexte(-1, CTr::tr("Titre du champ : "), 5, 6, 80, 8);
 }
 
 bool CChampDlg::OnInitDialog()

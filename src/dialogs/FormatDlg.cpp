@@ -3,6 +3,8 @@
 #include "SaisieLimitee.h"
 #include "model/SentolyDoc.h"
 #include "platform/Codec.h"
+#include "platform/Langue.h"
+#include "DescriptionsChamps.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -54,20 +56,20 @@ QString CFormatDlg::TexteLigne(const CChamp& champ)
 
 CFormatDlg::CFormatDlg(QWidget* pParent) : CDialogue(pParent)
 {
-    SetTitre(QStringLiteral("Personalisation du format"));
+    SetTitre(CTr::tr("Personalisation du format"));
     SetTailleDU(256, 188);
     m_pPresents = AjouteListe(IDC_PRESENTS, 6, 18, 119, 101);
     m_pPossibles = AjouteListe(IDC_POSSIBLES, 185, 18, 47, 101);
     for (QListWidget* p : {m_pPresents, m_pPossibles})
         p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_pAjouter = AjouteBouton(IDC_AJOUTER, QStringLiteral(" <-- Ajouter----"), 129, 33, 50, 14);
-    m_pModifier = AjouteBouton(IDC_MODIFIER, QStringLiteral("Modifier"), 6, 122, 38, 14);
-    m_pSupprimer = AjouteBouton(IDC_SUPPRIMER, QStringLiteral("Supprimer"), 43, 122, 38, 14);
-    m_pRemonter = AjouteBouton(IDC_REMONTER, QStringLiteral("Remonter"), 84, 122, 38, 14);
-    AjouteBouton(IDOK, QStringLiteral("OK"), 51, 166, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 145, 166, 50, 14);
-    AjouteTexte(-1, QStringLiteral("Champs présents"), 31, 6, 60, 8);
-    AjouteTexte(-1, QStringLiteral("Champs possibles"), 180, 6, 60, 8);
+    m_pAjouter = AjouteBouton(IDC_AJOUTER, CTr::tr(" <-- Ajouter----"), 129, 33, 50, 14);
+    m_pModifier = AjouteBouton(IDC_MODIFIER, CTr::tr("Modifier"), 6, 122, 38, 14);
+    m_pSupprimer = AjouteBouton(IDC_SUPPRIMER, CTr::tr("Supprimer"), 43, 122, 38, 14);
+    m_pRemonter = AjouteBouton(IDC_REMONTER, CTr::tr("Remonter"), 84, 122, 38, 14);
+    AjouteBouton(IDOK, CTr::tr("OK"), 51, 166, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Annuler"), 145, 166, 50, 14);
+    AjouteTexte(-1, CTr::tr("Champs présents"), 31, 6, 60, 8);
+    AjouteTexte(-1, CTr::tr("Champs possibles"), 180, 6, 60, 8);
     QLabel* pDescription = AjouteTexte(IDC_DESCRIPTION, QString(), 7, 141, 224, 15);
     pDescription->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pDescription->setWordWrap(true);
@@ -102,7 +104,7 @@ bool CFormatDlg::OnInitDialog()
 
 void CFormatDlg::MontreDescription(const std::string& strDescription)
 {
-    m_strDescription = DepuisCp1252(strDescription);
+    m_strDescription = DescriptionAffichee(strDescription);
     Controle<QLabel>(IDC_DESCRIPTION)->setText(m_strDescription);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/VitessesHoraire.h"
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 
 CHoraireLineaireDlg::CHoraireLineaireDlg(QWidget* pParent) : CDialogue(pParent)
 {
@@ -9,18 +10,18 @@ CHoraireLineaireDlg::CHoraireLineaireDlg(QWidget* pParent) : CDialogue(pParent)
     m_nPause = vitesses.m_nPause;
     m_fVitesseLineaire = vitesses.m_fLineaire;
 
-    SetTitre(QStringLiteral("Calcul d'horaires"));
+    SetTitre(CTr::tr("Calcul d'horaires"));
     SetTailleDU(183, 105);
     // In tab order.
-    AjouteBouton(IDOK, QStringLiteral("Calculer"), 58, 70, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 132, 69, 50, 14);
-    AjouteTexte(-1, QStringLiteral(u"Vitesse lin\u00e9aire"), 19, 29, 64, 8);
+    AjouteBouton(IDOK, CTr::tr("Calculer"), 58, 70, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Annuler"), 132, 69, 50, 14);
+    AjouteTexte(-1, CTr::tr("Vitesse linéaire"), 19, 29, 64, 8);
     AjouteEdition(IDC_VITESSE_LINEAIRE, 87, 27, 38, 14);
-    AjouteTexte(-1, QStringLiteral("km/h"), 130, 30, 30, 8);
-    AjouteTexte(-1, QStringLiteral("Temps pause"), 19, 51, 64, 8);
+    AjouteTexte(-1, CTr::tr("km/h"), 130, 30, 30, 8);
+    AjouteTexte(-1, CTr::tr("Temps pause"), 19, 51, 64, 8);
     AjouteEdition(IDC_PAUSE, 87, 47, 38, 14);
-    AjouteTexte(-1, QStringLiteral("min / h"), 129, 50, 30, 8);
-    AjouteTexte(-1, QStringLiteral(u"Heure de d\u00e9part"), 19, 10, 64, 8);
+    AjouteTexte(-1, CTr::tr("min / h"), 129, 50, 30, 8);
+    AjouteTexte(-1, CTr::tr("Heure de départ"), 19, 10, 64, 8);
     AjouteEdition(IDC_DEPART, 87, 7, 38, 14);
     CVitessesHoraire::AjouteBoutonOrigine(*this, 58, 88, IDC_VITESSE_LINEAIRE, -1, -1, IDC_PAUSE);
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/VitessesHoraire.h"
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 
 CHoraireVitessesDlg::CHoraireVitessesDlg(QWidget* pParent) : CDialogue(pParent)
 {
@@ -11,25 +12,25 @@ CHoraireVitessesDlg::CHoraireVitessesDlg(QWidget* pParent) : CDialogue(pParent)
     m_fVitesseMontee = vitesses.m_fMontee;
     m_fVitesseDescente = vitesses.m_fDescente;
 
-    SetTitre(QStringLiteral("Calcul d'horaires"));
+    SetTitre(CTr::tr("Calcul d'horaires"));
     SetTailleDU(183, 183);
     // In tab order.
-    AjouteBouton(IDOK, QStringLiteral("Calculer"), 57, 147, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 131, 146, 50, 14);
-    AjouteTexte(-1, QStringLiteral(u"Vitesse lin\u00e9aire"), 19, 84, 64, 8);
+    AjouteBouton(IDOK, CTr::tr("Calculer"), 57, 147, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Annuler"), 131, 146, 50, 14);
+    AjouteTexte(-1, CTr::tr("Vitesse linéaire"), 19, 84, 64, 8);
     AjouteEdition(IDC_VITESSE_LINEAIRE, 87, 82, 38, 14);
-    AjouteTexte(-1, QStringLiteral(u"Vitesse mont\u00e9e"), 19, 42, 64, 8);
-    AjouteTexte(-1, QStringLiteral("km/h"), 130, 86, 30, 8);
+    AjouteTexte(-1, CTr::tr("Vitesse montée"), 19, 42, 64, 8);
+    AjouteTexte(-1, CTr::tr("km/h"), 130, 86, 30, 8);
     AjouteEdition(IDC_VITESSE_MONTEE, 87, 39, 38, 14);
-    AjouteTexte(-1, QStringLiteral("Vitesse descente"), 19, 64, 64, 8);
+    AjouteTexte(-1, CTr::tr("Vitesse descente"), 19, 64, 64, 8);
     AjouteEdition(IDC_VITESSE_DESCENTE, 87, 61, 38, 14);
-    AjouteTexte(-1, QStringLiteral("Temps pause"), 19, 123, 64, 8);
-    AjouteTexte(-1, QStringLiteral("m/h"), 130, 42, 30, 8);
-    AjouteTexte(-1, QStringLiteral("m/h"), 130, 63, 30, 8);
+    AjouteTexte(-1, CTr::tr("Temps pause"), 19, 123, 64, 8);
+    AjouteTexte(-1, CTr::tr("m/h"), 130, 42, 30, 8);
+    AjouteTexte(-1, CTr::tr("m/h"), 130, 63, 30, 8);
     AjouteEdition(IDC_PAUSE, 87, 119, 38, 14);
-    AjouteTexte(-1, QStringLiteral("min / h"), 129, 122, 30, 8);
-    AjouteTexte(-1, QStringLiteral("(pour les parties horizontales)"), 18, 98, 110, 8);
-    AjouteTexte(-1, QStringLiteral(u"Heure de d\u00e9part"), 19, 15, 64, 8);
+    AjouteTexte(-1, CTr::tr("min / h"), 129, 122, 30, 8);
+    AjouteTexte(-1, CTr::tr("(pour les parties horizontales)"), 18, 98, 110, 8);
+    AjouteTexte(-1, CTr::tr("Heure de départ"), 19, 15, 64, 8);
     AjouteEdition(IDC_DEPART, 87, 12, 38, 14);
     CVitessesHoraire::AjouteBoutonOrigine(*this, 57, 165, IDC_VITESSE_LINEAIRE, IDC_VITESSE_MONTEE,
                                           IDC_VITESSE_DESCENTE, IDC_PAUSE);

@@ -1,6 +1,7 @@
 #include "dialogs/ImportGpxDlg.h"
 
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 
 #include <QComboBox>
 #include <ctime>
@@ -37,29 +38,29 @@ SParametresGpx CImportGpxDlg::Parametres() const
 
 CImportGpxDlg::CImportGpxDlg(QWidget* pParent) : CDialogue(pParent)
 {
-    SetTitre(QStringLiteral("Importation GPX"));
+    SetTitre(CTr::tr("Importation GPX"));
     SetTailleDU(206, 115);
     // In tab order.
-    AjouteTexte(-1, QStringLiteral(u"Tol\u00e9rance d'altitude"), 12, 13, 80, 8);
+    AjouteTexte(-1, CTr::tr("Tolérance d'altitude"), 12, 13, 80, 8);
     AjouteEdition(IDC_TOLERANCE, 98, 10, 36, 14);
-    AjouteTexte(-1, QStringLiteral("m"), 139, 13, 30, 8);
-    AjouteTexte(-1, QStringLiteral("Pause minimale"), 12, 33, 80, 8);
+    AjouteTexte(-1, CTr::tr("m"), 139, 13, 30, 8);
+    AjouteTexte(-1, CTr::tr("Pause minimale"), 12, 33, 80, 8);
     AjouteEdition(IDC_PAUSE, 98, 30, 36, 14);
-    AjouteTexte(-1, QStringLiteral("min"), 139, 33, 30, 8);
-    AjouteTexte(-1, QStringLiteral(u"Moyen de d\u00e9placement"), 12, 53, 84, 8);
+    AjouteTexte(-1, CTr::tr("min"), 139, 33, 30, 8);
+    AjouteTexte(-1, CTr::tr("Moyen de déplacement"), 12, 53, 84, 8);
     QComboBox* pMoyen = AjouteCombo(IDC_DEPLACEMENT, 98, 50, 60, 60);
     for (const char* sz : GPX_DEPLACEMENTS)
         pMoyen->addItem(QString::fromLatin1(sz));
-    AjouteTexte(-1, QStringLiteral("Fuseau horaire"), 12, 73, 84, 8);
+    AjouteTexte(-1, CTr::tr("Fuseau horaire"), 12, 73, 84, 8);
     QComboBox* pFuseau = AjouteCombo(IDC_FUSEAU, 98, 70, 100, 100);
     const CFuseauHoraire machine;
-    pFuseau->addItem(QStringLiteral("Ordinateur (UTC%1)")
+    pFuseau->addItem(CTr::tr("Ordinateur (UTC%1)")
                          .arg(QString::fromStdString(machine.TexteDecalage(static_cast<int64_t>(std::time(nullptr))))));
     for (int k = 0; k < NbDecalages(); ++k)
         pFuseau->addItem(
             QStringLiteral("UTC") + QString::fromStdString(CFuseauHoraire::Decalage(Decalage(k)).TexteDecalage(0)));
-    AjouteBouton(IDOK, QStringLiteral("Importer"), 40, 94, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 116, 94, 50, 14);
+    AjouteBouton(IDOK, CTr::tr("Importer"), 40, 94, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Annuler"), 116, 94, 50, 14);
 }
 
 void CImportGpxDlg::DoDataExchange(CDataExchange* pDX)

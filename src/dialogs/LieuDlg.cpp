@@ -3,6 +3,7 @@
 #include "model/Lieu.h"
 #include "platform/Codec.h"
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +30,7 @@ QString TexteCoordonnee(double f)
 
 QString LibelleMode(int nMode)
 {
-    return nMode != 0 ? QStringLiteral("Pause") : QStringLiteral("Depart");
+    return nMode != 0 ? CTr::tr("Pause") : CTr::tr("Depart");
 }
 
 // Keeps a value the list does not offer: it becomes an entry of its own.
@@ -48,13 +49,13 @@ void AjouteValeurHorsListe(QComboBox* pListe, const std::string& strValeur)
 CLieuDlg::CLieuDlg(QWidget* pParent) : CDialogue(pParent)
 {
     SetPolice(QStringLiteral("Arial"), 10);
-    SetTitre(QStringLiteral("Edition de lieu"));
+    SetTitre(CTr::tr("Edition de lieu"));
     SetTailleDU(282, 166);
 
     // Tab order is creation order.
     AjouteEdition(IDC_NOM, 26, 5, 110, 12);
     AjouteEdition(IDC_ALTITUDE, 177, 5, 37, 12);
-    AjouteCase(IDC_ETAPE, QStringLiteral("E&tape"), 10, 40, 34, 10);
+    AjouteCase(IDC_ETAPE, CTr::tr("E&tape"), 10, 40, 34, 10);
     QComboBox* pCouchage = AjouteCombo(IDC_COUCHAGE, 54, 55, 51, 84);
     pCouchage->addItems({QStringLiteral("Bivouac"), QStringLiteral("Tente"), QStringLiteral("Refuge"),
                          QStringLiteral("Ref gardé"), QStringLiteral("Hotel")});
@@ -71,34 +72,34 @@ CLieuDlg::CLieuDlg(QWidget* pParent) : CDialogue(pParent)
     pCommentaire->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pCommentaire->setTabChangesFocus(true);
     AjouteControle(IDC_COMMENTAIRE, pCommentaire, 6, 103, 178, 44);
-    AjouteBouton(IDOK, QStringLiteral("OK"), 198, 94, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 198, 112, 50, 14);
+    AjouteBouton(IDOK, CTr::tr("OK"), 198, 94, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Annuler"), 198, 112, 50, 14);
     QPushButton* pPrecedent = AjouteBouton(IDC_PRECEDENT, QStringLiteral("<<"), 197, 132, 20, 14);
     QPushButton* pSuivant = AjouteBouton(IDC_SUIVANT, QStringLiteral(">>"), 229, 132, 20, 14);
-    AjouteTexte(-1, QStringLiteral("&Lieu"), 5, 6, 20, 8);
-    AjouteTexte(-1, QStringLiteral("&Altitude"), 145, 6, 30, 8);
-    AjouteTexte(-1, QStringLiteral("&Distance"), 185, 40, 32, 8);
-    AjouteCadre(-1, QStringLiteral("Horaire"), 112, 25, 66, 60);
-    AjouteTexte(149, QStringLiteral("Arri&vée"), 117, 40, 24, 9);
-    AjouteTexte(IDC_LIBELLE_MODE, QStringLiteral("Départ"), 117, 55, 23, 9);
-    AjouteTexte(-1, QStringLiteral("&Couchage"), 10, 55, 42, 8);
-    AjouteTexte(-1, QStringLiteral("&Restauration"), 10, 70, 44, 8);
-    AjouteCadre(-1, QStringLiteral("Description lieu"), 5, 25, 105, 60);
-    AjouteCadre(-1, QStringLiteral("Lieu suivant"), 180, 25, 95, 60);
-    AjouteTexte(-1, QStringLiteral("&Moyen"), 185, 55, 30, 8);
-    AjouteTexte(-1, QStringLiteral("L&eader"), 185, 70, 30, 8);
-    AjouteTexte(-1, QStringLiteral("m"), 218, 6, 8, 8);
-    AjouteTexte(-1, QStringLiteral("Km"), 258, 41, 12, 8);
-    AjouteTexte(-1, QStringLiteral("C&ommentaires"), 6, 93, 50, 8);
+    AjouteTexte(-1, CTr::tr("&Lieu"), 5, 6, 20, 8);
+    AjouteTexte(-1, CTr::tr("&Altitude"), 145, 6, 30, 8);
+    AjouteTexte(-1, CTr::tr("&Distance"), 185, 40, 32, 8);
+    AjouteCadre(-1, CTr::tr("Horaire"), 112, 25, 66, 60);
+    AjouteTexte(149, CTr::tr("Arri&vée"), 117, 40, 24, 9);
+    AjouteTexte(IDC_LIBELLE_MODE, CTr::tr("Départ"), 117, 55, 23, 9);
+    AjouteTexte(-1, CTr::tr("&Couchage"), 10, 55, 42, 8);
+    AjouteTexte(-1, CTr::tr("&Restauration"), 10, 70, 44, 8);
+    AjouteCadre(-1, CTr::tr("Description lieu"), 5, 25, 105, 60);
+    AjouteCadre(-1, CTr::tr("Lieu suivant"), 180, 25, 95, 60);
+    AjouteTexte(-1, CTr::tr("&Moyen"), 185, 55, 30, 8);
+    AjouteTexte(-1, CTr::tr("L&eader"), 185, 70, 30, 8);
+    AjouteTexte(-1, CTr::tr("m"), 218, 6, 8, 8);
+    AjouteTexte(-1, CTr::tr("Km"), 258, 41, 12, 8);
+    AjouteTexte(-1, CTr::tr("C&ommentaires"), 6, 93, 50, 8);
     QPushButton* pMode = AjouteBouton(IDC_MODE, QStringLiteral("..."), 148, 71, 13, 10);
     AjouteCase(IDC_LEGENDE, QString(), 233, 7, 8, 10);
-    AjouteTexte(-1, QStringLiteral("Lé&gende du graphique"), 242, 3, 40, 19);
+    AjouteTexte(-1, CTr::tr("Lé&gende du graphique"), 242, 3, 40, 19);
     // After the others in tab order, below the comment.
-    AjouteTexte(-1, QStringLiteral("Lat&itude"), 6, 152, 30, 8);
+    AjouteTexte(-1, CTr::tr("Lat&itude"), 6, 152, 30, 8);
     AjouteEdition(IDC_LATITUDE, 38, 150, 80, 12);
-    AjouteTexte(-1, QStringLiteral("Lo&ngitude"), 124, 152, 34, 8);
+    AjouteTexte(-1, CTr::tr("Lo&ngitude"), 124, 152, 34, 8);
     AjouteEdition(IDC_LONGITUDE, 160, 150, 80, 12);
-    AjouteTexte(-1, QStringLiteral("degrés"), 244, 152, 30, 8);
+    AjouteTexte(-1, CTr::tr("degrés"), 244, 152, 30, 8);
 
     connect(pPrecedent, &QPushButton::clicked, this, [this] { Ferme(-1, IDOK); });
     connect(pSuivant, &QPushButton::clicked, this, [this] { Ferme(1, IDOK); });

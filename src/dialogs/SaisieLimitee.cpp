@@ -1,5 +1,4 @@
 #include "SaisieLimitee.h"
-#include "base/Validation.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/Dialogue.h"
@@ -39,7 +38,7 @@ void DDX_TexteMultiLigne(CDataExchange* pDX, int nId, std::string& strValeur)
     str.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     std::string strOctets;
     if (!VersCp1252(str, strOctets)) {
-        AfxMessageBox(QString::fromStdString(Validation::MessageCp1252()), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(MessageCp1252(), MB_OK | MB_ICONEXCLAMATION);
         pDX->Fail();
         return;
     }

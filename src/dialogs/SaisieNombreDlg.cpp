@@ -1,16 +1,17 @@
 #include "dialogs/SaisieNombreDlg.h"
 
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 
 #include <QLineEdit>
 
 CSaisieNombreDlg::CSaisieNombreDlg(QWidget* pParent) : CDialogue(pParent)
 {
-    SetTitre(QStringLiteral("Saisie de nombre"));
+    SetTitre(CTr::tr("Saisie de nombre"));
     SetTailleDU(139, 73);
     // In tab order.
-    AjouteBouton(IDOK, QStringLiteral("OK"), 7, 54, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Cancel"), 73, 55, 50, 14);
+    AjouteBouton(IDOK, CTr::tr("OK"), 7, 54, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Cancel"), 73, 55, 50, 14);
     AjouteTexte(IDC_INVITE, QString(), 7, 10, 124, 8);
     AjouteEdition(IDC_NOMBRE, 35, 29, 51, 14);
 }

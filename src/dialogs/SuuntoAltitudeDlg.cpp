@@ -1,19 +1,20 @@
 #include "dialogs/SuuntoAltitudeDlg.h"
 
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 
 CSuuntoAltitudeDlg::CSuuntoAltitudeDlg(QWidget* pParent) : CDialogue(pParent)
 {
-    SetTitre(QStringLiteral("SUUNTO : saisie des altitudes"));
+    SetTitre(CTr::tr("SUUNTO : saisie des altitudes"));
     SetTailleDU(186, 95);
     // In tab order.
     AjouteEdition(IDC_ALTITUDE, 80, 47, 40, 14);
-    AjouteBouton(IDOK, QStringLiteral("Suivante"), 23, 74, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Terminer"), 115, 74, 50, 14);
+    AjouteBouton(IDOK, CTr::tr("Suivante"), 23, 74, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Terminer"), 115, 74, 50, 14);
     AjouteTexte(IDC_HORODATE, QString(), 14, 27, 158, 8);
     AjouteTexte(IDC_TITRE, QString(), 13, 13, 159, 8);
-    AjouteTexte(-1, QStringLiteral("Altitude"), 46, 50, 30, 8);
-    AjouteTexte(-1, QStringLiteral("m"), 124, 50, 10, 8);
+    AjouteTexte(-1, CTr::tr("Altitude"), 46, 50, 30, 8);
+    AjouteTexte(-1, CTr::tr("m"), 124, 50, 10, 8);
 }
 
 void CSuuntoAltitudeDlg::DoDataExchange(CDataExchange* pDX)

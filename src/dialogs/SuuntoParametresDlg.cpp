@@ -1,6 +1,7 @@
 #include "dialogs/SuuntoParametresDlg.h"
 
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
 
 #include <QComboBox>
 #include <cstdint>
@@ -12,18 +13,18 @@ constexpr int SECONDES_INTERVALLES[] = {20, 60, 120, 300, 600, 3600};
 
 CSuuntoParametresDlg::CSuuntoParametresDlg(QWidget* pParent) : CDialogue(pParent)
 {
-    SetTitre(QStringLiteral(u"SUUNTO : Caract\u00e9ristiques saisie"));
+    SetTitre(CTr::tr("SUUNTO : Caractéristiques saisie"));
     SetTailleDU(186, 103);
     // In tab order.
     AjouteEdition(IDC_DEBUT, 89, 14, 82, 14);
     AjouteCombo(IDC_INTERVALLE, 89, 36, 75, 146);
-    AjouteBouton(IDOK, QStringLiteral(u"Saisir les donn\u00e9es"), 15, 82, 81, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 119, 82, 50, 14);
-    AjouteTexte(-1, QStringLiteral(u"Date et heure d\u00e9but"), 15, 16, 72, 8);
-    AjouteTexte(-1, QStringLiteral("Intervalles de temps"), 15, 38, 72, 8);
-    AjouteTexte(-1, QStringLiteral(u"Altitude de d\u00e9part"), 15, 60, 72, 8);
+    AjouteBouton(IDOK, CTr::tr("Saisir les données"), 15, 82, 81, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Annuler"), 119, 82, 50, 14);
+    AjouteTexte(-1, CTr::tr("Date et heure début"), 15, 16, 72, 8);
+    AjouteTexte(-1, CTr::tr("Intervalles de temps"), 15, 38, 72, 8);
+    AjouteTexte(-1, CTr::tr("Altitude de départ"), 15, 60, 72, 8);
     AjouteEdition(IDC_ALTITUDE, 89, 56, 31, 14);
-    AjouteTexte(-1, QStringLiteral("m"), 126, 59, 10, 8);
+    AjouteTexte(-1, CTr::tr("m"), 126, 59, 10, 8);
 }
 
 int CSuuntoParametresDlg::SecondesIntervalle(int nIndex)
@@ -36,8 +37,8 @@ int CSuuntoParametresDlg::SecondesIntervalle(int nIndex)
 bool CSuuntoParametresDlg::OnInitDialog()
 {
     Controle<QComboBox>(IDC_INTERVALLE)
-        ->addItems({QStringLiteral("20 sec"), QStringLiteral("1 minute"), QStringLiteral("2 minutes"),
-                    QStringLiteral("5 minutes"), QStringLiteral("10 minutes"), QStringLiteral("1 heure")});
+        ->addItems({CTr::tr("20 sec"), CTr::tr("1 minute"), CTr::tr("2 minutes"),
+                    CTr::tr("5 minutes"), CTr::tr("10 minutes"), CTr::tr("1 heure")});
     return CDialogue::OnInitDialog();
 }
 

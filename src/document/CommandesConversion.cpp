@@ -21,6 +21,8 @@
 #include "platform/Codec.h"
 #include "platform/DialoguesFichier.h"
 #include "platform/ModeleDocument.h"
+#include "platform/Langue.h"
+#include "document/MessagesTraduits.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -33,7 +35,7 @@ void ImporteDos(CRaidOuvert& document)
 {
     QString strChemin;
     if (!DialoguesFichier().OuvrirAvecTitre(QApplication::activeWindow(),
-                                            QStringLiteral("Chargement d'une ancienne version MS-DOS"),
+                                            CTr::tr("Chargement d'une ancienne version MS-DOS"),
                                             QString(), strChemin))
         return;
     CSentolyDoc& doc = document.GetDoc();
@@ -45,10 +47,10 @@ void ImporteDos(CRaidOuvert& document)
         doc.UpdateAllViews();
     switch (res.m_eEtat) {
     case EEtatImportDos::EchecOuverture:
-        AfficheErreur(MSG_OUVERTURE_DOS, VersCp1252Remplace(strChemin).c_str());
+        AfficheErreur(TraduitMessageCp1252(MSG_OUVERTURE_DOS).c_str(), VersCp1252Remplace(strChemin).c_str());
         break;
     case EEtatImportDos::VersionIncompatible:
-        AfficheErreur(MSG_VERSION_DOS, res.m_nVersion);
+        AfficheErreur(TraduitMessageCp1252(MSG_VERSION_DOS).c_str(), res.m_nVersion);
         break;
     case EEtatImportDos::EchecLecture:
         AfxMessageBox(QString::fromLatin1(MSG_ECHEC_COMMANDE), MB_OK | MB_ICONEXCLAMATION);
@@ -67,7 +69,7 @@ void ImporteGpx(CRaidOuvert& document)
     CSentolyDoc& doc = document.GetDoc();
     QWidget* pParent = QApplication::activeWindow();
     QString strChemin;
-    if (!DialoguesFichier().Ouvrir(pParent, QStringLiteral("Traces GPX (*.gpx)"), strChemin))
+    if (!DialoguesFichier().Ouvrir(pParent, CTr::tr("Traces GPX (*.gpx)"), strChemin))
         return;
     CImportGpxDlg dlg(pParent);
     if (dlg.DoModal() != IDOK)
@@ -89,7 +91,7 @@ void ImporteGpx(CRaidOuvert& document)
     if (!res.m_bSucces) {
         std::string strMessage;
         Utf8VersCp1252(res.m_strMessage, strMessage);
-        AfficheErreur("%s", strMessage.c_str());
+        AfficheErreur("%s", TraduitMessageCp1252(strMessage).c_str());
         // The new window holds nothing: it goes with the refused file.
         if (pCible != &document)
             pCible->OnCloseDocument();
@@ -102,7 +104,7 @@ void ImporteGpx(CRaidOuvert& document)
             pCible->SetTitle(strNom.trimmed());
     }
     if (res.m_bSansAltitude)
-        AfxMessageBox(QString::fromUtf8(MSG_GPX_SANS_ALTITUDE), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(TraduitMessage(QString::fromUtf8(MSG_GPX_SANS_ALTITUDE)), MB_OK | MB_ICONEXCLAMATION);
     docCible.UpdateAllViews();
 }
 
@@ -112,7 +114,7 @@ template <class Export> void ExporteACote(CRaidOuvert& document, const QString& 
     // The name in bytes, as the raid's own file was opened: it need not be UTF-8.
     const std::string strChemin = Export::NomFichier(VersCheminNatif(document.GetPathName()));
     const QString strNom = DepuisCheminNatif(strChemin);
-    if (AfxMessageBox(QStringLiteral("Sauvegarde sous forme %1 ?\n%2\n").arg(strExtension, strNom),
+    if (AfxMessageBox(CTr::tr("Sauvegarde sous forme %1 ?\n%2\n").arg(strExtension, strNom),
                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
     const std::string strErreur = Export::Ecrit(strChemin, document.GetDoc());
@@ -135,7 +137,7 @@ void ExporteGpx(CRaidOuvert& document)
         strDefaut += QStringLiteral(".gpx");
     }
     QString strChemin;
-    if (!DialoguesFichier().EnregistrerSous(pParent, QStringLiteral("Fichiers GPX (*.gpx)"), strDefaut, strChemin))
+    if (!DialoguesFichier().EnregistrerSous(pParent, CTr::tr("Fichiers GPX (*.gpx)"), strDefaut, strChemin))
         return;
     SParametresExportGpx parametres;
     CExportGpxDlg dlg(pParent);
@@ -195,7 +197,7 @@ void SaisieSuunto(CRaidOuvert& document)
         // A new dialog for each showing, starting from the last altitude.
         CSuuntoAltitudeDlg altitude(QApplication::activeWindow());
         altitude.m_nAltitude = nAltitude;
-        altitude.m_strTitre = QStringLiteral(u"Enregistrement n\u00b0 %1").arg(nEnregistrement);
+        altitude.m_strTitre = CTr::tr("Enregistrement n° %1").arg(nEnregistrement);
         altitude.m_strHorodate = Horodate(t);
         if (altitude.DoModal() != IDOK)
             break;

@@ -19,6 +19,7 @@
 #include "schedule/Invite.h"
 #include "schedule/RepartitionEtapes.h"
 #include "schedule/ResetInversion.h"
+#include "document/MessagesTraduits.h"
 
 #include <QApplication>
 
@@ -32,7 +33,7 @@ class CInviteBoite : public IInvite
     EReponseInvite Demande(const std::string& strTexte, EBoutonsInvite eBoutons) override
     {
         const unsigned nBoutons = eBoutons == EBoutonsInvite::OkAnnuler ? MB_OKCANCEL : MB_OK;
-        return AfxMessageBox(DepuisCp1252(strTexte), nBoutons | MB_ICONEXCLAMATION) == IDOK
+        return AfxMessageBox(TraduitMessage(DepuisCp1252(strTexte)), nBoutons | MB_ICONEXCLAMATION) == IDOK
                    ? EReponseInvite::Ok
                    : EReponseInvite::Annuler;
     }

@@ -12,6 +12,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/Profil.h"
+#include "platform/Langue.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -58,7 +59,7 @@ QString ListeEntrees(const std::vector<std::string>& tab)
     for (size_t n = 0; n < tab.size() && n < MAX; ++n)
         str += QStringLiteral("   ") + QFile::decodeName(tab[n].c_str()).replace(u'%', QStringLiteral("%%")) + u'\n';
     if (tab.size() > MAX)
-        str += QStringLiteral("   ... et %1 autres\n").arg(tab.size() - MAX);
+        str += CTr::tr("   ... et %1 autres\n").arg(tab.size() - MAX);
     return str;
 }
 
@@ -102,11 +103,11 @@ CInstallDlg::CInstallDlg(QWidget* pParent)
       m_strSource(RepertoireSource(QStringLiteral("."), QCoreApplication::applicationDirPath()))
 {
     setObjectName(QStringLiteral("InstallDlg"));
-    SetTitre(QStringLiteral("Install"));
+    SetTitre(CTr::tr("Install"));
     SetTailleDU(330, 246);
-    AjouteBouton(IDC_INSTALLER, QStringLiteral("Installer"), 136, 145, 103, 14);
-    AjouteBouton(IDC_DESINSTALLER, QStringLiteral("Désinstaller"), 136, 166, 103, 14);
-    AjouteBouton(IDC_QUITTER, QStringLiteral("Quitter"), 136, 187, 103, 14);
+    AjouteBouton(IDC_INSTALLER, CTr::tr("Installer"), 136, 145, 103, 14);
+    AjouteBouton(IDC_DESINSTALLER, CTr::tr("Désinstaller"), 136, 166, 103, 14);
+    AjouteBouton(IDC_QUITTER, CTr::tr("Quitter"), 136, 187, 103, 14);
     connect(Bouton(IDC_INSTALLER), &QPushButton::clicked, this, &CInstallDlg::OnInstaller);
     connect(Bouton(IDC_DESINSTALLER), &QPushButton::clicked, this, &CInstallDlg::OnDesinstaller);
     connect(Bouton(IDC_QUITTER), &QPushButton::clicked, this, &CInstallDlg::OnQuitter);
@@ -177,8 +178,10 @@ std::set<std::string> CInstallDlg::EmpreintesLivrees(const QString& strRepertoir
 
 QString CInstallDlg::TextePanneau(const QString& strVersion, const QString& strRepertoire)
 {
-    return QStringLiteral("\nVersion actuelle : ") + strVersion + QStringLiteral("\nRépertoire : ") +
-           strRepertoire + QStringLiteral("\nVersion disponnible : ") +
+    // The record keeps "aucune"; the panel shows it in the interface's language.
+    const QString strAffichee = strVersion == AUCUNE ? CTr::tr("aucune") : strVersion;
+    return CTr::tr("\nVersion actuelle : ") + strAffichee + CTr::tr("\nRépertoire : ") +
+           strRepertoire + CTr::tr("\nVersion disponnible : ") +
            QString::asprintf("%d.%d", VERSION_MAJEURE, VERSION_MINEURE);
 }
 
@@ -191,7 +194,7 @@ bool CInstallDlg::OnInitDialog()
     const bool bPerime =
         m_strRepertoire.isEmpty() ? m_strVersionInstallee != AUCUNE : !EstRepertoire(Chemin(m_strRepertoire));
     if (bPerime) {
-        AfficheErreur(C(QStringLiteral("La version %s n'est plus accessible par l'installateur.\n\n"
+        AfficheErreur(C(CTr::tr("La version %s n'est plus accessible par l'installateur.\n\n"
                                        "Vous devrez la désinstaller à la main !"))
                           .c_str(),
                       C(m_strVersionInstallee).c_str());
@@ -208,7 +211,7 @@ bool CInstallDlg::OnInitDialog()
     }
     Bouton(IDC_DESINSTALLER)->setEnabled(true);
     if (m_strVersionInstallee != m_strVersionDisponible)
-        Bouton(IDC_INSTALLER)->setText(QStringLiteral("Mise à jour"));
+        Bouton(IDC_INSTALLER)->setText(CTr::tr("Mise à jour"));
     return true;
 }
 
@@ -245,7 +248,7 @@ void CInstallDlg::OnInstaller()
 {
     if (m_strVersionInstallee != AUCUNE) {
         if (DemandeConfirmation("Sentoly",
-                                "Remplacement de votre version %s\n Par la version %s\n\n Confirmer ?\n",
+                                C(CTr::tr("Remplacement de votre version %s\n Par la version %s\n\n Confirmer ?\n")).c_str(),
                                 C(m_strVersionInstallee).c_str(), C(m_strVersionDisponible).c_str()))
             Installe(m_strRepertoire);
         return;
@@ -257,8 +260,8 @@ void CInstallDlg::OnInstaller()
             return;
         const QString strRepertoire = Normalise(dlgRepertoire.m_strRepertoire);
         CConfirmationDlg dlgConfirmation(this);
-        dlgConfirmation.m_strTexte = QStringLiteral("Installation de Sentoly ") + m_strVersionDisponible +
-                                     QStringLiteral("\n\n   Répertoire : ") + strRepertoire;
+        dlgConfirmation.m_strTexte = CTr::tr("Installation de Sentoly ") + m_strVersionDisponible +
+                                     CTr::tr("\n\n   Répertoire : ") + strRepertoire;
         if (dlgConfirmation.DoModal() != IDOK)
             return;
         if (dlgConfirmation.m_bInstall) {
@@ -272,17 +275,17 @@ void CInstallDlg::Installe(const QString& strRepertoire)
 {
     OuvreProgression();
     const QString strPrefixe =
-        QStringLiteral("Installation ") + m_strVersionDisponible + QStringLiteral(" en cours : ");
+        CTr::tr("Installation ") + m_strVersionDisponible + CTr::tr(" en cours : ");
     m_pProgression->SetTexte(strPrefixe);
     Pause();
     m_pProgression->SetPosition(1);
-    m_pProgression->SetTexte(strPrefixe + QStringLiteral("Création répertoire installation"));
+    m_pProgression->SetTexte(strPrefixe + CTr::tr("Création répertoire installation"));
     m_pProgression->SetPosition(10);
     const std::string strCible = Chemin(strRepertoire);
     const bool bCree = !EstRepertoire(strCible);
     if (!CreeChemin(strCible)) {
         AfficheErreur(
-            C(QStringLiteral("Pb d'installation :\nLe répertoire\n   %s\nne peut pas etre créé.\n")).c_str(),
+            C(CTr::tr("Pb d'installation :\nLe répertoire\n   %s\nne peut pas etre créé.\n")).c_str(),
             C(strRepertoire).c_str());
         FermeProgression();
         return;
@@ -310,14 +313,14 @@ void CInstallDlg::Installe(const QString& strRepertoire)
         return bOk;
     };
     const std::string strSource = Chemin(m_strSource);
-    m_pProgression->SetTexte(strPrefixe + QStringLiteral("Copy des éxecutables ..."));
+    m_pProgression->SetTexte(strPrefixe + CTr::tr("Copy des éxecutables ..."));
     m_pProgression->SetPosition(20);
     Copie(strSource + "/Sentoly", "Sentoly");
     m_pProgression->SetPosition(27);
     Copie(strSource + "/Install", "Install");
     m_pProgression->SetPosition(34);
     Copie(strSource + "/Sentoly.hlp", "Sentoly.hlp");
-    m_pProgression->SetTexte(strPrefixe + QStringLiteral("Copy des exemples ..."));
+    m_pProgression->SetTexte(strPrefixe + CTr::tr("Copy des exemples ..."));
     m_pProgression->SetPosition(70);
     std::vector<std::string> tabConserves = CopieExemples(strCible, manifeste, EstANous, bMiseAJour && !bAncien);
     InstalleBureau(strRepertoire);
@@ -335,16 +338,16 @@ void CInstallDlg::Installe(const QString& strRepertoire)
     manifeste.m_setRepertoires.insert(ancien.m_setRepertoires.begin(), ancien.m_setRepertoires.end());
     EcritManifeste(manifeste);
     m_strRepertoire = strRepertoire;
-    m_pProgression->SetTexte(QStringLiteral("Installation ") + m_strVersionDisponible +
-                             QStringLiteral(" terminée."));
+    m_pProgression->SetTexte(CTr::tr("Installation ") + m_strVersionDisponible +
+                             CTr::tr(" terminée."));
     m_pProgression->SetPosition(100);
     m_strVersionInstallee = m_strVersionDisponible;
     Enregistre();
     Pause();
-    QString strTexte = QStringLiteral("  La version %s est installé.  ");
+    QString strTexte = CTr::tr("  La version %s est installé.  ");
     if (!tabConserves.empty())
-        strTexte += QStringLiteral("\n\nVos raids, gardés tels quels dans %s :\n") + ListeEntrees(tabConserves);
-    AfficheInfo("Installation Sentoly", C(strTexte).c_str(), C(m_strVersionDisponible).c_str(),
+        strTexte += CTr::tr("\n\nVos raids, gardés tels quels dans %s :\n") + ListeEntrees(tabConserves);
+    AfficheInfo(C(CTr::tr("Installation Sentoly")).c_str(), C(strTexte).c_str(), C(m_strVersionDisponible).c_str(),
                 C(strRepertoire).c_str());
     Bouton(IDC_INSTALLER)->hide();
     Bouton(IDC_DESINSTALLER)->setEnabled(true);
@@ -412,75 +415,75 @@ CInstallDlg::CopieExemples(const std::string& strCible, SManifeste& manifeste,
 
 void CInstallDlg::OnDesinstaller()
 {
-    const char* szRefus = nullptr;
-    const auto Raison = [](ERefusDesinstallation e) -> const char* {
+    QString strRefus;
+    const auto Raison = [](ERefusDesinstallation e) -> QString {
         switch (e) {
         case ERefusDesinstallation::Racine:
-            return "est la racine du syst\xe8me de fichiers.";
+            return CTr::tr("est la racine du système de fichiers.");
         case ERefusDesinstallation::Personnel:
-            return "est ou contient votre r\xe9pertoire personnel.";
+            return CTr::tr("est ou contient votre répertoire personnel.");
         case ERefusDesinstallation::SansProgramme:
-            return "ne contient pas le programme Sentoly.";
+            return CTr::tr("ne contient pas le programme Sentoly.");
         case ERefusDesinstallation::CheminDouteux:
-            return "n'est pas un chemin absolu sans niveau \".\" ni \"..\".";
+            return CTr::tr("n'est pas un chemin absolu sans niveau \".\" ni \"..\".");
         case ERefusDesinstallation::Lien:
-            return "est un lien symbolique.";
+            return CTr::tr("est un lien symbolique.");
         case ERefusDesinstallation::Etranger:
-            return "ne contient aucun fichier install\xe9 par cet installateur.";
+            return CTr::tr("ne contient aucun fichier installé par cet installateur.");
         case ERefusDesinstallation::Aucun:
             break;
         }
-        return nullptr;
+        return {};
     };
-    szRefus = Raison(RefusDesinstallation(m_strRepertoire));
+    strRefus = Raison(RefusDesinstallation(m_strRepertoire));
     SManifeste manifeste;
     const bool bManifeste = LitManifesteInstalle(manifeste);
     const std::string strRepertoire = Chemin(m_strRepertoire);
     SPlanDesinstallation plan;
-    if (!szRefus) {
+    if (strRefus.isEmpty()) {
         plan = PlanifieDesinstallation(strRepertoire, bManifeste ? &manifeste : nullptr,
                                        EmpreintesLivrees(m_strRepertoire));
         if (plan.m_tabSupprimes.empty())
-            szRefus = Raison(ERefusDesinstallation::Etranger);
+            strRefus = Raison(ERefusDesinstallation::Etranger);
     }
-    if (szRefus) {
-        AfficheErreur(C(QStringLiteral("Désinstallation refusée :\nLe répertoire\n   %s\n%s\n\n"
+    if (!strRefus.isEmpty()) {
+        AfficheErreur(C(CTr::tr("Désinstallation refusée :\nLe répertoire\n   %s\n%s\n\n"
                                        "Rien n'a été supprimé."))
                           .c_str(),
-                      C(m_strRepertoire).c_str(), szRefus);
+                      C(m_strRepertoire).c_str(), C(strRefus).c_str());
         return;
     }
     std::vector<std::string> tabSupprimes;
     for (const auto& paire : plan.m_tabSupprimes)
         tabSupprimes.push_back(paire.first);
-    QString strQuestion = QStringLiteral("Confirmer la désinstallation de votre logiciel\n\n Sentoly %s\n\n"
+    QString strQuestion = CTr::tr("Confirmer la désinstallation de votre logiciel\n\n Sentoly %s\n\n"
                                          "Seront supprimés de %s :\n") +
                           ListeEntrees(tabSupprimes);
     if (!plan.m_tabConserves.empty())
-        strQuestion += QStringLiteral("\nSeront conservés :\n") + ListeEntrees(plan.m_tabConserves);
+        strQuestion += CTr::tr("\nSeront conservés :\n") + ListeEntrees(plan.m_tabConserves);
     if (!DemandeConfirmation("Sentoly", C(strQuestion).c_str(), C(m_strVersionInstallee).c_str(),
                              C(m_strRepertoire).c_str()))
         return;
     OuvreProgression();
-    const QString strPrefixe = QStringLiteral("Désinstallation Sentoly en cours : ");
+    const QString strPrefixe = CTr::tr("Désinstallation Sentoly en cours : ");
     m_pProgression->SetTexte(strPrefixe);
     m_pProgression->SetPosition(10);
-    m_pProgression->SetTexte(strPrefixe + QStringLiteral("Suppression des répertoires"));
+    m_pProgression->SetTexte(strPrefixe + CTr::tr("Suppression des répertoires"));
     m_pProgression->SetPosition(30);
     DesinstalleBureau(m_strRepertoire);
     const std::vector<std::string> tabRestes = Desinstalle(strRepertoire, plan);
     QFile::remove(CheminManifeste());
-    m_pProgression->SetTexte(QStringLiteral("Désinstallation Sentoly terminée."));
+    m_pProgression->SetTexte(CTr::tr("Désinstallation Sentoly terminée."));
     m_pProgression->SetPosition(100);
     const QString strAncien = m_strRepertoire;
     m_strVersionInstallee = AUCUNE;
     m_strRepertoire.clear();
     Enregistre();
     Pause();
-    QString strTexte = QStringLiteral("  Sentoly est désinstallé.  ");
+    QString strTexte = CTr::tr("  Sentoly est désinstallé.  ");
     if (!tabRestes.empty())
-        strTexte += QStringLiteral("\n\nConservés dans %s :\n") + ListeEntrees(tabRestes);
-    AfficheInfo(C(QStringLiteral("Désinstallation Sentoly")).c_str(), C(strTexte).c_str(),
+        strTexte += CTr::tr("\n\nConservés dans %s :\n") + ListeEntrees(tabRestes);
+    AfficheInfo(C(CTr::tr("Désinstallation Sentoly")).c_str(), C(strTexte).c_str(),
                 C(strAncien).c_str());
     FermeProgression();
     Bouton(IDC_DESINSTALLER)->setEnabled(false);
@@ -493,8 +496,7 @@ void CInstallDlg::OnQuitter()
     if (!m_strVersionDisponible.isEmpty() && m_strVersionDisponible != m_strVersionInstallee &&
         !DemandeConfirmation(
             "Sentoly",
-            C(QStringLiteral(
-                  "Vous n'avez pas installé Sentoly %s,\n\nConfirmer l'abandon de l'installation ?\n"))
+            C(CTr::tr("Vous n'avez pas installé Sentoly %s,\n\nConfirmer l'abandon de l'installation ?\n"))
                 .c_str(),
             C(m_strVersionDisponible).c_str()))
         return;
@@ -525,7 +527,7 @@ void CInstallDlg::paintEvent(QPaintEvent*)
     dc.setPen(QPen(Qt::black, 0));
     // A directory too long for the panel loses its middle rather than its end.
     const QFontMetrics fm(font());
-    const int nLibre = 390 - 105 - 5 - fm.horizontalAdvance(QStringLiteral("Répertoire : "));
+    const int nLibre = 390 - 105 - 5 - fm.horizontalAdvance(CTr::tr("Répertoire : "));
     const QString strRepertoire = fm.elidedText(m_strRepertoire, Qt::ElideMiddle, nLibre);
     DessineCadreTexte(dc, TextePanneau(m_strVersionInstallee, strRepertoire), 100, 135, 390, 214, Qt::black,
                       QColor(100, 219, 253), true, false);
@@ -535,6 +537,6 @@ void CInstallDlg::contextMenuEvent(QContextMenuEvent* pEvent)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("MenuFenetre"));
-    menu.addAction(QStringLiteral("&A propos de Install..."), this, &CInstallDlg::OnAPropos);
+    menu.addAction(CTr::tr("&A propos de Install..."), this, &CInstallDlg::OnAPropos);
     menu.exec(pEvent->globalPos());
 }

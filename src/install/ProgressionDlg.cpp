@@ -1,4 +1,5 @@
 #include "ProgressionDlg.h"
+#include "platform/Langue.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,9 +21,9 @@ void Peint(QWidget* pWidget)
 CProgressionDlg::CProgressionDlg(QWidget* pParent) : CDialogue(pParent)
 {
     setObjectName(QStringLiteral("ProgressionDlg"));
-    SetTitre(QStringLiteral("Installation Sentoly"));
+    SetTitre(CTr::tr("Installation Sentoly"));
     SetTailleDU(186, 95);
-    m_pTexte = AjouteTexte(IDC_PROGRESSION_TEXTE, QStringLiteral("Installation en cours ..."), 5, 20, 176, 20,
+    m_pTexte = AjouteTexte(IDC_PROGRESSION_TEXTE, CTr::tr("Installation en cours ..."), 5, 20, 176, 20,
                            Qt::AlignCenter);
     m_pBarre = new QProgressBar;
     m_pBarre->setRange(0, 100);

@@ -4,6 +4,7 @@
 #include "InstallDlg.h"
 
 #include "platform/Dialogue.h"
+#include "platform/Langue.h"
 #include "platform/Plateforme.h"
 #include "platform/Profil.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitPlateforme();
+    InstalleLangue(LangueEnvironnement());
     // The record lives under the installer's own name ("Install" as shipped).
     CProfil::SetNoms(QStringLiteral("Telqan"), QCoreApplication::applicationName());
     QApplication::setWindowIcon(IconeInstall());

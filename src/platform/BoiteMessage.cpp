@@ -2,6 +2,7 @@
 
 #include "Codec.h"
 #include "FramePrincipal.h"
+#include "Langue.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -79,7 +80,7 @@ int AfficheErreur(const char* szFormat, ...)
     std::vsnprintf(szTexte, sizeof szTexte, szFormat, args);
     va_end(args);
     return AfficheMessage(
-        {DepuisCp1252(szTexte), QStringLiteral("ERREUR"), MB_OK | MB_ICONERROR | MB_TOPMOST, Proprietaire()});
+        {DepuisCp1252(szTexte), CTr::tr("ERREUR"), MB_OK | MB_ICONERROR | MB_TOPMOST, Proprietaire()});
 }
 
 int CPresentateurQt::Affiche(const SMessage& message)

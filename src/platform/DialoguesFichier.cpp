@@ -1,4 +1,5 @@
 #include "DialoguesFichier.h"
+#include "Langue.h"
 
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -11,7 +12,7 @@ class CDialoguesQt : public IDialoguesFichier
   public:
     bool Ouvrir(QWidget* pParent, const QString& strFiltre, QString& strChemin) override
     {
-        return OuvrirAvecTitre(pParent, QStringLiteral("Open"), strFiltre, strChemin);
+        return OuvrirAvecTitre(pParent, CTrCadre::tr("Open"), strFiltre, strChemin);
     }
     bool OuvrirAvecTitre(QWidget* pParent, const QString& strTitre, const QString& strFiltre,
                          QString& strChemin) override
@@ -27,7 +28,7 @@ class CDialoguesQt : public IDialoguesFichier
     bool EnregistrerSous(QWidget* pParent, const QString& strFiltre, const QString& strDefaut,
                          QString& strChemin) override
     {
-        QFileDialog dlg(pParent, QStringLiteral("Save As"), QString(), strFiltre);
+        QFileDialog dlg(pParent, CTrCadre::tr("Save As"), QString(), strFiltre);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         // A name typed without extension gets it before the dialog checks
         // whether that file exists, so replacing it is always asked.

@@ -4,6 +4,7 @@
 #include "BoiteMessage.h"
 #include "DialoguesFichier.h"
 #include "FrameEnfant.h"
+#include "Langue.h"
 #include "FramePrincipal.h"
 #include "IdStandard.h"
 #include "ModeleDocument.h"
@@ -113,7 +114,7 @@ bool CDocument::SaveModified()
         return true;
     // The file's name when there is one, else the title (Sentol1).
     const QString strNom = m_strChemin.isEmpty() ? m_strTitre : QFileInfo(m_strChemin).fileName();
-    switch (AfxMessageBox(QStringLiteral("Save changes to %1?").arg(strNom),
+    switch (AfxMessageBox(CTrCadre::tr("Save changes to %1?").arg(strNom),
                           MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDCANCEL:
         return false;

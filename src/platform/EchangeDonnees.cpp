@@ -1,4 +1,5 @@
 #include "EchangeDonnees.h"
+#include "Langue.h"
 
 #include "Codec.h"
 #include "Dialogue.h"
@@ -42,34 +43,61 @@ void CDataExchange::Fail()
         pCombo->lineEdit()->selectAll();
 }
 
+namespace
+{
+
+// The framework's English message as the base layer words it (sentoly-cli
+// prints it too), or its French when the interface is French.
+QString Cadre(const std::string& strAnglais, const char* szFormat, const QStringList& tabValeurs = {})
+{
+    if (LangueCourante() != ELangue::Francais)
+        return QString::fromStdString(strAnglais);
+    QString str = CTrCadre::tr(szFormat);
+    for (const QString& strValeur : tabValeurs)
+        str = str.arg(strValeur);
+    return str;
+}
+
+} // namespace
+
 QString MessageEntier()
 {
-    return QString::fromStdString(Validation::MessageEntier());
+    return Cadre(Validation::MessageEntier(), QT_TRANSLATE_NOOP("Cadre", "Please enter an integer."));
 }
 
 QString MessageEntierEntre(int nMin, int nMax)
 {
-    return QString::fromStdString(Validation::MessageEntierEntre(nMin, nMax));
+    return Cadre(Validation::MessageEntierEntre(nMin, nMax),
+                 QT_TRANSLATE_NOOP("Cadre", "Please enter an integer between %1 and %2."),
+                 {QString::number(nMin), QString::number(nMax)});
 }
 
 QString MessageNombre()
 {
-    return QString::fromStdString(Validation::MessageNombre());
+    return Cadre(Validation::MessageNombre(), QT_TRANSLATE_NOOP("Cadre", "Please enter a number."));
 }
 
 QString MessageNombreEntre(const QString& strMin, const QString& strMax)
 {
-    return QString::fromStdString(Validation::MessageNombreEntre(strMin.toStdString(), strMax.toStdString()));
+    return Cadre(Validation::MessageNombreEntre(strMin.toStdString(), strMax.toStdString()),
+                 QT_TRANSLATE_NOOP("Cadre", "Please enter a number between %1 and %2."), {strMin, strMax});
 }
 
 QString MessageMaxCaracteres(int nMax)
 {
-    return QString::fromStdString(Validation::MessageMaxCaracteres(nMax));
+    return Cadre(Validation::MessageMaxCaracteres(nMax),
+                 QT_TRANSLATE_NOOP("Cadre", "Please enter no more than %1 characters."), {QString::number(nMax)});
 }
 
 QString MessageDateHeure()
 {
-    return QString::fromStdString(Validation::MessageDateHeure());
+    return Cadre(Validation::MessageDateHeure(), QT_TRANSLATE_NOOP("Cadre", "Please enter a date and/or time."));
+}
+
+QString MessageCp1252()
+{
+    return Cadre(Validation::MessageCp1252(),
+                 QT_TRANSLATE_NOOP("Cadre", "Please enter only characters of the Western European set."));
 }
 
 namespace
@@ -207,11 +235,6 @@ void DDX_Text(CDataExchange* pDX, int nId, QString& strValeur)
 
 namespace
 {
-
-QString MessageCp1252()
-{
-    return QString::fromStdString(Validation::MessageCp1252());
-}
 
 // Converts while saving; refuses text that Windows-1252 cannot hold.
 void EchangeOctets(CDataExchange* pDX, const QString& strTexte, std::string& strValeur)

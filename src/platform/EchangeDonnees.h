@@ -51,6 +51,7 @@ QString MessageNombre();                        // "Please enter a number."
 QString MessageNombreEntre(const QString& strMin, const QString& strMax);
 QString MessageMaxCaracteres(int nMax);
 QString MessageDateHeure(); // "Please enter a date and/or time."
+QString MessageCp1252();    // "Please enter only characters of the Western European set."
 
 // Text conversions used by DDX_Text: blanks and tabs around the value are
 // allowed, anything else makes the value refused.

@@ -4,6 +4,7 @@
 #include "BoiteMessage.h"
 #include "Document.h"
 #include "FrameEnfant.h"
+#include "Langue.h"
 #include "IdStandard.h"
 #include "ModeleDocument.h"
 #include "TableCommandes.h"
@@ -98,7 +99,7 @@ CFramePrincipal::CFramePrincipal(CApplication* pApp) : m_pApp(pApp)
         statusBar()->addPermanentWidget(p);
     }
     statusBar()->setSizeGripEnabled(true);
-    m_pMessage->setText(QStringLiteral("Ready"));
+    m_pMessage->setText(CTrCadre::tr("Ready"));
 
     AjouteCommande(
         ID_VIEW_TOOLBAR, [this] { m_pBarreOutils->setVisible(!m_pBarreOutils->isVisible()); },
@@ -271,7 +272,7 @@ QAction* CFramePrincipal::ActionCommande(int nId, const QString& strTexte, QObje
     pAction->setProperty(PROP_ID, nId);
     // A command without a prompt blanks the pane while highlighted; "Ready"
     // comes back only when nothing is.
-    const QString strStatut = nId >= ID_PREMIERE_FENETRE_MDI ? QStringLiteral("Activate this window")
+    const QString strStatut = nId >= ID_PREMIERE_FENETRE_MDI ? CTrCadre::tr("Activate this window")
                                                              : CTableCommandes::Instance().Statut(nId);
     pAction->setStatusTip(strStatut.isEmpty() ? QStringLiteral(" ") : strStatut);
     connect(pAction, &QAction::triggered, this, [this, nId] { ExecuteCommande(nId); });

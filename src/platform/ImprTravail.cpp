@@ -14,6 +14,7 @@
 
 #include "platform/Document.h"
 #include "platform/Profil.h"
+#include "Langue.h"
 
 namespace
 {
@@ -77,11 +78,11 @@ QPrinter& ImprimanteCourante()
 bool ConfigurationImprimante(QWidget* pParent)
 {
     QPrintDialog dlg(&ImprimanteCourante(), pParent);
-    dlg.setWindowTitle(QStringLiteral("Configuration de l'impression"));
+    dlg.setWindowTitle(CTr::tr("Configuration de l'impression"));
     dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (auto* pBoutons = dlg.findChild<QDialogButtonBox*>()) {
         if (QPushButton* pOk = pBoutons->button(QDialogButtonBox::Ok))
-            pOk->setText(QStringLiteral("OK"));
+            pOk->setText(CTr::tr("OK"));
     }
     return dlg.exec() == QDialog::Accepted;
 }
@@ -179,7 +180,7 @@ void ApercuVue(CImprimable& vue, QWidget* pParent)
     if (!vue.OnPreparePrinting(info))
         return;
     QPrintPreviewDialog dlg(&ImprimanteCourante(), pParent);
-    dlg.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+    dlg.setWindowTitle(CTr::tr("Aperçu avant impression"));
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* pImprimante) {
         QPainter peintre;
         if (!peintre.begin(pImprimante))

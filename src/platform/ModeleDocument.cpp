@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "FrameEnfant.h"
+#include "Langue.h"
 #include "FramePrincipal.h"
 #include "Vue.h"
 
@@ -31,7 +32,7 @@ QString CModeleDocument::FiltreFichiers() const
     const QString strNom = GetDocString(filterName);
     if (strNom.isEmpty())
         return QString();
-    return strNom + QStringLiteral(";;All Files (*)");
+    return strNom + QStringLiteral(";;") + CTrCadre::tr("All Files (*)");
 }
 
 void CModeleDocument::AddDocument(CDocument* pDoc)

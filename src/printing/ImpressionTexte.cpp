@@ -9,6 +9,7 @@
 #include "platform/Codec.h"
 #include "printing/CadrePage.h"
 #include "platform/ImprTravail.h"
+#include "platform/Langue.h"
 
 namespace
 {
@@ -237,7 +238,7 @@ void CImpressionTexte::ImprimePages(CImprContexte& dc, int nPage)
         while (nLigne < tabLignes.size()) {
             const CLigneImpression* pLigne = tabLignes[nLigne++].get();
             if (!pLigne) {
-                Texte(m_nLigneCourante++, QStringLiteral("Erreur impression !!!!!!!!!!!!"), NOIR);
+                Texte(m_nLigneCourante++, CTr::tr("Erreur impression !!!!!!!!!!!!"), NOIR);
             } else if (pLigne->m_strTexte == PAGE_SUIVANTE) {
                 break;
             } else if (pLigne->m_strTexte.isEmpty()) {

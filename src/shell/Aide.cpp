@@ -1,6 +1,7 @@
 #include "Aide.h"
 
 #include "Icones.h"
+#include "platform/Langue.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -27,14 +28,14 @@ void AfficheFichierAide(QWidget* pParent, const QString& strChemin)
     const QString strHtml = QString::fromUtf8(fichier.readAll());
     QDialog viewer(pParent);
     viewer.setObjectName(QStringLiteral("Aide"));
-    viewer.setWindowTitle(QStringLiteral("Aide de SENTOLY"));
+    viewer.setWindowTitle(CTr::tr("Aide de SENTOLY"));
     viewer.resize(760, 600);
     auto* pTexte = new QTextBrowser(&viewer);
     pTexte->setOpenLinks(true);
     pTexte->setOpenExternalLinks(false);
     pTexte->setHtml(strHtml);
     auto* pBoutons = new QDialogButtonBox(QDialogButtonBox::Close, &viewer);
-    pBoutons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
+    pBoutons->button(QDialogButtonBox::Close)->setText(CTr::tr("Fermer"));
     QObject::connect(pBoutons, &QDialogButtonBox::rejected, &viewer, &QDialog::reject);
     auto* pDisposition = new QVBoxLayout(&viewer);
     pDisposition->addWidget(pTexte);

@@ -1,5 +1,6 @@
 #include "Icones.h"
 
+#include "platform/RenduSvg.h"
 #include "platform/TableCommandes.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,16 @@ QPixmap Montagne(int nTaille, QColor ciel)
 
 } // namespace
 
+void AjouteRenduSvg(QIcon& icone, const QString& strSvg, QSize taille)
+{
+    for (int nRapport : {2, 3, 4}) {
+        const QImage image = RenduSvg(strSvg, taille, nRapport);
+        if (image.isNull())
+            return;
+        icone.addPixmap(QPixmap::fromImage(image));
+    }
+}
+
 QIcon IconeApplication()
 {
     return QIcon(Montagne(32, QColor(120, 180, 230)));
@@ -47,8 +58,15 @@ QIcon IconeBouton(int nId)
     // The button images are compiled in, so a copied program still has them.
     Q_INIT_RESOURCE(Boutons);
     const QString strNom = QStringLiteral(":/boutons/%1.png").arg(nId);
-    if (QFile::exists(strNom))
-        return QIcon(strNom);
+    if (QFile::exists(strNom)) {
+        // The pixel drawing at its own size; a drawing in lines, where there
+        // is one, at the higher pixel ratios of HiDPI screens.
+        QIcon icone(strNom);
+        const QString strSvg = QStringLiteral(":/boutons/%1.svg").arg(nId);
+        if (QFile::exists(strSvg))
+            AjouteRenduSvg(icone, strSvg, QPixmap(strNom).size());
+        return icone;
+    }
     // Plain button: the first letter of the tool tip on a grey tile.
     QPixmap pix(16, 15);
     pix.fill(Qt::transparent);

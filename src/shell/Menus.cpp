@@ -2,60 +2,61 @@
 
 #include "platform/TableCommandes.h"
 #include "document/IdCommandes.h"
+#include "platform/Langue.h"
 
 namespace
 {
 
 using E = SElementMenu;
 
-E C(int nId, const char16_t* sz)
+E C(int nId, const QString& str)
 {
-    return E::Cmd(nId, QString::fromUtf16(sz));
+    return E::Cmd(nId, str);
 }
 E S()
 {
     return E::Sep();
 }
-E P(const char16_t* sz, QList<E> tab, bool bFenetres = false)
+E P(const QString& str, QList<E> tab, bool bFenetres = false)
 {
-    return E::Sous(QString::fromUtf16(sz), std::move(tab), bFenetres);
+    return E::Sous(str, std::move(tab), bFenetres);
 }
-E Grise(const char16_t* sz)
+E Grise(const QString& str)
 {
-    return {E::Grise, 0, QString::fromUtf16(sz), {}, false};
+    return {E::Grise, 0, str, {}, false};
 }
-E Inerte(const char16_t* sz)
+E Inerte(const QString& str)
 {
-    return {E::Inerte, 0, QString::fromUtf16(sz), {}, false};
+    return {E::Inerte, 0, str, {}, false};
 }
 
 E Aide()
 {
-    return P(u"&?", {C(ID_APP_ABOUT, u"&A propos de SENTOLY..."), C(ID_AIDE, u"Aide ...")});
+    return P(CTr::tr("&?"), {C(ID_APP_ABOUT, CTr::tr("&A propos de SENTOLY...")), C(ID_AIDE, CTr::tr("Aide ..."))});
 }
 
 E FenetreDocument()
 {
-    return P(u"&Fenêtre",
-             {C(ID_WINDOW_CASCADE, u"&Cascade"), C(ID_WINDOW_TILE_HORZ, u"&Mosaique"),
-              C(ID_WINDOW_ARRANGE, u"&Réorganiser les icones"), S(), C(ID_VIEW_TOOLBAR, u"Barre d'&outils"),
-              C(ID_VIEW_STATUS_BAR, u"Barre de &status")},
+    return P(CTr::tr("&Fenêtre"),
+             {C(ID_WINDOW_CASCADE, CTr::tr("&Cascade")), C(ID_WINDOW_TILE_HORZ, CTr::tr("&Mosaique")),
+              C(ID_WINDOW_ARRANGE, CTr::tr("&Réorganiser les icones")), S(), C(ID_VIEW_TOOLBAR, CTr::tr("Barre d'&outils")),
+              C(ID_VIEW_STATUS_BAR, CTr::tr("Barre de &status"))},
              true);
 }
 
 E Nouveau()
 {
-    return C(ID_FILE_NEW, u"&Nouveau ...\tCtrl+N");
+    return C(ID_FILE_NEW, CTr::tr("&Nouveau ...\tCtrl+N"));
 }
 E Ouvrir()
 {
-    return C(ID_FILE_OPEN, u"&Ouvrir...\tCtrl+O");
+    return C(ID_FILE_OPEN, CTr::tr("&Ouvrir...\tCtrl+O"));
 }
 
 QList<E> Impression()
 {
-    return {C(ID_FILE_PRINT, u"&Imprimer...\tCtrl+I"), C(ID_FILE_PRINT_PREVIEW, u"&Aperçu avant impression"),
-            C(ID_FILE_PAGE_SETUP, u"&Mise en page"), C(ID_FILE_PRINT_SETUP, u"&Configuration Imprimante...")};
+    return {C(ID_FILE_PRINT, CTr::tr("&Imprimer...\tCtrl+I")), C(ID_FILE_PRINT_PREVIEW, CTr::tr("&Aperçu avant impression")),
+            C(ID_FILE_PAGE_SETUP, CTr::tr("&Mise en page")), C(ID_FILE_PRINT_SETUP, CTr::tr("&Configuration Imprimante..."))};
 }
 
 // "&Fichier" of the altigraph, statistics and raid graphic windows.
@@ -63,29 +64,29 @@ E FichierVue()
 {
     QList<E> tab{Nouveau(),
                  Ouvrir(),
-                 C(ID_FILE_CLOSE, u"&Fermer"),
-                 C(ID_FILE_SAVE, u"&Enregistrer\tMaj+F12"),
-                 C(ID_FILE_SAVE_AS, u"Enr&egistrer sous ...\tF12"),
+                 C(ID_FILE_CLOSE, CTr::tr("&Fermer")),
+                 C(ID_FILE_SAVE, CTr::tr("&Enregistrer\tMaj+F12")),
+                 C(ID_FILE_SAVE_AS, CTr::tr("Enr&egistrer sous ...\tF12")),
                  S()};
     tab += Impression();
-    tab += {S(), C(ID_FILE_MRU_FILE1, u"Recent File"), S(), C(ID_APP_EXIT, u"&Quitter")};
-    return P(u"&Fichier", tab);
+    tab += {S(), C(ID_FILE_MRU_FILE1, CTr::tr("Recent File")), S(), C(ID_APP_EXIT, CTr::tr("&Quitter"))};
+    return P(CTr::tr("&Fichier"), tab);
 }
 
 E PresentationVue()
 {
-    return P(u"&Présentation",
-             {C(ID_PRESENTATION_DONNEES, u"&Données\tAlt+D"),
-              C(ID_PRESENTATION_ALTIGRAPH, u"&Altigraph\tAlt+A"), C(ID_PRESENTATION_RAID, u"&Raid"),
-              C(ID_PRESENTATION_STATISTIQUES, u"&Statistiques\tAlt+S"), C(ID_PRESENTATION_CARTE, u"&Carte")});
+    return P(CTr::tr("&Présentation"),
+             {C(ID_PRESENTATION_DONNEES, CTr::tr("&Données\tAlt+D")),
+              C(ID_PRESENTATION_ALTIGRAPH, CTr::tr("&Altigraph\tAlt+A")), C(ID_PRESENTATION_RAID, CTr::tr("&Raid")),
+              C(ID_PRESENTATION_STATISTIQUES, CTr::tr("&Statistiques\tAlt+S")), C(ID_PRESENTATION_CARTE, CTr::tr("&Carte"))});
 }
 
 QList<E> Menu2()
 {
     return {
-        P(u"&Fichier", {Nouveau(), Ouvrir(), S(), C(ID_FILE_PRINT_SETUP, u"&Configuration imprimante..."),
-                        S(), C(ID_FILE_MRU_FILE1, u"Recent File"), S(), C(ID_APP_EXIT, u"&Quitter\tAlt+F4")}),
-        P(u"&Fenêtre", {C(ID_VIEW_TOOLBAR, u"Barre d'&outils"), C(ID_VIEW_STATUS_BAR, u"Barre de &status")}),
+        P(CTr::tr("&Fichier"), {Nouveau(), Ouvrir(), S(), C(ID_FILE_PRINT_SETUP, CTr::tr("&Configuration imprimante...")),
+                        S(), C(ID_FILE_MRU_FILE1, CTr::tr("Recent File")), S(), C(ID_APP_EXIT, CTr::tr("&Quitter\tAlt+F4"))}),
+        P(CTr::tr("&Fenêtre"), {C(ID_VIEW_TOOLBAR, CTr::tr("Barre d'&outils")), C(ID_VIEW_STATUS_BAR, CTr::tr("Barre de &status"))}),
         Aide()};
 }
 
@@ -93,45 +94,45 @@ QList<E> Menu3()
 {
     QList<E> tabFichier{Nouveau(),
                         Ouvrir(),
-                        C(ID_FILE_CLOSE, u"&Fermer"),
+                        C(ID_FILE_CLOSE, CTr::tr("&Fermer")),
                         S(),
-                        C(ID_FILE_SAVE, u"&Enregistrer\tMaj+F12"),
-                        C(ID_FILE_SAVE_AS, u"Enr&egistrer sous ...\tF12"),
+                        C(ID_FILE_SAVE, CTr::tr("&Enregistrer\tMaj+F12")),
+                        C(ID_FILE_SAVE_AS, CTr::tr("Enr&egistrer sous ...\tF12")),
                         S(),
-                        P(u"Conversions ...", {C(ID_FICHIER_MSDOS, u"Charger une version MS-DOS"),
-                                               C(ID_FICHIER_GPX, u"Importer une trace GPX..."),
-                                               C(ID_FICHIER_TXT, u"&Enregistrer en .txt"),
-                                               C(ID_FICHIER_CSV, u"Enregistrer en .csv"),
-                                               C(ID_FICHIER_EXPORT_GPX, u"Exporter en GPX...")}),
+                        P(CTr::tr("Conversions ..."), {C(ID_FICHIER_MSDOS, CTr::tr("Charger une version MS-DOS")),
+                                               C(ID_FICHIER_GPX, CTr::tr("Importer une trace GPX...")),
+                                               C(ID_FICHIER_TXT, CTr::tr("&Enregistrer en .txt")),
+                                               C(ID_FICHIER_CSV, CTr::tr("Enregistrer en .csv")),
+                                               C(ID_FICHIER_EXPORT_GPX, CTr::tr("Exporter en GPX..."))}),
                         S()};
     tabFichier += Impression();
-    tabFichier += {S(), C(ID_FILE_MRU_FILE1, u"Recent File"), S(), C(ID_APP_EXIT, u"&Quitter")};
+    tabFichier += {S(), C(ID_FILE_MRU_FILE1, CTr::tr("Recent File")), S(), C(ID_APP_EXIT, CTr::tr("&Quitter"))};
     return {
-        P(u"&Fichier", tabFichier),
-        P(u"&Edition",
-          {C(ID_EDIT_UNDO, u"&Annuler\tCtrl+Z"), C(ID_EDIT_REDO, u"&Rétablir\tCtrl+Y"), S(), C(ID_EDITION_EDITER, u"&Editer"),
-           C(ID_EDITION_SAISIE_SIMPLIFIEE, u"Saisie simplifiée"),
-           C(ID_EDITION_SAISIE_SUUNTO, u"Saisie type Suunto"), S(), C(ID_EDIT_COPY, u"Co&pier\tCtrl+C"),
-           C(ID_EDITION_SUPPRIMER, u"&Supprimer"), C(ID_EDITION_INSERER, u"&Inserrer"),
-           C(ID_EDITION_INSERER_COLLER, u"I&nserrer et coller"),
-           C(ID_EDITION_AJOUT_FIN, u"Inserrer à la &fin"), S(), C(ID_EDITION_FIGER, u"&Figer les données"),
-           C(ID_EDITION_INVERSER, u"&Inverser")}),
-        P(u"&Présentation",
-          {C(ID_PRESENTATION_DONNEES, u"&Données\tAlt+D"), C(ID_PRESENTATION_ALTIGRAPH, u"&Graphique\tAlt+G"),
-           C(ID_PRESENTATION_RAID, u"&Raid"), C(ID_PRESENTATION_STATISTIQUES, u"&Statistiques\tAlt+S"),
-           C(ID_PRESENTATION_CARTE, u"&Carte")}),
-        P(u"&Données",
-          {C(ID_DONNEES_RANDONNEE, u"&Randonnée"), C(ID_DONNEES_FOND, u"&Fond"),
-           C(ID_DONNEES_MIXTE, u"&Mixte"), C(ID_DONNEES_VELO, u"&Velo"),
-           C(ID_DONNEES_PERSONALISEE, u"&Personalisée ..."), S(), C(ID_DONNEES_ETAPES, u"&Que les étapes"),
-           C(ID_DONNEES_LEGENDE, u"&Légende du graphique"), S(),
-           P(u"&Calcul...", {C(ID_CALCUL_LINEAIRE, u"Vitesse &linéaire ..."),
-                             C(ID_CALCUL_ASCENSIONNELLE, u"Vitesse &ascentionnelle..."),
-                             C(ID_CALCUL_CALIBRER, u"Calibrer d'après mes traces..."),
-                             C(ID_CALCUL_ETAPES, u"Répartir en étapes...")}),
-           C(ID_HORAIRE_RESET, u"&Reset des heures"), C(ID_HORAIRE_DECALER, u"&Décaler l'heure de départ"),
-           P(u"&Extrapoler l'horaire", {C(ID_EXTRAPOLER_DISTANCE, u"en se basant sur la &distance"),
-                                        C(ID_EXTRAPOLER_DENIVELEES, u"&en se basant sur les dénivellées")})}),
+        P(CTr::tr("&Fichier"), tabFichier),
+        P(CTr::tr("&Edition"),
+          {C(ID_EDIT_UNDO, CTr::tr("&Annuler\tCtrl+Z")), C(ID_EDIT_REDO, CTr::tr("&Rétablir\tCtrl+Y")), S(), C(ID_EDITION_EDITER, CTr::tr("&Editer")),
+           C(ID_EDITION_SAISIE_SIMPLIFIEE, CTr::tr("Saisie simplifiée")),
+           C(ID_EDITION_SAISIE_SUUNTO, CTr::tr("Saisie type Suunto")), S(), C(ID_EDIT_COPY, CTr::tr("Co&pier\tCtrl+C")),
+           C(ID_EDITION_SUPPRIMER, CTr::tr("&Supprimer")), C(ID_EDITION_INSERER, CTr::tr("&Inserrer")),
+           C(ID_EDITION_INSERER_COLLER, CTr::tr("I&nserrer et coller")),
+           C(ID_EDITION_AJOUT_FIN, CTr::tr("Inserrer à la &fin")), S(), C(ID_EDITION_FIGER, CTr::tr("&Figer les données")),
+           C(ID_EDITION_INVERSER, CTr::tr("&Inverser"))}),
+        P(CTr::tr("&Présentation"),
+          {C(ID_PRESENTATION_DONNEES, CTr::tr("&Données\tAlt+D")), C(ID_PRESENTATION_ALTIGRAPH, CTr::tr("&Graphique\tAlt+G")),
+           C(ID_PRESENTATION_RAID, CTr::tr("&Raid")), C(ID_PRESENTATION_STATISTIQUES, CTr::tr("&Statistiques\tAlt+S")),
+           C(ID_PRESENTATION_CARTE, CTr::tr("&Carte"))}),
+        P(CTr::tr("&Données"),
+          {C(ID_DONNEES_RANDONNEE, CTr::tr("&Randonnée")), C(ID_DONNEES_FOND, CTr::tr("&Fond")),
+           C(ID_DONNEES_MIXTE, CTr::tr("&Mixte")), C(ID_DONNEES_VELO, CTr::tr("&Velo")),
+           C(ID_DONNEES_PERSONALISEE, CTr::tr("&Personalisée ...")), S(), C(ID_DONNEES_ETAPES, CTr::tr("&Que les étapes")),
+           C(ID_DONNEES_LEGENDE, CTr::tr("&Légende du graphique")), S(),
+           P(CTr::tr("&Calcul..."), {C(ID_CALCUL_LINEAIRE, CTr::tr("Vitesse &linéaire ...")),
+                             C(ID_CALCUL_ASCENSIONNELLE, CTr::tr("Vitesse &ascentionnelle...")),
+                             C(ID_CALCUL_CALIBRER, CTr::tr("Calibrer d'après mes traces...")),
+                             C(ID_CALCUL_ETAPES, CTr::tr("Répartir en étapes..."))}),
+           C(ID_HORAIRE_RESET, CTr::tr("&Reset des heures")), C(ID_HORAIRE_DECALER, CTr::tr("&Décaler l'heure de départ")),
+           P(CTr::tr("&Extrapoler l'horaire"), {C(ID_EXTRAPOLER_DISTANCE, CTr::tr("en se basant sur la &distance")),
+                                        C(ID_EXTRAPOLER_DENIVELEES, CTr::tr("&en se basant sur les dénivellées"))})}),
         FenetreDocument(),
         Aide()};
 }
@@ -140,53 +141,53 @@ QList<E> Menu4()
 {
     return {
         FichierVue(),
-        Grise(u"&Edition"),
+        Grise(CTr::tr("&Edition")),
         PresentationVue(),
-        P(u"&Altigraph",
-          {C(ID_ALTI_DISTANCE, u"Altitude en fonction de la distance"),
-           C(ID_ALTI_TEMPS, u"Altitude en fonction du temps"), S(),
-           P(u"&Echelle altitude",
-             {C(ID_ECHELLE_ALTI_OPTIMALE, u"&Optimale"), C(ID_ECHELLE_ALTI_9000, u"&9000 m"),
-              C(ID_ECHELLE_ALTI_7000, u"&7000 m"), C(ID_ECHELLE_ALTI_5000, u"&5000 m"),
-              C(ID_ECHELLE_ALTI_4000, u"&4000 m"), C(ID_ECHELLE_ALTI_3000, u"&3000 m"),
-              C(ID_ECHELLE_ALTI_2000, u"&2000 m"), C(ID_ECHELLE_ALTI_AJUSTEE, u"Échelle ajustée")}),
-           P(u"&Légende Altitude", {C(ID_LEGENDE_ALTI_500, u"&500m"), C(ID_LEGENDE_ALTI_1000, u"&1000 m")}),
+        P(CTr::tr("&Altigraph"),
+          {C(ID_ALTI_DISTANCE, CTr::tr("Altitude en fonction de la distance")),
+           C(ID_ALTI_TEMPS, CTr::tr("Altitude en fonction du temps")), S(),
+           P(CTr::tr("&Echelle altitude"),
+             {C(ID_ECHELLE_ALTI_OPTIMALE, CTr::tr("&Optimale")), C(ID_ECHELLE_ALTI_9000, CTr::tr("&9000 m")),
+              C(ID_ECHELLE_ALTI_7000, CTr::tr("&7000 m")), C(ID_ECHELLE_ALTI_5000, CTr::tr("&5000 m")),
+              C(ID_ECHELLE_ALTI_4000, CTr::tr("&4000 m")), C(ID_ECHELLE_ALTI_3000, CTr::tr("&3000 m")),
+              C(ID_ECHELLE_ALTI_2000, CTr::tr("&2000 m")), C(ID_ECHELLE_ALTI_AJUSTEE, CTr::tr("Échelle ajustée"))}),
+           P(CTr::tr("&Légende Altitude"), {C(ID_LEGENDE_ALTI_500, CTr::tr("&500m")), C(ID_LEGENDE_ALTI_1000, CTr::tr("&1000 m"))}),
            S(),
-           P(u"Echelle &Distance",
-             {C(ID_ECHELLE_DIST_HORS_KM, u"Distance &hors kilomètres"),
-              C(ID_ECHELLE_DIST_OPTIMALE, u"Distance &optimale"), C(ID_ECHELLE_DIST_50, u"&50 Km"),
-              C(ID_ECHELLE_DIST_75, u"&75 Km"), C(ID_ECHELLE_DIST_100, u"1&00 Km"),
-              C(ID_ECHELLE_DIST_150, u"&150 Km"), C(ID_ECHELLE_DIST_200, u"&200Km")}),
-           P(u"L&egende Distance",
-             {C(ID_LEGENDE_DIST_5, u"&5 km"), C(ID_LEGENDE_DIST_10, u"&10 km"),
-              C(ID_LEGENDE_DIST_20, u"&20 km"), C(ID_LEGENDE_DIST_50, u"&50 km"),
-              C(ID_LEGENDE_DIST_100, u"1&00 km"), C(ID_LEGENDE_HAUTEUR, u"&Hauteur légende...")}),
+           P(CTr::tr("Echelle &Distance"),
+             {C(ID_ECHELLE_DIST_HORS_KM, CTr::tr("Distance &hors kilomètres")),
+              C(ID_ECHELLE_DIST_OPTIMALE, CTr::tr("Distance &optimale")), C(ID_ECHELLE_DIST_50, CTr::tr("&50 Km")),
+              C(ID_ECHELLE_DIST_75, CTr::tr("&75 Km")), C(ID_ECHELLE_DIST_100, CTr::tr("1&00 Km")),
+              C(ID_ECHELLE_DIST_150, CTr::tr("&150 Km")), C(ID_ECHELLE_DIST_200, CTr::tr("&200Km"))}),
+           P(CTr::tr("L&egende Distance"),
+             {C(ID_LEGENDE_DIST_5, CTr::tr("&5 km")), C(ID_LEGENDE_DIST_10, CTr::tr("&10 km")),
+              C(ID_LEGENDE_DIST_20, CTr::tr("&20 km")), C(ID_LEGENDE_DIST_50, CTr::tr("&50 km")),
+              C(ID_LEGENDE_DIST_100, CTr::tr("1&00 km")), C(ID_LEGENDE_HAUTEUR, CTr::tr("&Hauteur légende..."))}),
            S(),
-           P(u"Echelle temps", {C(ID_ECHELLE_TEMPS_OPTIMALE, u"Optimale"), C(ID_ECHELLE_TEMPS_2, u"2 heures"),
-                                C(ID_ECHELLE_TEMPS_4, u"4 heures"), C(ID_ECHELLE_TEMPS_6, u"6 heures"),
-                                C(ID_ECHELLE_TEMPS_8, u"8 heures"), C(ID_ECHELLE_TEMPS_12, u"12 heures")}),
-           S(), C(ID_ALTI_AFFICHER_DONNEES, u"Afficher les données ")}),
+           P(CTr::tr("Echelle temps"), {C(ID_ECHELLE_TEMPS_OPTIMALE, CTr::tr("Optimale")), C(ID_ECHELLE_TEMPS_2, CTr::tr("2 heures")),
+                                C(ID_ECHELLE_TEMPS_4, CTr::tr("4 heures")), C(ID_ECHELLE_TEMPS_6, CTr::tr("6 heures")),
+                                C(ID_ECHELLE_TEMPS_8, CTr::tr("8 heures")), C(ID_ECHELLE_TEMPS_12, CTr::tr("12 heures"))}),
+           S(), C(ID_ALTI_AFFICHER_DONNEES, CTr::tr("Afficher les données "))}),
         FenetreDocument(),
         Aide()};
 }
 
 QList<E> Menu5()
 {
-    return {FichierVue(), Grise(u"&Edition"), PresentationVue(), FenetreDocument(), Aide()};
+    return {FichierVue(), Grise(CTr::tr("&Edition")), PresentationVue(), FenetreDocument(), Aide()};
 }
 
 QList<E> Menu121()
 {
-    return {FichierVue(), Grise(u"&Edition"), PresentationVue(), Inerte(u"&Raid"), FenetreDocument(), Aide()};
+    return {FichierVue(), Grise(CTr::tr("&Edition")), PresentationVue(), Inerte(CTr::tr("&Raid")), FenetreDocument(), Aide()};
 }
 
 QList<E> MenuCarte()
 {
     return {
         FichierVue(),
-        Grise(u"&Edition"),
+        Grise(CTr::tr("&Edition")),
         PresentationVue(),
-        P(u"&Carte", {C(ID_CARTE_TOUT, u"Voir tout le raid"), S(), C(ID_CARTE_FOND, u"Fond de carte...")}),
+        P(CTr::tr("&Carte"), {C(ID_CARTE_TOUT, CTr::tr("Voir tout le raid")), S(), C(ID_CARTE_FOND, CTr::tr("Fond de carte..."))}),
         FenetreDocument(),
         Aide()};
 }
@@ -202,113 +203,113 @@ void TexteMenuParDefaut(const QList<E>& tab, QMap<int, QString>& tabTextes)
 
 struct SChaine {
     int m_nId;
-    const char16_t* m_sz;
+    const char* m_sz;
 };
 
 // The string of each command: status text, then after "\n" the tool tip.
 const SChaine s_tabChaines[] = {
-    {ID_FILE_NEW, u"Créer un nouveau document\nNouveau document"},
-    {ID_FILE_OPEN, u"Ouvrir un document existant\nOuvrir"},
-    {ID_FILE_CLOSE, u"Ferme le document courant"},
-    {ID_FILE_SAVE, u"Enregistre le document actif\nEnregistrer"},
-    {ID_FILE_SAVE_AS, u"Enregistre le document courant sous un autre nom"},
-    {ID_FILE_PAGE_SETUP, u"Mise en page pour impression"},
-    {ID_FILE_PRINT_SETUP, u"Changement d'imprimante et parametres d'impression"},
-    {ID_FILE_PRINT, u"Imprime le document courant\nImprimer"},
-    {ID_FILE_PRINT_PREVIEW, u"Aperçu du document courant avant impression\nAperçu"},
-    {ID_FILE_MRU_FILE1, u"Ouvrir ce document"},
-    {ID_FILE_MRU_FILE2, u"Ouvrir ce document"},
-    {ID_FILE_MRU_FILE3, u"Ouvrir ce document"},
-    {ID_FILE_MRU_FILE4, u"Ouvrir ce document"},
-    {ID_EDIT_COPY, u"Copie la ligne courante et la met dans le presse papier"},
-    {ID_EDIT_CUT, u"Cut the selection and put it on the Clipboard"},
-    {ID_EDIT_PASTE, u"Insert Clipboard contents"},
-    {ID_EDIT_UNDO, u"Undo the last action"},
-    {ID_EDIT_REDO, u"Redo the previously undone action"},
-    {ID_WINDOW_ARRANGE, u"Réorganise les icones en bas de l'écran"},
-    {ID_WINDOW_CASCADE, u"Arrange les fenêtres en cascade"},
-    {ID_WINDOW_TILE_HORZ, u"Arrange les fenêtre sans chevauchement"},
-    {ID_APP_ABOUT, u"Information sur le programme, n° de version et auteur"},
-    {ID_APP_EXIT, u"Quittter l'application avec éventuelle demande de sauvegarde"},
-    {ID_NEXT_PANE, u"Switch to the next window pane"},
-    {ID_PREV_PANE, u"Switch back to the previous window pane"},
-    {ID_VIEW_TOOLBAR, u"Masque ou montre la barre d'outils"},
-    {ID_VIEW_STATUS_BAR, u"Masque ou montre la barre de status"},
-    {ID_EDITION_SUPPRIMER, u"Supprimer la ligne courante et la met dans le presse papier"},
-    {ID_EDITION_INSERER, u"Insérer une ligne vierge précédent la ligne courante"},
-    {ID_EDITION_INSERER_COLLER, u"Insérer et coller le presse papier avant la ligne courante"},
-    {ID_PRESENTATION_DONNEES, u"Affichage en mode données\nDonnées"},
-    {ID_PRESENTATION_ALTIGRAPH, u"Affichage en mode altigraph\nAltigraph"},
-    {ID_PRESENTATION_STATISTIQUES, u"Affichage en mode Statistiques\nStatistiques"},
-    {ID_PRESENTATION_RAID, u"Affichage sous forme graphique du raid"},
-    {ID_PRESENTATION_CARTE, u"Affichage du raid sur une carte\nCarte"},
-    {ID_CARTE_TOUT, u"Cadre la carte sur tout le raid"},
-    {ID_CARTE_FOND, u"Adresse des tuiles du fond de carte et leur attribution"},
-    {ID_DONNEES_RANDONNEE, u"lieux, altitude, dénivellée et vitesse en dénivellée"},
-    {ID_DONNEES_FOND, u"Lieux, distance et vitesse horizontale"},
-    {ID_DONNEES_MIXTE, u"lieux, altitude, distance, vitesse en dénivellée et horizontale"},
-    {ID_DONNEES_VELO, u"Présentation de type vélo"},
-    {ID_DONNEES_PERSONALISEE, u"Sélection des attributs à visualiser"},
-    {ID_EDITION_FIGER, u"Interdit toutes modifications dans le document courant"},
-    {ID_EDITION_AJOUT_FIN, u"Ajoute un lieu à la fin de la liste\nAjout lieu en fin"},
-    {ID_EDITION_EDITER, u"Fenêtre d'edition de lieu "},
-    {ID_EDITION_SAISIE_SIMPLIFIEE, u"Saisie des noms, altitude et distance des lieux"},
-    {ID_DONNEES_ETAPES, u"Permet de visualiser que les étapes"},
-    {ID_ECHELLE_DIST_OPTIMALE, u"Echelle de distance avec largeur entre 2 lieux proportionnelle"},
-    {ID_ECHELLE_DIST_HORS_KM, u"Echelle de distance avec largeur entre 2 lieux constante"},
-    {ID_ECHELLE_DIST_100, u"Axe des distances limité à 100 km"},
-    {ID_ECHELLE_DIST_150, u"Axe des distances limité à 150 km"},
-    {ID_ECHELLE_DIST_50, u"Axe des distances limité à 50 km"},
-    {ID_ECHELLE_DIST_75, u"Axe des distances limité à 75 km"},
-    {ID_ECHELLE_DIST_200, u"Axe des distances limité à 200 km"},
-    {ID_ECHELLE_ALTI_OPTIMALE, u"Axe des alttudes optimisée en fct de l'altitude max"},
-    {ID_ECHELLE_ALTI_9000, u"Axe des alttudes limité à 9000m"},
-    {ID_ECHELLE_ALTI_7000, u"Axe des alttudes limité à 7000m"},
-    {ID_ECHELLE_ALTI_5000, u"Axe des alttudes limité à 5000m"},
-    {ID_ECHELLE_ALTI_4000, u"Axe des alttudes limité à 4000m"},
-    {ID_ECHELLE_ALTI_3000, u"Axe des alttudes limité à 3000m"},
-    {ID_ECHELLE_ALTI_2000, u"Axe des alttudes limité à 2000m"},
-    {ID_ECHELLE_ALTI_AJUSTEE, u"Axe des altitudes ajusté aux altitudes extrêmes du raid"},
-    {ID_LEGENDE_ALTI_500, u"Légende d'altitude tous les 500 m"},
-    {ID_LEGENDE_ALTI_1000, u"Légende d'altitude tous les 1000 m"},
-    {ID_LEGENDE_DIST_5, u"Légendes d'axes distance tous les 5 kms"},
-    {ID_LEGENDE_DIST_10, u"Légendes d'axes distance tous les 10 kms"},
-    {ID_LEGENDE_DIST_20, u"Légendes d'axes distance tous les 20 kms"},
-    {ID_LEGENDE_DIST_50, u"Légendes d'axes distance tous les 50 kms"},
-    {ID_LEGENDE_DIST_100, u"Légendes d'axes distance tous les 100 kms"},
-    {ID_LEGENDE_HAUTEUR, u"Hauteur des légendes de lieux"},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("Sentoly", "Créer un nouveau document\nNouveau document")},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("Sentoly", "Ouvrir un document existant\nOuvrir")},
+    {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("Sentoly", "Ferme le document courant")},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Sentoly", "Enregistre le document actif\nEnregistrer")},
+    {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("Sentoly", "Enregistre le document courant sous un autre nom")},
+    {ID_FILE_PAGE_SETUP, QT_TRANSLATE_NOOP("Sentoly", "Mise en page pour impression")},
+    {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("Sentoly", "Changement d'imprimante et parametres d'impression")},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Sentoly", "Imprime le document courant\nImprimer")},
+    {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Sentoly", "Aperçu du document courant avant impression\nAperçu")},
+    {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Sentoly", "Ouvrir ce document")},
+    {ID_FILE_MRU_FILE2, QT_TRANSLATE_NOOP("Sentoly", "Ouvrir ce document")},
+    {ID_FILE_MRU_FILE3, QT_TRANSLATE_NOOP("Sentoly", "Ouvrir ce document")},
+    {ID_FILE_MRU_FILE4, QT_TRANSLATE_NOOP("Sentoly", "Ouvrir ce document")},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("Sentoly", "Copie la ligne courante et la met dans le presse papier")},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("Sentoly", "Cut the selection and put it on the Clipboard")},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("Sentoly", "Insert Clipboard contents")},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Sentoly", "Undo the last action")},
+    {ID_EDIT_REDO, QT_TRANSLATE_NOOP("Sentoly", "Redo the previously undone action")},
+    {ID_WINDOW_ARRANGE, QT_TRANSLATE_NOOP("Sentoly", "Réorganise les icones en bas de l'écran")},
+    {ID_WINDOW_CASCADE, QT_TRANSLATE_NOOP("Sentoly", "Arrange les fenêtres en cascade")},
+    {ID_WINDOW_TILE_HORZ, QT_TRANSLATE_NOOP("Sentoly", "Arrange les fenêtre sans chevauchement")},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("Sentoly", "Information sur le programme, n° de version et auteur")},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("Sentoly", "Quittter l'application avec éventuelle demande de sauvegarde")},
+    {ID_NEXT_PANE, QT_TRANSLATE_NOOP("Sentoly", "Switch to the next window pane")},
+    {ID_PREV_PANE, QT_TRANSLATE_NOOP("Sentoly", "Switch back to the previous window pane")},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Sentoly", "Masque ou montre la barre d'outils")},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Sentoly", "Masque ou montre la barre de status")},
+    {ID_EDITION_SUPPRIMER, QT_TRANSLATE_NOOP("Sentoly", "Supprimer la ligne courante et la met dans le presse papier")},
+    {ID_EDITION_INSERER, QT_TRANSLATE_NOOP("Sentoly", "Insérer une ligne vierge précédent la ligne courante")},
+    {ID_EDITION_INSERER_COLLER, QT_TRANSLATE_NOOP("Sentoly", "Insérer et coller le presse papier avant la ligne courante")},
+    {ID_PRESENTATION_DONNEES, QT_TRANSLATE_NOOP("Sentoly", "Affichage en mode données\nDonnées")},
+    {ID_PRESENTATION_ALTIGRAPH, QT_TRANSLATE_NOOP("Sentoly", "Affichage en mode altigraph\nAltigraph")},
+    {ID_PRESENTATION_STATISTIQUES, QT_TRANSLATE_NOOP("Sentoly", "Affichage en mode Statistiques\nStatistiques")},
+    {ID_PRESENTATION_RAID, QT_TRANSLATE_NOOP("Sentoly", "Affichage sous forme graphique du raid")},
+    {ID_PRESENTATION_CARTE, QT_TRANSLATE_NOOP("Sentoly", "Affichage du raid sur une carte\nCarte")},
+    {ID_CARTE_TOUT, QT_TRANSLATE_NOOP("Sentoly", "Cadre la carte sur tout le raid")},
+    {ID_CARTE_FOND, QT_TRANSLATE_NOOP("Sentoly", "Adresse des tuiles du fond de carte et leur attribution")},
+    {ID_DONNEES_RANDONNEE, QT_TRANSLATE_NOOP("Sentoly", "lieux, altitude, dénivellée et vitesse en dénivellée")},
+    {ID_DONNEES_FOND, QT_TRANSLATE_NOOP("Sentoly", "Lieux, distance et vitesse horizontale")},
+    {ID_DONNEES_MIXTE, QT_TRANSLATE_NOOP("Sentoly", "lieux, altitude, distance, vitesse en dénivellée et horizontale")},
+    {ID_DONNEES_VELO, QT_TRANSLATE_NOOP("Sentoly", "Présentation de type vélo")},
+    {ID_DONNEES_PERSONALISEE, QT_TRANSLATE_NOOP("Sentoly", "Sélection des attributs à visualiser")},
+    {ID_EDITION_FIGER, QT_TRANSLATE_NOOP("Sentoly", "Interdit toutes modifications dans le document courant")},
+    {ID_EDITION_AJOUT_FIN, QT_TRANSLATE_NOOP("Sentoly", "Ajoute un lieu à la fin de la liste\nAjout lieu en fin")},
+    {ID_EDITION_EDITER, QT_TRANSLATE_NOOP("Sentoly", "Fenêtre d'edition de lieu ")},
+    {ID_EDITION_SAISIE_SIMPLIFIEE, QT_TRANSLATE_NOOP("Sentoly", "Saisie des noms, altitude et distance des lieux")},
+    {ID_DONNEES_ETAPES, QT_TRANSLATE_NOOP("Sentoly", "Permet de visualiser que les étapes")},
+    {ID_ECHELLE_DIST_OPTIMALE, QT_TRANSLATE_NOOP("Sentoly", "Echelle de distance avec largeur entre 2 lieux proportionnelle")},
+    {ID_ECHELLE_DIST_HORS_KM, QT_TRANSLATE_NOOP("Sentoly", "Echelle de distance avec largeur entre 2 lieux constante")},
+    {ID_ECHELLE_DIST_100, QT_TRANSLATE_NOOP("Sentoly", "Axe des distances limité à 100 km")},
+    {ID_ECHELLE_DIST_150, QT_TRANSLATE_NOOP("Sentoly", "Axe des distances limité à 150 km")},
+    {ID_ECHELLE_DIST_50, QT_TRANSLATE_NOOP("Sentoly", "Axe des distances limité à 50 km")},
+    {ID_ECHELLE_DIST_75, QT_TRANSLATE_NOOP("Sentoly", "Axe des distances limité à 75 km")},
+    {ID_ECHELLE_DIST_200, QT_TRANSLATE_NOOP("Sentoly", "Axe des distances limité à 200 km")},
+    {ID_ECHELLE_ALTI_OPTIMALE, QT_TRANSLATE_NOOP("Sentoly", "Axe des alttudes optimisée en fct de l'altitude max")},
+    {ID_ECHELLE_ALTI_9000, QT_TRANSLATE_NOOP("Sentoly", "Axe des alttudes limité à 9000m")},
+    {ID_ECHELLE_ALTI_7000, QT_TRANSLATE_NOOP("Sentoly", "Axe des alttudes limité à 7000m")},
+    {ID_ECHELLE_ALTI_5000, QT_TRANSLATE_NOOP("Sentoly", "Axe des alttudes limité à 5000m")},
+    {ID_ECHELLE_ALTI_4000, QT_TRANSLATE_NOOP("Sentoly", "Axe des alttudes limité à 4000m")},
+    {ID_ECHELLE_ALTI_3000, QT_TRANSLATE_NOOP("Sentoly", "Axe des alttudes limité à 3000m")},
+    {ID_ECHELLE_ALTI_2000, QT_TRANSLATE_NOOP("Sentoly", "Axe des alttudes limité à 2000m")},
+    {ID_ECHELLE_ALTI_AJUSTEE, QT_TRANSLATE_NOOP("Sentoly", "Axe des altitudes ajusté aux altitudes extrêmes du raid")},
+    {ID_LEGENDE_ALTI_500, QT_TRANSLATE_NOOP("Sentoly", "Légende d'altitude tous les 500 m")},
+    {ID_LEGENDE_ALTI_1000, QT_TRANSLATE_NOOP("Sentoly", "Légende d'altitude tous les 1000 m")},
+    {ID_LEGENDE_DIST_5, QT_TRANSLATE_NOOP("Sentoly", "Légendes d'axes distance tous les 5 kms")},
+    {ID_LEGENDE_DIST_10, QT_TRANSLATE_NOOP("Sentoly", "Légendes d'axes distance tous les 10 kms")},
+    {ID_LEGENDE_DIST_20, QT_TRANSLATE_NOOP("Sentoly", "Légendes d'axes distance tous les 20 kms")},
+    {ID_LEGENDE_DIST_50, QT_TRANSLATE_NOOP("Sentoly", "Légendes d'axes distance tous les 50 kms")},
+    {ID_LEGENDE_DIST_100, QT_TRANSLATE_NOOP("Sentoly", "Légendes d'axes distance tous les 100 kms")},
+    {ID_LEGENDE_HAUTEUR, QT_TRANSLATE_NOOP("Sentoly", "Hauteur des légendes de lieux")},
     {ID_ALTI_AFFICHER_DONNEES,
-     u"Affiche la distance, la dénivellée et l'horaire pour le lieu suivant.\nAffiche ou non les données"},
-    {ID_ECHELLE_TEMPS_OPTIMALE, u""},
-    {ID_ECHELLE_TEMPS_2, u""},
-    {ID_ECHELLE_TEMPS_4, u""},
-    {ID_ECHELLE_TEMPS_6, u""},
-    {ID_ECHELLE_TEMPS_8, u""},
-    {ID_ECHELLE_TEMPS_12, u""},
-    {ID_ALTI_DISTANCE, u""},
-    {ID_ALTI_TEMPS, u""},
+     QT_TRANSLATE_NOOP("Sentoly", "Affiche la distance, la dénivellée et l'horaire pour le lieu suivant.\nAffiche ou non les données")},
+    {ID_ECHELLE_TEMPS_OPTIMALE, ""},
+    {ID_ECHELLE_TEMPS_2, ""},
+    {ID_ECHELLE_TEMPS_4, ""},
+    {ID_ECHELLE_TEMPS_6, ""},
+    {ID_ECHELLE_TEMPS_8, ""},
+    {ID_ECHELLE_TEMPS_12, ""},
+    {ID_ALTI_DISTANCE, ""},
+    {ID_ALTI_TEMPS, ""},
     {ID_CALCUL_ASCENSIONNELLE,
-     u"Calcul d'un horaire théorique en fonction des vitesses de montée et descente"},
-    {ID_CALCUL_LINEAIRE, u"Calcul d'un horaire théorique en fonction de la vitesse linéaire"},
-    {ID_CALCUL_CALIBRER, u"Calcul de vos propres vitesses d'après des traces GPX enregistrées"},
-    {ID_CALCUL_ETAPES, u"Choix des étapes qui équilibrent les journées"},
-    {ID_HORAIRE_RESET, u"Remise à 0 de toutes les temps."},
-    {ID_HORAIRE_DECALER, u"Décale toutes les temps à partir d'un nouvelle heure de départ"},
-    {ID_EDITION_INVERSER, u"Inverse le sens du raid (reset des temps)."},
+     QT_TRANSLATE_NOOP("Sentoly", "Calcul d'un horaire théorique en fonction des vitesses de montée et descente")},
+    {ID_CALCUL_LINEAIRE, QT_TRANSLATE_NOOP("Sentoly", "Calcul d'un horaire théorique en fonction de la vitesse linéaire")},
+    {ID_CALCUL_CALIBRER, QT_TRANSLATE_NOOP("Sentoly", "Calcul de vos propres vitesses d'après des traces GPX enregistrées")},
+    {ID_CALCUL_ETAPES, QT_TRANSLATE_NOOP("Sentoly", "Choix des étapes qui équilibrent les journées")},
+    {ID_HORAIRE_RESET, QT_TRANSLATE_NOOP("Sentoly", "Remise à 0 de toutes les temps.")},
+    {ID_HORAIRE_DECALER, QT_TRANSLATE_NOOP("Sentoly", "Décale toutes les temps à partir d'un nouvelle heure de départ")},
+    {ID_EDITION_INVERSER, QT_TRANSLATE_NOOP("Sentoly", "Inverse le sens du raid (reset des temps).")},
     {ID_EXTRAPOLER_DENIVELEES,
-     u"Calcul des horaires de chaque lieu en fonctions des horaires déja renseignés et des dénivellées"},
+     QT_TRANSLATE_NOOP("Sentoly", "Calcul des horaires de chaque lieu en fonctions des horaires déja renseignés et des dénivellées")},
     {ID_EXTRAPOLER_DISTANCE,
-     u"Calcul des horaires de chaque lieu en fonctions des horaires déja renseignés et des distances"},
-    {ID_FICHIER_TXT, u"Enregistrement sous .txt pour reprise sous Excel."},
-    {ID_AIDE, u"Aide en ligne"},
-    {ID_FICHIER_MSDOS, u"Ouverture d'un fichier édité sous Vuko.exe (version MS-DOS de Sentoly)."},
-    {ID_FICHIER_GPX, u"Création du raid à partir d'une trace GPS enregistrée (fichier GPX)"},
-    {ID_FICHIER_CSV, u"Enregistrement sous .csv pour un tableur."},
-    {ID_FICHIER_EXPORT_GPX, u"Les lieux situés et l'horaire en fichier GPX, pour un GPS ou un téléphone."},
-    {ID_DONNEES_LEGENDE, u"afficher ou non la légende de ce lieu dans le graphique\nLégende graphique"},
-    {ID_EDITION_SAISIE_SUUNTO, u"Saisie de lieux avec altitude pour un intervalle de temps fixe"},
-    {ID_COLONNE_SUPPRIMER, u"Supprimer la colonne"},
-    {ID_COLONNE_INSERER, u"Insére une nouvelle colonne aprés celle sélectionnée"},
+     QT_TRANSLATE_NOOP("Sentoly", "Calcul des horaires de chaque lieu en fonctions des horaires déja renseignés et des distances")},
+    {ID_FICHIER_TXT, QT_TRANSLATE_NOOP("Sentoly", "Enregistrement sous .txt pour reprise sous Excel.")},
+    {ID_AIDE, QT_TRANSLATE_NOOP("Sentoly", "Aide en ligne")},
+    {ID_FICHIER_MSDOS, QT_TRANSLATE_NOOP("Sentoly", "Ouverture d'un fichier édité sous Vuko.exe (version MS-DOS de Sentoly).")},
+    {ID_FICHIER_GPX, QT_TRANSLATE_NOOP("Sentoly", "Création du raid à partir d'une trace GPS enregistrée (fichier GPX)")},
+    {ID_FICHIER_CSV, QT_TRANSLATE_NOOP("Sentoly", "Enregistrement sous .csv pour un tableur.")},
+    {ID_FICHIER_EXPORT_GPX, QT_TRANSLATE_NOOP("Sentoly", "Les lieux situés et l'horaire en fichier GPX, pour un GPS ou un téléphone.")},
+    {ID_DONNEES_LEGENDE, QT_TRANSLATE_NOOP("Sentoly", "afficher ou non la légende de ce lieu dans le graphique\nLégende graphique")},
+    {ID_EDITION_SAISIE_SUUNTO, QT_TRANSLATE_NOOP("Sentoly", "Saisie de lieux avec altitude pour un intervalle de temps fixe")},
+    {ID_COLONNE_SUPPRIMER, QT_TRANSLATE_NOOP("Sentoly", "Supprimer la colonne")},
+    {ID_COLONNE_INSERER, QT_TRANSLATE_NOOP("Sentoly", "Insére une nouvelle colonne aprés celle sélectionnée")},
 };
 
 } // namespace
@@ -399,5 +400,5 @@ void RemplitTableCommandes()
         TexteMenuParDefaut(MenuRessource(nId), tabTextes);
     CTableCommandes& table = CTableCommandes::Instance();
     for (const SChaine& c : s_tabChaines)
-        table.Ajoute(c.m_nId, tabTextes.value(c.m_nId), QString::fromUtf16(c.m_sz));
+        table.Ajoute(c.m_nId, tabTextes.value(c.m_nId), CTr::tr(c.m_sz));
 }

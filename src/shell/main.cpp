@@ -1,6 +1,7 @@
 // Sentoly [FILE.sen]: the raid planner.
 #include "SentolyApp.h"
 #include "platform/Codec.h"
+#include "platform/Langue.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Sentoly"));
     QApplication::setApplicationName(QStringLiteral("SENTOLY Windows Application"));
+    InstalleLangue(LangueEnvironnement());
     // The arguments Qt leaves, as the bytes the system gave: a file name need
     // not be UTF-8.
     QStringList tabArguments;

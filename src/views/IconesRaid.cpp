@@ -1,6 +1,20 @@
 #include "IconesRaid.h"
 
+#include "platform/RenduSvg.h"
+
 #include <QHash>
+
+namespace
+{
+
+// The resource of each icon IconeRaid gave, by the image's cache key.
+QHash<qint64, int>& Ressources()
+{
+    static QHash<qint64, int> s_tab;
+    return s_tab;
+}
+
+} // namespace
 
 const QImage& IconeRaid(int nRessource)
 {
@@ -13,6 +27,26 @@ const QImage& IconeRaid(int nRessource)
         if (image.isNull())
             return s_vide;
         it = s_icones.insert(nRessource, image.convertToFormat(QImage::Format_RGB32));
+        Ressources().insert(it->cacheKey(), nRessource);
+    }
+    return *it;
+}
+
+const QImage& IconePourRapport(const QImage& icone, qreal rRapport)
+{
+    if (rRapport <= 1)
+        return icone;
+    const auto itRessource = Ressources().constFind(icone.cacheKey());
+    if (itRessource == Ressources().cend())
+        return icone;
+    static QHash<QPair<int, int>, QImage> s_rendus;
+    const QPair<int, int> cle(*itRessource, qRound(rRapport * 100));
+    auto it = s_rendus.find(cle);
+    if (it == s_rendus.end()) {
+        // Opaque on white, as the bitmaps are.
+        const QImage image = RenduSvg(QStringLiteral(":/icones/%1.svg").arg(*itRessource), icone.size(), rRapport,
+                                      Qt::white);
+        it = s_rendus.insert(cle, image.isNull() ? icone : image.convertToFormat(QImage::Format_RGB32));
     }
     return *it;
 }

@@ -29,6 +29,10 @@ constexpr int NB_ICONES_RAID = 10; // 148 ... 157
 
 // The icon of that resource number (a null image for an unknown number).
 const QImage& IconeRaid(int nRessource);
+// An icon of IconeRaid as a screen of that pixel ratio shows it: the bitmap
+// itself at ratio 1 (or without a drawing in lines), above it the icon's
+// SVG drawing rendered at the ratio (drawn at the bitmap's size).
+const QImage& IconePourRapport(const QImage& icone, qreal rRapport);
 
 // Resource of a lodging text (m_strCouchage) and of a means of travel that
 // is not self-propelled (m_strDeplacement), matched exactly (Windows-1252 bytes).

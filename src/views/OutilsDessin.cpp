@@ -1,5 +1,7 @@
 #include "views/OutilsDessin.h"
 
+#include "views/IconesRaid.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -144,10 +146,14 @@ void DessineBitmap(QPainter& dc, const QImage& bitmap, int x, int y, int nTaille
 {
     if (bitmap.isNull())
         return;
+    // On a HiDPI screen, the icon's drawing in lines at the pixels it covers.
+    const qreal rEcran = dc.device() ? dc.device()->devicePixelRatioF() : 1.0;
+    const qreal rAgrandi = nTaille == 0 ? 1.0 : std::max(1.0, qreal(nTaille) / bitmap.width());
+    const QImage& image = IconePourRapport(bitmap, rEcran > 1 ? rEcran * rAgrandi : 1.0);
     if (nTaille == 0)
-        dc.drawImage(QPoint(x - bitmap.width() / 2, y), bitmap);
+        dc.drawImage(QRect(x - bitmap.width() / 2, y, bitmap.width(), bitmap.height()), image);
     else
-        dc.drawImage(QRect(x - nTaille / 2, y, nTaille, nTaille), bitmap);
+        dc.drawImage(QRect(x - nTaille / 2, y, nTaille, nTaille), image);
 }
 
 void DessineTexteOpaque(QPainter& dc, int x, int y, const QString& strTexte)

@@ -22,6 +22,8 @@
 #include "platform/Codec.h"
 #include "platform/FramePrincipal.h"
 #include "printing/CadrePage.h"
+#include "printing/HardCopie.h"
+#include "platform/Langue.h"
 
 namespace
 {
@@ -655,7 +657,7 @@ void CSentolyViewAlti::mouseReleaseEvent(QMouseEvent* pEvent)
 void CSentolyViewAlti::OnHauteurLegende()
 {
     CSaisieNombreDlg dlg(window());
-    dlg.m_strInvite = QStringLiteral("Hauteur zone noms des lieux ?");
+    dlg.m_strInvite = CTr::tr("Hauteur zone noms des lieux ?");
     dlg.m_nNombre = m_nHauteurNoms;
     if (dlg.DoModal() != IDOK)
         return;

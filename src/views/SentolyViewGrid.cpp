@@ -3,6 +3,8 @@
 #include "document/CommandesDocument.h"
 
 #include "base/Validation.h"
+#include "document/IdCommandes.h"
+#include "platform/EchangeDonnees.h"
 #include "dialogs/EditionLieux.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/InsertionChampDlg.h"
@@ -13,6 +15,8 @@
 #include "platform/GridWidget.h"
 #include "printing/ImpressionTexte.h"
 #include "printing/MiseEnPageDlg.h"
+#include "platform/Langue.h"
+#include "dialogs/DescriptionsChamps.h"
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
@@ -391,25 +395,24 @@ QString CSentolyViewGrid::TexteStatut(int nLigne, int nColonne) const
     if (nLigne < 0 || nColonne < 0)
         return {};
     if (nColonne == 0)
-        return QStringLiteral(
-            "Sélection de ligne (clic droit pour un menu contextuel, Ctrl+Espace au clavier)");
+        return CTr::tr("Sélection de ligne (clic droit pour un menu contextuel, Ctrl+Espace au clavier)");
     const CChamp* pChamp = m_pDoc ? m_pDoc->GetChamp(nColonne - 1) : nullptr;
     if (!pChamp)
         return {};
     QString str =
-        QStringLiteral(" <%1> : %2").arg(EnQString(pChamp->m_strTitre), EnQString(pChamp->m_strDescription));
+        QStringLiteral(" <%1> : %2").arg(EnQString(pChamp->m_strTitre), DescriptionAffichee(pChamp->m_strDescription));
     if (m_pDoc->EstFige())
-        str += QStringLiteral(" ---  Données figées");
+        str += CTr::tr(" ---  Données figées");
     else if (nLigne == 0)
         ;
     else if (pChamp->m_nSaisie == SAISIE_TAPEE)
-        str += QStringLiteral(" ---  Taper la valeur");
+        str += CTr::tr(" ---  Taper la valeur");
     else if (pChamp->m_nSaisie == SAISIE_CHOIX)
-        str += QStringLiteral(" ---  Sélectionner la valeur souhaitée");
+        str += CTr::tr(" ---  Sélectionner la valeur souhaitée");
     else if (pChamp->m_nSaisie == SAISIE_BASCULE)
-        str += QStringLiteral(" ---  Taper RETURN pour inverser le champ");
+        str += CTr::tr(" ---  Taper RETURN pour inverser le champ");
     else
-        str += QStringLiteral(" ---  Champ calculé");
+        str += CTr::tr(" ---  Champ calculé");
     return str;
 }
 
@@ -510,10 +513,10 @@ void CSentolyViewGrid::MenuColonne()
     if (m_pDoc->EstFige() || !pChamp)
         return;
     MontreStatut(
-        QStringLiteral("<%1> : %2").arg(EnQString(pChamp->m_strTitre), EnQString(pChamp->m_strDescription)));
+        QStringLiteral("<%1> : %2").arg(EnQString(pChamp->m_strTitre), DescriptionAffichee(pChamp->m_strDescription)));
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Insérer"))->setData(int(ID_COLONNE_INSERER));
-    menu.addAction(QStringLiteral("&Supprimer"))->setData(int(ID_COLONNE_SUPPRIMER));
+    menu.addAction(CTr::tr("&Insérer"))->setData(int(ID_COLONNE_INSERER));
+    menu.addAction(CTr::tr("&Supprimer"))->setData(int(ID_COLONNE_SUPPRIMER));
     MontreMenu(menu);
 }
 
@@ -532,7 +535,7 @@ void CSentolyViewGrid::OnGridEndEdit(int nLigne, int nColonne)
     std::string strNouveau;
     if (!VersCp1252(m_grid->GetTexte(nLigne, nColonne), strNouveau)) {
         // Text the raid file cannot hold is refused; the cell shows the stored value again.
-        AfxMessageBox(QString::fromStdString(Validation::MessageCp1252()), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(MessageCp1252(), MB_OK | MB_ICONEXCLAMATION);
         Rafraichit();
         return;
     }
@@ -631,7 +634,7 @@ void CSentolyViewGrid::OnInsereColonne()
 
 void CSentolyViewGrid::RemplitImpression(CImpressionTexte& impression) const
 {
-    impression.SetEntete(QStringLiteral("Données du raid"),
+    impression.SetEntete(CTr::tr("Données du raid"),
                          GetDocument() ? GetDocument()->GetTitle() : QString(), m_nMarge, m_nTailleCaractere,
                          m_bGras);
     // Characters of each column; the place numbers are never cut.

@@ -1,6 +1,7 @@
 #include "SentolyViewRaid.h"
 
 #include "IconesRaid.h"
+#include "platform/Langue.h"
 #include "document/IdCommandes.h"
 #include "model/Texte.h"
 #include "platform/Codec.h"
@@ -357,10 +358,14 @@ void CSentolyViewRaid::CaseBitmap(const QImage& bitmap, int w)
                     i = nFin;
                 }
             }
-        } else if (s == 1) {
-            p.drawImage(xa - bw / 2, y, bitmap);
         } else {
-            p.drawImage(QRect(xa, y, s * bw, s * bh), bitmap);
+            // On a HiDPI screen, the icon's drawing in lines at the pixels it covers.
+            const qreal rEcran = p.device()->devicePixelRatioF();
+            const QImage& image = IconePourRapport(bitmap, rEcran > 1 ? rEcran * s : 1.0);
+            if (s == 1)
+                p.drawImage(QRect(xa - bw / 2, y, bw, bh), image);
+            else
+                p.drawImage(QRect(xa, y, s * bw, s * bh), image);
         }
     }
     m_nColonne += w;
@@ -392,7 +397,7 @@ void CSentolyViewRaid::TitreJour(int k)
     m_bDessine = LigneVisible();
     if (m_bDessine)
         m_pPeintre->setFont(m_policePropre);
-    CaseTexte(Formate("Jour %d", k), 120, ALIGNE_GAUCHE);
+    CaseTexte(VersCp1252Remplace(CTr::tr("Jour %1").arg(k)), 120, ALIGNE_GAUCHE);
     m_nLigne += HAUTEUR_LIGNE;
 }
 

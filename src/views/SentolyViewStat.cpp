@@ -1,11 +1,13 @@
 #include "SentolyViewStat.h"
 
 #include "document/IdCommandes.h"
+#include "document/MessagesTraduits.h"
 #include "platform/Codec.h"
 #include "platform/Dialogue.h"
 #include "platform/ListeTabulee.h"
 #include "platform/Plateforme.h"
 #include "printing/ImpressionTexte.h"
+#include "platform/Langue.h"
 
 #include <QFontMetrics>
 #include <QVBoxLayout>
@@ -63,7 +65,7 @@ void CSentolyViewStat::OnUpdate(CVue* pSender, long lHint)
     const int nBaseX = std::max(1, UnitesDialogue(m_lstStats->font()).m_nBaseX);
     int nSeconde = 90;
     for (const std::string& strLigne : m_tabPage) {
-        const QString str = DepuisCp1252(strLigne);
+        const QString str = TraduitCellules(DepuisCp1252(strLigne));
         m_lstStats->AjouteLigne(str);
         if (!str.startsWith(QLatin1Char('\t')))
             continue;
@@ -89,8 +91,9 @@ QString CSentolyViewStat::Texte() const
 
 void CSentolyViewStat::RemplitImpression(CImpressionTexte& impression) const
 {
-    impression.SetEntete(QStringLiteral("Statistiques du raid"),
+    impression.SetEntete(CTr::tr("Statistiques du raid"),
                          GetDocument() ? GetDocument()->GetTitle() : QString(), -1, -1, false);
     for (const std::string& strLigne : m_tabPage)
-        impression.AjouteLigne(CStatistiques::TexteImpression(strLigne), 0, 0);
+        impression.AjouteLigne(
+            CStatistiques::TexteImpression(VersCp1252Remplace(TraduitCellules(DepuisCp1252(strLigne)))), 0, 0);
 }

@@ -36,3 +36,24 @@ TEST(IconesRaid, LodgingIgnoresCaseTravelMatchesExactly)
     EXPECT_EQ(RessourceDeplacement("Benne"), IDB_BENNE);
     EXPECT_EQ(RessourceDeplacement("train"), IDB_BENNE);
 }
+
+// On a HiDPI screen every icon comes from its drawing in lines, at the
+// screen's pixels; at ratio 1 the bitmap itself is drawn.
+TEST(IconesRaid, SharpAtPixelRatioTwoAndUnchangedAtOne)
+{
+    for (int nRessource : {IDB_SAC_COUCHAGE, IDB_TENTE, IDB_REFUGE, IDB_REFUGE_GARDE, IDB_HOTEL, IDB_VOITURE, IDB_CAR,
+                           IDB_TRAIN, IDB_TELESKI, IDB_BENNE, IDB_BORNE, IDB_MONTEE, IDB_DESCENTE, IDB_HORLOGE}) {
+        const QImage& icone = IconeRaid(nRessource);
+        ASSERT_FALSE(icone.isNull()) << nRessource;
+        EXPECT_EQ(IconePourRapport(icone, 1.0).cacheKey(), icone.cacheKey()) << nRessource;
+        const QImage& net = IconePourRapport(icone, 2.0);
+        EXPECT_EQ(net.size(), icone.size() * 2) << nRessource;
+        EXPECT_EQ(net.devicePixelRatio(), 2.0) << nRessource;
+        QImage agrandi = icone.scaled(icone.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        agrandi.setDevicePixelRatio(2.0);
+        EXPECT_NE(net, agrandi) << nRessource << ": the bitmap enlarged";
+    }
+    // An image that is not one of the icons is drawn as it is.
+    QImage autre(4, 4, QImage::Format_RGB32);
+    EXPECT_EQ(IconePourRapport(autre, 2.0).cacheKey(), autre.cacheKey());
+}

@@ -1,0 +1,7 @@
+#pragma once
+// A field's description (the model's catalogue, Windows-1252) as the
+// interface shows it, in the interface's language.
+#include <QString>
+#include <string>
+
+QString DescriptionAffichee(const std::string& strDescription);

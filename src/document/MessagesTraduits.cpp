@@ -1,0 +1,154 @@
+#include "MessagesTraduits.h"
+
+#include "platform/Codec.h"
+#include "platform/Langue.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace
+{
+
+// The lines of the messages, as the layers below write them; the translation
+// file gets them from here.
+const char* const s_tabLignes[] = {
+    // MS-DOS import
+    QT_TRANSLATE_NOOP("Sentoly", "Pb d'ouverture du fichier"),
+    QT_TRANSLATE_NOOP("Sentoly", "Opération annulée."),
+    QT_TRANSLATE_NOOP("Sentoly", "Version incompatible (%d)."),
+    // GPX import
+    QT_TRANSLATE_NOOP("Sentoly", "La trace ne donne aucune altitude : toutes les altitudes sont à 0 m."),
+    QT_TRANSLATE_NOOP("Sentoly", "Le fichier \"%s\" est incomplet : il s'arrête avant la fin du document."),
+    QT_TRANSLATE_NOOP("Sentoly", "Le fichier \"%s\" n'est pas un document XML lisible (ligne %d)."),
+    QT_TRANSLATE_NOOP("Sentoly", "Le fichier \"%s\" n'est pas un fichier GPX (élément racine <%s>)."),
+    QT_TRANSLATE_NOOP("Sentoly", "Le fichier \"%s\" ne contient aucun point de trace ni de route."),
+    QT_TRANSLATE_NOOP("Sentoly", "Impossible de lire le fichier \"%s\"."),
+    // Schedule tools
+    QT_TRANSLATE_NOOP("Sentoly", "Tous vos horaires sont renseignés."),
+    QT_TRANSLATE_NOOP("Sentoly", " Extrapolation inutile."),
+    QT_TRANSLATE_NOOP("Sentoly", "Le jour %d ne pourra pas etre extrapolé."),
+    QT_TRANSLATE_NOOP("Sentoly", "Il manque l'heure de départ le matin."),
+    QT_TRANSLATE_NOOP("Sentoly", "Il manque l'heure d'arrivée le soir."),
+    QT_TRANSLATE_NOOP("Sentoly", "Aucune extrapolation possible sur ce raid."),
+    QT_TRANSLATE_NOOP("Sentoly", "Il faut rajouter des horaires."),
+    QT_TRANSLATE_NOOP("Sentoly", "Il est possible d'extrapoler %d jours sur les %d jours du raid."),
+    QT_TRANSLATE_NOOP("Sentoly", " Confirmer l'extrapolation ?"),
+    QT_TRANSLATE_NOOP("Sentoly", "2ième passe d'extrapolation avec les vitesses moyennes suivantes :"),
+    QT_TRANSLATE_NOOP("Sentoly", " montee : %4.0f m/h"),
+    QT_TRANSLATE_NOOP("Sentoly", "descente : %4.0f m/h"),
+    QT_TRANSLATE_NOOP("Sentoly", "Reset des temps"),
+    QT_TRANSLATE_NOOP("Sentoly", "Inversion du raid ?"),
+    QT_TRANSLATE_NOOP("Sentoly", "(avec reset des temps)"),
+    // Cells of the statistics page
+    QT_TRANSLATE_NOOP("Sentoly", "GENERAUX"),
+    QT_TRANSLATE_NOOP("Sentoly", "Nb Lieux"),
+    QT_TRANSLATE_NOOP("Sentoly", "%d Lieux"),
+    QT_TRANSLATE_NOOP("Sentoly", "Nb Jour"),
+    QT_TRANSLATE_NOOP("Sentoly", "%d jours"),
+    QT_TRANSLATE_NOOP("Sentoly", "RAID"),
+    QT_TRANSLATE_NOOP("Sentoly", "Moyennes"),
+    QT_TRANSLATE_NOOP("Sentoly", "Etape %d"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire total"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire hors pause"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire pause"),
+    QT_TRANSLATE_NOOP("Sentoly", "Deni montée"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire montee"),
+    QT_TRANSLATE_NOOP("Sentoly", "Vit. montée"),
+    QT_TRANSLATE_NOOP("Sentoly", "Deni descente"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire descente"),
+    QT_TRANSLATE_NOOP("Sentoly", "Distance"),
+    QT_TRANSLATE_NOOP("Sentoly", "Vitesse linéaire"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire transport"),
+    QT_TRANSLATE_NOOP("Sentoly", "MOYENNES PAR JOUR"),
+    QT_TRANSLATE_NOOP("Sentoly", "%d m/jour"),
+    QT_TRANSLATE_NOOP("Sentoly", "%5.1f km/jour"),
+    QT_TRANSLATE_NOOP("Sentoly", "ETAPES MAXIMALES"),
+    QT_TRANSLATE_NOOP("Sentoly", "ETAPES MINIMALES"),
+    QT_TRANSLATE_NOOP("Sentoly", "Altitude"),
+    QT_TRANSLATE_NOOP("Sentoly", "Denivellée montée"),
+    QT_TRANSLATE_NOOP("Sentoly", "Denivellée descente"),
+    QT_TRANSLATE_NOOP("Sentoly", "Horaire"),
+};
+
+const QRegularExpression& Conversion()
+{
+    static const QRegularExpression s_motif(QStringLiteral("%[-+ 0#]*[0-9]*(?:\\.[0-9]+)?[dfs]"));
+    return s_motif;
+}
+
+struct SFormat {
+    QRegularExpression m_motif; // the whole line, one group per conversion
+    const char* m_szSource;
+};
+
+QList<SFormat> Formats()
+{
+    QList<SFormat> tab;
+    for (const char* sz : s_tabLignes) {
+        const QString strFormat = QString::fromUtf8(sz);
+        if (!strFormat.contains(Conversion()))
+            continue;
+        QString strMotif;
+        qsizetype nDebut = 0;
+        for (auto it = Conversion().globalMatch(strFormat); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            strMotif += QRegularExpression::escape(strFormat.mid(nDebut, m.capturedStart() - nDebut));
+            strMotif += m.captured().endsWith(u's') ? QStringLiteral("(.*)") : QStringLiteral("( *-?[0-9.]+)");
+            nDebut = m.capturedEnd();
+        }
+        strMotif += QRegularExpression::escape(strFormat.mid(nDebut));
+        tab.append({QRegularExpression(QRegularExpression::anchoredPattern(strMotif)), sz});
+    }
+    return tab;
+}
+
+QString TraduitLigne(const QString& strLigne)
+{
+    if (strLigne.isEmpty())
+        return strLigne;
+    const QByteArray utf8 = strLigne.toUtf8();
+    for (const char* sz : s_tabLignes)
+        if (utf8 == sz)
+            return CTr::tr(sz);
+    static const QList<SFormat> s_tabFormats = Formats();
+    for (const SFormat& f : s_tabFormats) {
+        const QRegularExpressionMatch m = f.m_motif.match(strLigne);
+        if (!m.hasMatch())
+            continue;
+        // The translation's conversions, in order, take the texts matched.
+        const QString strTraduit = CTr::tr(f.m_szSource);
+        QString str;
+        qsizetype nDebut = 0;
+        int nGroupe = 1;
+        for (auto it = Conversion().globalMatch(strTraduit); it.hasNext();) {
+            const QRegularExpressionMatch c = it.next();
+            str += strTraduit.mid(nDebut, c.capturedStart() - nDebut) + m.captured(nGroupe++);
+            nDebut = c.capturedEnd();
+        }
+        return str + strTraduit.mid(nDebut);
+    }
+    return strLigne;
+}
+
+} // namespace
+
+QString TraduitMessage(const QString& strMessage)
+{
+    QStringList tab = strMessage.split(u'\n');
+    for (QString& str : tab)
+        str = TraduitLigne(str);
+    return tab.join(u'\n');
+}
+
+std::string TraduitMessageCp1252(const std::string& strMessage)
+{
+    return VersCp1252Remplace(TraduitMessage(DepuisCp1252(strMessage)));
+}
+
+QString TraduitCellules(const QString& strLigne)
+{
+    QStringList tab = strLigne.split(u'\t');
+    for (QString& str : tab)
+        str = TraduitLigne(str);
+    return tab.join(u'\t');
+}
