@@ -5,15 +5,21 @@
 // run one size alone, --benchmark_filter=.../600000, to read its own peak).
 // BM_PausesGeodesiques is the literal way of finding the pauses (every point
 // tested against the pause's first with a geodesic), for comparison with the
-// whole import.
+// whole import. The *Dom benchmarks run the reader this one replaced (a DOM
+// of the whole file), BM_ExpatVide expat alone with empty handlers on the
+// same blocks; BM_*Blancs read a file of 2 GB of white space. 10,000,000
+// points make a file of some 1.5 GB: run that size alone.
 #include "files/GpxImport.h"
 #include "files/GpxLecture.h"
+#include "GpxLectureDom.h"
 #include "model/SentolyDoc.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <expat.h>
+#include <fcntl.h>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -99,6 +105,26 @@ void BM_ImporteGpx(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The import through the former reader.
+void BM_ImporteGpxDom(benchmark::State& state)
+{
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    const std::string strChemin = Enregistrement(int(state.range(0)));
+    int nLieux = 0;
+    for (auto _ : state) {
+        STraceGpx trace;
+        std::string strMessage;
+        if (!dom::LitFichier(strChemin, trace, strMessage))
+            state.SkipWithError(strMessage.c_str());
+        CSentolyDoc doc;
+        CGpxImport::Ajoute(CGpxImport::Lieux(std::move(trace), SParametresGpx()), doc);
+        nLieux = doc.GetNbLieux();
+    }
+    state.counters["peak_rss_MB"] = PicMemoireMo();
+    state.counters["places"] = nLieux;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The reader alone: the file parsed into points.
 void BM_LitGpx(benchmark::State& state)
 {
@@ -108,7 +134,93 @@ void BM_LitGpx(benchmark::State& state)
         std::string strMessage;
         benchmark::DoNotOptimize(CGpxLecture::LitFichier(strChemin, trace, strMessage));
     }
+    state.counters["peak_rss_MB"] = PicMemoireMo();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_LitGpxDom(benchmark::State& state)
+{
+    const std::string strChemin = Enregistrement(int(state.range(0)));
+    for (auto _ : state) {
+        STraceGpx trace;
+        std::string strMessage;
+        benchmark::DoNotOptimize(dom::LitFichier(strChemin, trace, strMessage));
+    }
+    state.counters["peak_rss_MB"] = PicMemoireMo();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// expat alone on the same file, in blocks of the same size, handlers empty.
+void XMLCALL DebutVide(void*, const XML_Char*, const XML_Char**) {}
+void XMLCALL FinVide(void*, const XML_Char*) {}
+void XMLCALL TexteVide(void*, const XML_Char*, int) {}
+
+bool ParseExpat(const std::string& strChemin)
+{
+    XML_Parser analyseur = XML_ParserCreate(nullptr);
+    XML_SetElementHandler(analyseur, DebutVide, FinVide);
+    XML_SetCharacterDataHandler(analyseur, TexteVide);
+    const int fd = ::open(strChemin.c_str(), O_RDONLY);
+    bool bOk = fd >= 0;
+    while (bOk) {
+        void* p = XML_GetBuffer(analyseur, 1 << 16);
+        const ssize_t n = ::read(fd, p, 1 << 16);
+        bOk = n >= 0 && XML_ParseBuffer(analyseur, int(n), n == 0) == XML_STATUS_OK;
+        if (n == 0)
+            break;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    XML_ParserFree(analyseur);
+    return bOk;
+}
+
+void BM_ExpatVide(benchmark::State& state)
+{
+    const std::string strChemin = Enregistrement(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseExpat(strChemin));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// "<gpx>", 2 GB of blanks and line breaks, "</gpx>".
+std::string s_strBlancs;
+const std::string& FichierBlancs()
+{
+    if (!s_strBlancs.empty())
+        return s_strBlancs;
+    s_strBlancs = (std::filesystem::temp_directory_path() / ("bench-gpx-blancs-" + std::to_string(::getpid()) + ".gpx"))
+                      .string();
+    FILE* f = std::fopen(s_strBlancs.c_str(), "w");
+    std::fputs("<?xml version=\"1.0\"?>\n<gpx>", f);
+    std::string strBloc(1 << 20, ' ');
+    for (size_t i = 0; i < strBloc.size(); i += 80)
+        strBloc[i] = '\n';
+    for (int i = 0; i < 2048; ++i)
+        std::fwrite(strBloc.data(), 1, strBloc.size(), f);
+    std::fputs("</gpx>\n", f);
+    std::fclose(f);
+    return s_strBlancs;
+}
+
+template <bool (*Lit)(const std::string&, STraceGpx&, std::string&)>
+void BM_Blancs(benchmark::State& state)
+{
+    const std::string& strChemin = FichierBlancs();
+    for (auto _ : state) {
+        STraceGpx trace;
+        std::string strMessage;
+        benchmark::DoNotOptimize(Lit(strChemin, trace, strMessage));
+    }
+    state.counters["peak_rss_MB"] = PicMemoireMo();
+}
+void BM_LitBlancs(benchmark::State& state)
+{
+    BM_Blancs<&CGpxLecture::LitFichier>(state);
+}
+void BM_LitBlancsDom(benchmark::State& state)
+{
+    BM_Blancs<&dom::LitFichier>(state);
 }
 
 // The pauses found the literal way: from each point, every following point
@@ -147,8 +259,13 @@ void BM_PausesGeodesiques(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ImporteGpx)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImporteGpx)->Arg(10000)->Arg(100000)->Arg(600000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImporteGpxDom)->Arg(10000)->Arg(100000)->Arg(600000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LitGpx)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitGpxDom)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpatVide)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitBlancs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitBlancsDom)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PausesGeodesiques)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -158,5 +275,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     for (const auto& [n, strChemin] : s_tabFichiers)
         std::filesystem::remove(strChemin);
+    if (!s_strBlancs.empty())
+        std::filesystem::remove(s_strBlancs);
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "cli/Commandes.h"
 
 #include "base/Validation.h"
+#include "files/ExportTexte.h"
 #include "files/FichierRaid.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,11 +20,41 @@ bool EstNomFichier(const std::string& str)
     return str != "-" && !RessembleOption(str);
 }
 
+std::string MessageTropGros(const std::string& strChemin)
+{
+    return "Le fichier \"" + strChemin + "\" est trop gros pour la m\xC3\xA9moire disponible.";
+}
+
+std::string AvecNom(std::string strMessage, const std::string& strNom)
+{
+    for (size_t n = strMessage.find("%1"); n != std::string::npos; n = strMessage.find("%1", n + strNom.size()))
+        strMessage.replace(n, 2, strNom);
+    return strMessage;
+}
+
+namespace
+{
+
+// The framework's message of a failed open or save, then which file and why.
+std::string MessageFichier(const SResultatFichier& res, const std::string& strChemin)
+{
+    if (res.m_nErreur == ENOMEM)
+        return MessageTropGros(strChemin);
+    if (res.m_nErreur == 0)
+        return res.m_strMessage;
+    const std::string strCause =
+        res.m_nErreur == ENOENT && res.m_strMessage == MSG_ECHEC_OUVERTURE ? "%1 was not found."
+                                                                          : CExportTexte::MessageErreur(res.m_nErreur);
+    return res.m_strMessage + " " + AvecNom(strCause, strChemin);
+}
+
+} // namespace
+
 bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion)
 {
     const SResultatFichier res = CFichierRaid::Charge(strChemin, doc);
     if (!res.m_bSucces) {
-        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
+        std::fprintf(stderr, "%s\n", MessageFichier(res, strChemin).c_str());
         return false;
     }
     if (pnVersion)
@@ -34,7 +66,7 @@ int SauveRaid(const std::string& strChemin, const CSentolyDoc& doc)
 {
     const SResultatFichier res = CFichierRaid::Sauve(strChemin, doc);
     if (!res.m_bSucces) {
-        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
+        std::fprintf(stderr, "%s\n", MessageFichier(res, strChemin).c_str());
         return 1;
     }
     return 0;

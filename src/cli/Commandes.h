@@ -32,7 +32,13 @@ bool EstNomFichier(const std::string& str);
 
 class CSentolyDoc;
 
-// Loads a raid into doc; on failure prints the message to standard error.
+// "Le fichier "F" est trop gros pour la mémoire disponible." (UTF-8).
+std::string MessageTropGros(const std::string& strChemin);
+// The message with every "%1" replaced by the file name.
+std::string AvecNom(std::string strMessage, const std::string& strNom);
+
+// Loads a raid into doc; on failure prints the message to standard error,
+// naming the file and the cause when the system refused it.
 bool ChargeRaid(const std::string& strChemin, CSentolyDoc& doc, int* pnVersion = nullptr);
 // Saves doc as the application does (version 3, or 4 when a place has a
 // position); returns the exit code (1 with the message on

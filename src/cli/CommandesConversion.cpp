@@ -31,15 +31,6 @@ int Echec(const std::string& strMessageUtf8)
     return 1;
 }
 
-// The message with every "%1" replaced by the file name.
-std::string AvecNom(std::string strMessage, const std::string& strNom)
-{
-    for (size_t n = strMessage.find("%1"); n != std::string::npos;
-         n = strMessage.find("%1", n + strNom.size()))
-        strMessage.replace(n, 2, strNom);
-    return strMessage;
-}
-
 // export-txt and export-csv: FILE written as Export writes it to OUT.
 template <std::string (*pfnEcrit)(const std::string&, CSentolyDoc&)>
 int Exporte(const std::vector<std::string>& args)

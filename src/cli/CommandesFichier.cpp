@@ -65,6 +65,16 @@ std::string TexteFloat(float f)
     return std::string(tampon, res.ptr);
 }
 
+// The output written so far, sent out whenever it grows past a few pages:
+// the JSON of a raid never sits whole in memory.
+void Vide(std::string& strSortie, bool bTout = false)
+{
+    if (bTout || strSortie.size() >= 65536) {
+        Ecrit(strSortie);
+        strSortie.clear();
+    }
+}
+
 // A position: the shortest decimal that reads back to the same double.
 std::string TexteDouble(double f)
 {
@@ -81,7 +91,8 @@ class CObjetJson
     {
         m_strSortie += '{';
     }
-    void Membre(const char* szCle, const std::string& strValeurJson)
+    // The key of the next member, its value to be appended by the caller.
+    void Cle(const char* szCle)
     {
         m_strSortie += m_bPremier ? "\n" : ",\n";
         m_bPremier = false;
@@ -89,6 +100,10 @@ class CObjetJson
         m_strSortie += '"';
         m_strSortie += szCle;
         m_strSortie += "\": ";
+    }
+    void Membre(const char* szCle, const std::string& strValeurJson)
+    {
+        Cle(szCle);
         m_strSortie += strValeurJson;
     }
     void Texte(const char* szCle, const std::string& strCp1252)
@@ -112,20 +127,23 @@ class CObjetJson
     bool m_bPremier = true;
 };
 
-// An array of nElements objects at depth 1, each written by fnObjet.
-template <class F> std::string TableauJson(int nElements, F fnObjet)
+// An array of nElements objects at depth 1, each written by fnObjet,
+// appended to strSortie and sent out as it grows.
+template <class F> void TableauJson(std::string& strSortie, int nElements, F fnObjet)
 {
-    if (nElements == 0)
-        return "[]";
-    std::string str = "[";
+    if (nElements == 0) {
+        strSortie += "[]";
+        return;
+    }
+    strSortie += '[';
     for (int k = 0; k < nElements; ++k) {
-        str += k == 0 ? "\n    " : ",\n    ";
-        CObjetJson objet(str, 2);
+        strSortie += k == 0 ? "\n    " : ",\n    ";
+        CObjetJson objet(strSortie, 2);
         fnObjet(objet, k);
         objet.Ferme();
+        Vide(strSortie);
     }
-    str += "\n  ]";
-    return str;
+    strSortie += "\n  ]";
 }
 
 int Dump(const std::vector<std::string>& args)
@@ -143,34 +161,36 @@ int Dump(const std::vector<std::string>& args)
     racine.Booleen("frozen", doc.m_bFige != 0);
     racine.Entier("start", doc.m_tDebut.GetTime());
     racine.Entier("preset", doc.m_nPresentation);
-    racine.Membre("places", TableauJson(doc.GetNbLieux(), [&doc](CObjetJson& o, int i) {
-                      const CLieu& l = *doc.GetLieu(i);
-                      o.Texte("name", l.m_strNom);
-                      o.Entier("depth", l.m_nProfondeur);
-                      o.Booleen("stage", l.m_bEtape != 0);
-                      o.Texte("food", l.m_strRestauration);
-                      o.Texte("lodging", l.m_strCouchage);
-                      o.Texte("travel", l.m_strDeplacement);
-                      o.Entier("altitude", l.m_nAltitude);
-                      o.Membre("distance", TexteFloat(l.m_fDistance));
-                      o.Entier("arrival", l.m_tsArrivee.GetTotalSeconds());
-                      o.Entier("departure", l.m_tsDepart.GetTotalSeconds());
-                      o.Texte("leader", l.m_strLeader);
-                      o.Texte("comment", l.m_strCommentaire);
-                      if (l.APosition()) {
-                          o.Membre("latitude", TexteDouble(l.m_dLatitude));
-                          o.Membre("longitude", TexteDouble(l.m_dLongitude));
-                      }
-                  }));
-    racine.Membre("columns", TableauJson(doc.m_tabChamps.GetNbChamps(), [&doc](CObjetJson& o, int k) {
-                      const CChamp& c = *doc.m_tabChamps.GetChamp(k);
-                      o.Entier("code", c.m_nCode);
-                      o.Texte("title", c.m_strTitre);
-                      o.Entier("width", c.m_nLargeur);
-                  }));
+    racine.Cle("places");
+    TableauJson(strTexte, doc.GetNbLieux(), [&doc](CObjetJson& o, int i) {
+        const CLieu& l = *doc.GetLieu(i);
+        o.Texte("name", l.m_strNom);
+        o.Entier("depth", l.m_nProfondeur);
+        o.Booleen("stage", l.m_bEtape != 0);
+        o.Texte("food", l.m_strRestauration);
+        o.Texte("lodging", l.m_strCouchage);
+        o.Texte("travel", l.m_strDeplacement);
+        o.Entier("altitude", l.m_nAltitude);
+        o.Membre("distance", TexteFloat(l.m_fDistance));
+        o.Entier("arrival", l.m_tsArrivee.GetTotalSeconds());
+        o.Entier("departure", l.m_tsDepart.GetTotalSeconds());
+        o.Texte("leader", l.m_strLeader);
+        o.Texte("comment", l.m_strCommentaire);
+        if (l.APosition()) {
+            o.Membre("latitude", TexteDouble(l.m_dLatitude));
+            o.Membre("longitude", TexteDouble(l.m_dLongitude));
+        }
+    });
+    racine.Cle("columns");
+    TableauJson(strTexte, doc.m_tabChamps.GetNbChamps(), [&doc](CObjetJson& o, int k) {
+        const CChamp& c = *doc.m_tabChamps.GetChamp(k);
+        o.Entier("code", c.m_nCode);
+        o.Texte("title", c.m_strTitre);
+        o.Entier("width", c.m_nLargeur);
+    });
     racine.Ferme();
     strTexte += '\n';
-    Ecrit(strTexte);
+    Vide(strTexte, true);
     return 0;
 }
 

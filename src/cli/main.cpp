@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,21 @@ void AfficheUsage(FILE* pSortie)
     std::fputs("  sentoly-cli --help\n", pSortie);
 }
 
+// The file a command reads: its first argument that is neither an option
+// nor an option's value.
+std::string PremierFichier(const std::vector<std::string>& args)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (RessembleOption(args[i])) {
+            if (args[i] != "--units")
+                ++i;
+        } else if (EstNomFichier(args[i])) {
+            return args[i];
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,7 +70,15 @@ int main(int argc, char** argv)
             if (std::strcmp(cmd.m_szNom, argv[1]) != 0)
                 continue;
             const std::vector<std::string> args(argv + 2, argv + argc);
-            int nCode = cmd.m_pfnExecute(args);
+            int nCode = 0;
+            try {
+                nCode = cmd.m_pfnExecute(args);
+            } catch (const std::bad_alloc&) {
+                // Outputs are written whole or not at all: nothing is left.
+                std::fflush(stdout);
+                std::fprintf(stderr, "%s\n", MessageTropGros(PremierFichier(args)).c_str());
+                return 1;
+            }
             if (nCode == 2)
                 std::fprintf(stderr, "Usage: sentoly-cli %s\n", cmd.m_szUsage);
             // Output that could not be written (disk full, closed pipe) is a failure.

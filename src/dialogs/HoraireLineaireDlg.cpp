@@ -1,11 +1,16 @@
 #include "dialogs/HoraireLineaireDlg.h"
 
+#include "dialogs/VitessesHoraire.h"
 #include "platform/EchangeDonnees.h"
 
 CHoraireLineaireDlg::CHoraireLineaireDlg(QWidget* pParent) : CDialogue(pParent)
 {
+    const SVitesses vitesses = CVitessesHoraire::Lit();
+    m_nPause = vitesses.m_nPause;
+    m_fVitesseLineaire = vitesses.m_fLineaire;
+
     SetTitre(QStringLiteral("Calcul d'horaires"));
-    SetTailleDU(183, 87);
+    SetTailleDU(183, 105);
     // In tab order.
     AjouteBouton(IDOK, QStringLiteral("Calculer"), 58, 70, 50, 14, true);
     AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 132, 69, 50, 14);
@@ -17,6 +22,7 @@ CHoraireLineaireDlg::CHoraireLineaireDlg(QWidget* pParent) : CDialogue(pParent)
     AjouteTexte(-1, QStringLiteral("min / h"), 129, 50, 30, 8);
     AjouteTexte(-1, QStringLiteral(u"Heure de d\u00e9part"), 19, 10, 64, 8);
     AjouteEdition(IDC_DEPART, 87, 7, 38, 14);
+    CVitessesHoraire::AjouteBoutonOrigine(*this, 58, 88, IDC_VITESSE_LINEAIRE, -1, -1, IDC_PAUSE);
 }
 
 void CHoraireLineaireDlg::DoDataExchange(CDataExchange* pDX)

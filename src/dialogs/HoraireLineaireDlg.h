@@ -1,6 +1,7 @@
 #pragma once
 // Dialog 120: departure time, linear speed and pause of the timetable at one
-// horizontal speed. The defaults are set at every construction.
+// horizontal speed. The defaults (the walker's own figures once calibrated,
+// see VitessesHoraire.h) are set at every construction.
 #include "platform/Dialogue.h"
 #include "schedule/ParametresHoraire.h"
 

@@ -1,12 +1,20 @@
 #pragma once
 // Dialog 119: departure time, climbing, descending and linear speeds and pause
-// of the climb and descent timetable. The defaults are set at every
+// of the climb and descent timetable. The defaults (the walker's own figures
+// once calibrated, see VitessesHoraire.h) are set at every
 // construction.
 #include "platform/Dialogue.h"
 #include "schedule/ParametresHoraire.h"
 
 #include <cstdint>
 #include <string>
+
+class CDataExchange;
+
+// The five values of the climb-and-descent timetable exchanged and checked in
+// the dialog's order (controls 154, 153, 152, 151, 155).
+void EchangeHoraireVitesses(CDataExchange* pDX, int32_t& nPause, float& fDescente, float& fLineaire,
+                            float& fMontee, std::string& strDepart);
 
 class CHoraireVitessesDlg : public CDialogue
 {

@@ -54,7 +54,7 @@ CLieuDlg::CLieuDlg(QWidget* pParent) : CDialogue(pParent)
     // Tab order is creation order.
     AjouteEdition(IDC_NOM, 26, 5, 110, 12);
     AjouteEdition(IDC_ALTITUDE, 177, 5, 37, 12);
-    AjouteCase(IDC_ETAPE, QStringLiteral("Etape"), 10, 40, 34, 10);
+    AjouteCase(IDC_ETAPE, QStringLiteral("E&tape"), 10, 40, 34, 10);
     QComboBox* pCouchage = AjouteCombo(IDC_COUCHAGE, 54, 55, 51, 84);
     pCouchage->addItems({QStringLiteral("Bivouac"), QStringLiteral("Tente"), QStringLiteral("Refuge"),
                          QStringLiteral("Ref gardé"), QStringLiteral("Hotel")});
@@ -75,28 +75,28 @@ CLieuDlg::CLieuDlg(QWidget* pParent) : CDialogue(pParent)
     AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 198, 112, 50, 14);
     QPushButton* pPrecedent = AjouteBouton(IDC_PRECEDENT, QStringLiteral("<<"), 197, 132, 20, 14);
     QPushButton* pSuivant = AjouteBouton(IDC_SUIVANT, QStringLiteral(">>"), 229, 132, 20, 14);
-    AjouteTexte(-1, QStringLiteral("Lieu"), 5, 6, 20, 8);
-    AjouteTexte(-1, QStringLiteral("Altitude"), 145, 6, 30, 8);
-    AjouteTexte(-1, QStringLiteral("Distance"), 185, 40, 32, 8);
+    AjouteTexte(-1, QStringLiteral("&Lieu"), 5, 6, 20, 8);
+    AjouteTexte(-1, QStringLiteral("&Altitude"), 145, 6, 30, 8);
+    AjouteTexte(-1, QStringLiteral("&Distance"), 185, 40, 32, 8);
     AjouteCadre(-1, QStringLiteral("Horaire"), 112, 25, 66, 60);
-    AjouteTexte(149, QStringLiteral("Arrivée"), 117, 40, 24, 9);
+    AjouteTexte(149, QStringLiteral("Arri&vée"), 117, 40, 24, 9);
     AjouteTexte(IDC_LIBELLE_MODE, QStringLiteral("Départ"), 117, 55, 23, 9);
-    AjouteTexte(-1, QStringLiteral("Couchage"), 10, 55, 42, 8);
-    AjouteTexte(-1, QStringLiteral("Restauration"), 10, 70, 44, 8);
+    AjouteTexte(-1, QStringLiteral("&Couchage"), 10, 55, 42, 8);
+    AjouteTexte(-1, QStringLiteral("&Restauration"), 10, 70, 44, 8);
     AjouteCadre(-1, QStringLiteral("Description lieu"), 5, 25, 105, 60);
     AjouteCadre(-1, QStringLiteral("Lieu suivant"), 180, 25, 95, 60);
-    AjouteTexte(-1, QStringLiteral("Moyen"), 185, 55, 30, 8);
-    AjouteTexte(-1, QStringLiteral("Leader"), 185, 70, 30, 8);
+    AjouteTexte(-1, QStringLiteral("&Moyen"), 185, 55, 30, 8);
+    AjouteTexte(-1, QStringLiteral("L&eader"), 185, 70, 30, 8);
     AjouteTexte(-1, QStringLiteral("m"), 218, 6, 8, 8);
     AjouteTexte(-1, QStringLiteral("Km"), 258, 41, 12, 8);
-    AjouteTexte(-1, QStringLiteral("Commentaires"), 6, 93, 50, 8);
+    AjouteTexte(-1, QStringLiteral("C&ommentaires"), 6, 93, 50, 8);
     QPushButton* pMode = AjouteBouton(IDC_MODE, QStringLiteral("..."), 148, 71, 13, 10);
     AjouteCase(IDC_LEGENDE, QString(), 233, 7, 8, 10);
-    AjouteTexte(-1, QStringLiteral("Légende du graphique"), 242, 3, 40, 19);
+    AjouteTexte(-1, QStringLiteral("Lé&gende du graphique"), 242, 3, 40, 19);
     // After the others in tab order, below the comment.
-    AjouteTexte(-1, QStringLiteral("Latitude"), 6, 152, 30, 8);
+    AjouteTexte(-1, QStringLiteral("Lat&itude"), 6, 152, 30, 8);
     AjouteEdition(IDC_LATITUDE, 38, 150, 80, 12);
-    AjouteTexte(-1, QStringLiteral("Longitude"), 124, 152, 34, 8);
+    AjouteTexte(-1, QStringLiteral("Lo&ngitude"), 124, 152, 34, 8);
     AjouteEdition(IDC_LONGITUDE, 160, 150, 80, 12);
     AjouteTexte(-1, QStringLiteral("degrés"), 244, 152, 30, 8);
 

@@ -13,15 +13,15 @@ CLieuSimplifieDlg::CLieuSimplifieDlg(QWidget* pParent) : CDialogue(pParent)
     AjouteEdition(IDC_DISTANCE, 38, 42, 37, 12);
     QPushButton* pSuivant = AjouteBouton(IDC_SUIVANT, QStringLiteral(">>"), 43, 59, 18, 14, true);
     AjouteBouton(IDOK, QStringLiteral("OK"), 101, 59, 26, 14);
-    AjouteTexte(-1, QStringLiteral("Lieu"), 5, 6, 20, 8);
-    AjouteTexte(-1, QStringLiteral("Altitude"), 5, 25, 30, 8);
-    AjouteTexte(-1, QStringLiteral("Distance"), 5, 43, 32, 8);
+    AjouteTexte(-1, QStringLiteral("&Lieu"), 5, 6, 20, 8);
+    AjouteTexte(-1, QStringLiteral("&Altitude"), 5, 25, 30, 8);
+    AjouteTexte(-1, QStringLiteral("&Distance"), 5, 43, 32, 8);
     AjouteTexte(-1, QStringLiteral("m"), 77, 25, 8, 8);
     AjouteTexte(-1, QStringLiteral("Km"), 78, 43, 12, 8);
     QPushButton* pPrecedent = AjouteBouton(IDC_PRECEDENT, QStringLiteral("<<"), 15, 59, 19, 14);
     AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 131, 59, 34, 14);
     AjouteCase(IDC_LEGENDE, QString(), 109, 29, 10, 10);
-    AjouteTexte(-1, QStringLiteral("Légende du graphique"), 122, 26, 42, 19);
+    AjouteTexte(-1, QStringLiteral("Lé&gende du graphique"), 122, 26, 42, 19);
 
     connect(pSuivant, &QPushButton::clicked, this, [this] { Ferme(1); });
     connect(pPrecedent, &QPushButton::clicked, this, [this] { Ferme(-1); });

@@ -2,6 +2,8 @@
 
 #include "platform/EchangeDonnees.h"
 
+#include <QLineEdit>
+
 CSaisieNombreDlg::CSaisieNombreDlg(QWidget* pParent) : CDialogue(pParent)
 {
     SetTitre(QStringLiteral("Saisie de nombre"));
@@ -11,6 +13,16 @@ CSaisieNombreDlg::CSaisieNombreDlg(QWidget* pParent) : CDialogue(pParent)
     AjouteBouton(IDCANCEL, QStringLiteral("Cancel"), 73, 55, 50, 14);
     AjouteTexte(IDC_INVITE, QString(), 7, 10, 124, 8);
     AjouteEdition(IDC_NOMBRE, 35, 29, 51, 14);
+}
+
+bool CSaisieNombreDlg::OnInitDialog()
+{
+    CDialogue::OnInitDialog();
+    if (auto* pChamp = Controle<QLineEdit>(IDC_NOMBRE)) {
+        pChamp->setFocus();
+        pChamp->selectAll();
+    }
+    return false;
 }
 
 void CSaisieNombreDlg::DoDataExchange(CDataExchange* pDX)

@@ -20,5 +20,7 @@ class CSaisieNombreDlg : public CDialogue
     QString m_strInvite;
 
   protected:
+    // The number is what the dialog asks for: it opens with the focus in it.
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -16,11 +16,14 @@
 #include "files/ExportTexte.h"
 #include "files/GpxImport.h"
 #include "files/ImportDos.h"
+#include "platform/Application.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/DialoguesFichier.h"
+#include "platform/ModeleDocument.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace
@@ -52,10 +55,11 @@ void ImporteDos(CRaidOuvert& document)
     }
 }
 
-// A recorded track made into the places of the empty raid: the file dialog,
-// then the import dialog; a refused file shows the error box and changes
-// nothing.
-void ImporteGpx(CSentolyDoc& doc)
+// A recorded track made into the places of a raid: the file dialog, then the
+// import dialog. An empty raid takes the places; with places in it, the track
+// opens in a new data window titled after it. A refused file shows the error
+// box and changes nothing.
+void ImporteGpx(CRaidOuvert& document)
 {
     QWidget* pParent = QApplication::activeWindow();
     QString strChemin;
@@ -64,12 +68,31 @@ void ImporteGpx(CSentolyDoc& doc)
     CImportGpxDlg dlg(pParent);
     if (dlg.DoModal() != IDOK)
         return;
+    CRaidOuvert* pCible = &document;
+    if (document.GetDoc().GetNbLieux() != 0) {
+        CApplication* pApp = CApplication::Instance();
+        if (!pApp || pApp->Modeles().isEmpty())
+            return;
+        pCible = dynamic_cast<CRaidOuvert*>(pApp->Modeles().front()->OpenDocumentFile(QString()));
+        if (!pCible)
+            return;
+    }
+    CSentolyDoc& doc = pCible->GetDoc();
     const SResultatGpx res = CGpxImport::Importe(VersCheminNatif(strChemin), dlg.Parametres(), doc);
     if (!res.m_bSucces) {
         std::string strMessage;
         Utf8VersCp1252(res.m_strMessage, strMessage);
         AfficheErreur("%s", strMessage.c_str());
+        // The new window holds nothing: it goes with the refused file.
+        if (pCible != &document)
+            pCible->OnCloseDocument();
         return;
+    }
+    if (pCible != &document) {
+        const QString strNom = res.m_strNomTrace.empty() ? QFileInfo(strChemin).completeBaseName()
+                                                         : QString::fromUtf8(res.m_strNomTrace);
+        if (!strNom.trimmed().isEmpty())
+            pCible->SetTitle(strNom.trimmed());
     }
     if (res.m_bSansAltitude)
         AfxMessageBox(QString::fromUtf8(MSG_GPX_SANS_ALTITUDE), MB_OK | MB_ICONEXCLAMATION);
@@ -181,7 +204,7 @@ void AjouteCommandesConversion(CRaidOuvert& document)
     document.AjouteCommande(
         ID_FICHIER_MSDOS, [&document] { ImporteDos(document); }, ActifSurRaidVide(document));
     document.AjouteCommande(
-        ID_FICHIER_GPX, [&document] { ImporteGpx(document.GetDoc()); }, ActifSurRaidVide(document));
+        ID_FICHIER_GPX, [&document] { ImporteGpx(document); });
     document.AjouteCommande(
         ID_FICHIER_TXT, [&document] { ExporteACote<CExportTexte>(document, QStringLiteral(".txt")); },
         [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(!document.GetPathName().isEmpty()); });

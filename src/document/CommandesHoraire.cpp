@@ -1,18 +1,22 @@
 // The schedule commands of the raid document: the two theoretical timetables
 // (32837, 32835), reset (32860), the shift that is never available (32861),
 // inversion (32862) and the two extrapolations (32872, 32870). All of them
-// need at least two places; none marks the raid modified.
+// need at least two places; none marks the raid modified. Also the pace
+// calibration and the stage planner, which does mark it modified.
 #include "document/CommandesDocument.h"
 #include "document/IdCommandes.h"
 #include "document/RaidOuvert.h"
 
+#include "dialogs/CalibrationDlg.h"
 #include "dialogs/HoraireLineaireDlg.h"
 #include "dialogs/HoraireVitessesDlg.h"
+#include "dialogs/RepartitionEtapesDlg.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "schedule/Extrapolation.h"
 #include "schedule/HoraireTheorique.h"
 #include "schedule/Invite.h"
+#include "schedule/RepartitionEtapes.h"
 #include "schedule/ResetInversion.h"
 
 #include <QApplication>
@@ -48,6 +52,20 @@ void HoraireVitesses(CSentolyDoc& doc)
                                dlg.m_fVitesseDescente, dlg.m_nPause);
 }
 
+void Calibre(CSentolyDoc&)
+{
+    CCalibrationDlg dlg(QApplication::activeWindow());
+    dlg.DoModal();
+}
+
+// The plan previewed in the dialog, applied in one document operation.
+void RepartitEtapes(CSentolyDoc& doc)
+{
+    CRepartitionEtapesDlg dlg(doc, QApplication::activeWindow());
+    if (dlg.DoModal() == IDOK)
+        AppliqueEtapes(doc, dlg.Plan().m_tabNuits, dlg.m_strDepart, dlg.Vitesses());
+}
+
 template <bool (*pfnOutil)(CSentolyDoc&, IInvite&)> void AvecInvite(CSentolyDoc& doc)
 {
     CInviteBoite invite;
@@ -69,6 +87,13 @@ void AjouteCommandesHoraire(CRaidOuvert& document)
     ajoute(ID_EDITION_INVERSER, AvecInvite<CommandeInverseRaid>);
     ajoute(ID_EXTRAPOLER_DISTANCE, AvecInvite<ExtrapoleDistance>);
     ajoute(ID_EXTRAPOLER_DENIVELEES, AvecInvite<ExtrapoleDenivele>);
+    document.AjouteCommande(
+        ID_CALCUL_CALIBRER, [&document] { Calibre(document.GetDoc()); },
+        [](CCmdUI* pCmdUI) { pCmdUI->Enable(true); });
+    // A night needs a place between the first and the last.
+    document.AjouteCommande(
+        ID_CALCUL_ETAPES, [&document] { RepartitEtapes(document.GetDoc()); },
+        [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(document.GetDoc().GetNbLieux() >= 3); });
     // Shown in the menu, never available.
     document.AjouteCommande(ID_HORAIRE_DECALER, {}, [](CCmdUI* pCmdUI) { pCmdUI->Enable(false); });
 }

@@ -44,6 +44,8 @@ enum : int {
     ID_HORAIRE_DECALER = 32861,
     ID_EXTRAPOLER_DENIVELEES = 32870,
     ID_EXTRAPOLER_DISTANCE = 32872,
+    ID_CALCUL_CALIBRER = 32920, // "Calibrer d'après mes traces..."
+    ID_CALCUL_ETAPES = 32921,   // "Répartir en étapes..."
 
     // Files.
     ID_FICHIER_MSDOS = 32867,

@@ -1,4 +1,5 @@
 #include "files/ArchiveEcriture.h"
+#include "files/ArchiveLecture.h"
 
 #include <cstring>
 
@@ -23,6 +24,8 @@ void CArchiveEcriture::EcritFloat(float f)
 
 void CArchiveEcriture::EcritString(std::string_view str)
 {
+    // No file the reader would refuse: a longer text is cut.
+    str = str.substr(0, CArchiveLecture::LONGUEUR_MAX_CHAINE);
     const size_t n = str.size();
     if (n < 0xFF) {
         EcritByte(static_cast<uint8_t>(n));

@@ -14,6 +14,7 @@ class CArchiveEcriture
     void EcritWord(uint16_t n);
     void EcritDword(uint32_t n);
     void EcritFloat(float f);
+    // A length-prefixed string, cut at CArchiveLecture::LONGUEUR_MAX_CHAINE bytes.
     void EcritString(std::string_view str);
     void EcritCount(uint32_t n);
     // Class reference of a new object of class szClasse: the full class

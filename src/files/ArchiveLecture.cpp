@@ -117,7 +117,7 @@ std::string CArchiveLecture::LitString()
     bool bUnicode = false;
     const uint32_t nLongueur = LitLongueurString(bUnicode, true);
     const uint64_t nOctets = bUnicode ? 2ull * nLongueur : nLongueur;
-    if (m_bErreur || nOctets > m_nRestant) {
+    if (m_bErreur || nLongueur > LONGUEUR_MAX_CHAINE || nOctets > m_nRestant) {
         m_bErreur = true;
         return {};
     }

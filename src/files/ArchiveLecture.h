@@ -55,6 +55,11 @@ class CArchiveLecture
     EElement LitDebutObjet(std::string_view szClasse, uint16_t nSchema, uint32_t* pNumero = nullptr);
 
     static constexpr size_t TAILLE_MAX_NOM_CLASSE = 63;
+    // The longest string a raid file carries, in bytes (or 16-bit
+    // characters): the editors stop at 32,767 characters and the writer cuts
+    // here, so a longer one is a damaged file, refused before anything is
+    // allocated for it.
+    static constexpr uint32_t LONGUEUR_MAX_CHAINE = 1u << 20;
 
   private:
     // Copies the next n bytes to pDest.

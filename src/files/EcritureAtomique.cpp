@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace
@@ -50,32 +51,35 @@ std::string ResoutLiens(const std::string& strChemin)
     return {};
 }
 
-// Temporary files of a target are named "<target>.<pid>.<k>.tmp" beside it,
-// the target's name cut short enough that the suffix never takes it past the
-// longest name a directory entry can have. Their writer holds a lock on them
-// from creation to rename, so one nobody holds is the remnant of a writer
-// that was killed.
+// Temporary files of a target are named ".<target>.~sentoly.<pid>.<k>" beside
+// it (hidden, with a marker no user picks), the target's name cut short
+// enough that the suffix never takes it past the longest name a directory
+// entry can have, and carry the extended attribute ATTRIBUT_TEMPORAIRE from
+// before they have a name. Their writer holds a lock on them from creation to
+// rename, so a marked one nobody holds is the remnant of a writer that was
+// killed. A file with the name but not the mark is never ours.
 struct STemporaires {
     std::string m_strDossier; // "" or ending in '/'
-    std::string m_strPrefixe; // name of the target, cut, and "."
+    std::string m_strPrefixe; // "." and the name of the target, cut
 
     explicit STemporaires(const std::string& strCible)
     {
         const size_t nDebutNom = strCible.rfind('/') + 1; // npos + 1 == 0
         m_strDossier = strCible.substr(0, nDebutNom);
-        m_strPrefixe = strCible.substr(nDebutNom, 200) + ".";
+        m_strPrefixe = "." + strCible.substr(nDebutNom, 200);
     }
 
-    std::string Nom(int k) const
+    std::string Nom(long nPid, int k) const
     {
-        return m_strDossier + m_strPrefixe + std::to_string(::getpid()) + "." + std::to_string(k) + ".tmp";
+        return m_strDossier + m_strPrefixe + std::string(MARQUE) + std::to_string(nPid) + "." + std::to_string(k);
     }
+    std::string Nom(int k) const { return Nom(static_cast<long>(::getpid()), k); }
 
     bool EstTemporaire(std::string_view strNom) const
     {
-        if (!strNom.starts_with(m_strPrefixe) || !strNom.ends_with(".tmp"))
+        if (!strNom.starts_with(m_strPrefixe) || !strNom.substr(m_strPrefixe.size()).starts_with(MARQUE))
             return false;
-        strNom = strNom.substr(m_strPrefixe.size(), strNom.size() - m_strPrefixe.size() - 4);
+        strNom.remove_prefix(m_strPrefixe.size() + MARQUE.size());
         const size_t nPoint = strNom.find('.');
         auto chiffres = [](std::string_view str) {
             return !str.empty() &&
@@ -84,7 +88,24 @@ struct STemporaires {
         return nPoint != std::string_view::npos && chiffres(strNom.substr(0, nPoint)) &&
                chiffres(strNom.substr(nPoint + 1));
     }
+
+    static constexpr std::string_view MARQUE = ".~sentoly.";
 };
+
+// Marks fd as a temporary of ours; false where the file system keeps no
+// extended attributes (such a temporary is then never taken for abandoned).
+bool Marque(int fd)
+{
+    return ::fsetxattr(fd, ATTRIBUT_TEMPORAIRE, VALEUR_TEMPORAIRE, sizeof VALEUR_TEMPORAIRE - 1, 0) == 0;
+}
+
+bool EstMarque(int fd)
+{
+    char tab[sizeof VALEUR_TEMPORAIRE] = {};
+    const ssize_t n = ::fgetxattr(fd, ATTRIBUT_TEMPORAIRE, tab, sizeof tab);
+    return n == static_cast<ssize_t>(sizeof VALEUR_TEMPORAIRE - 1) &&
+           std::string_view(tab, static_cast<size_t>(n)) == VALEUR_TEMPORAIRE;
+}
 
 // An open file description lock on the whole file: it lasts as long as the
 // descriptor, whichever process or thread holds it, and dies with its holder.
@@ -117,7 +138,7 @@ void RetireTemporairesAbandonnes(const STemporaires& temp)
         struct stat st;
         // A writer that has created its file but not locked it yet finds it
         // unlinked once it holds the lock, and takes another name.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Verrouille(fd, F_RDLCK, false))
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && EstMarque(fd) && Verrouille(fd, F_RDLCK, false))
             ::unlink(strChemin.c_str());
         ::close(fd);
     }
@@ -135,6 +156,7 @@ int CreeTemporaireNomme(const STemporaires& temp, std::string& strTemp)
                 return -1;
             continue;
         }
+        (void)Marque(fd);
         // Where the file system has no locks, nobody can take it for abandoned.
         struct stat st;
         if (!Verrouille(fd, F_WRLCK, true) || ::fstat(fd, &st) != 0 || st.st_nlink > 0)
@@ -179,6 +201,7 @@ int EcritEtRemplace(const std::string& strCible, const std::vector<unsigned char
             return EcritEtRemplace(strCible, tabOctets, false);
         // Held before the file has a name, so no cleaner ever takes it.
         (void)Verrouille(fd, F_WRLCK, false);
+        (void)Marque(fd);
     } else {
         fd = CreeTemporaireNomme(temp, strTemp);
         if (fd < 0)
@@ -204,6 +227,11 @@ int EcritEtRemplace(const std::string& strCible, const std::vector<unsigned char
 }
 
 } // namespace
+
+std::string NomTemporaire(const std::string& strCible, long nPid, int k)
+{
+    return STemporaires(strCible).Nom(nPid, k);
+}
 
 bool EcritAtomique(const std::string& strChemin, const std::vector<unsigned char>& tabOctets, int& nErreur)
 {

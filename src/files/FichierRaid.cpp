@@ -187,10 +187,11 @@ int LitDocument(CArchiveLecture& ar, CSentolyDoc& lu)
     return ar.EnErreur() ? 0 : nVersion;
 }
 
-SResultatFichier Echec(const char* szMessage)
+SResultatFichier Echec(const char* szMessage, int nErreur = 0)
 {
     SResultatFichier res;
     res.m_strMessage = szMessage;
+    res.m_nErreur = nErreur;
     return res;
 }
 
@@ -207,7 +208,7 @@ SResultatFichier Lit(CArchiveLecture& ar, CSentolyDoc& doc)
         CSentolyDoc lu;
         const int nVersion = LitDocument(ar, lu);
         if (ar.EnErreurLecture())
-            return Echec(MSG_ECHEC_OUVERTURE);
+            return Echec(MSG_ECHEC_OUVERTURE, EIO);
         if (nVersion == 0)
             return Echec(MSG_FORMAT_INATTENDU);
 
@@ -229,7 +230,7 @@ SResultatFichier Lit(CArchiveLecture& ar, CSentolyDoc& doc)
         res.m_nVersion = nVersion;
         return res;
     } catch (const std::bad_alloc&) {
-        return Echec(MSG_ECHEC_OUVERTURE);
+        return Echec(MSG_ECHEC_OUVERTURE, ENOMEM);
     }
 }
 
@@ -246,13 +247,15 @@ SResultatFichier CFichierRaid::ChargeDescripteur(int fd, CSentolyDoc& doc, size_
     // Only regular files are read: their size bounds every count and length.
     struct stat st;
     const off_t nPos = ::lseek(fd, 0, SEEK_CUR);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || nPos < 0)
-        return Echec(MSG_ECHEC_OUVERTURE);
+    if (::fstat(fd, &st) != 0 || nPos < 0)
+        return Echec(MSG_ECHEC_OUVERTURE, errno);
+    if (!S_ISREG(st.st_mode))
+        return Echec(MSG_ECHEC_OUVERTURE, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     try {
         CArchiveLecture ar(fd, static_cast<uint64_t>(std::max<off_t>(st.st_size - nPos, 0)), nTailleTampon);
         return Lit(ar, doc);
     } catch (const std::bad_alloc&) {
-        return Echec(MSG_ECHEC_OUVERTURE);
+        return Echec(MSG_ECHEC_OUVERTURE, ENOMEM);
     }
 }
 
@@ -262,7 +265,7 @@ SResultatFichier CFichierRaid::Charge(const std::string& strChemin, CSentolyDoc&
     // files are read, and those ignore the flag.
     const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return Echec(MSG_ECHEC_OUVERTURE);
+        return Echec(MSG_ECHEC_OUVERTURE, errno);
     const SResultatFichier res = ChargeDescripteur(fd, doc);
     ::close(fd);
     return res;
@@ -303,8 +306,12 @@ std::vector<unsigned char> CFichierRaid::SauveOctets(const CSentolyDoc& doc)
 SResultatFichier CFichierRaid::Sauve(const std::string& strChemin, const CSentolyDoc& doc)
 {
     int nErreur = 0;
-    if (!::EcritAtomique(strChemin, SauveOctets(doc), nErreur))
-        return Echec(MSG_ECHEC_SAUVEGARDE);
+    try {
+        if (!::EcritAtomique(strChemin, SauveOctets(doc), nErreur))
+            return Echec(MSG_ECHEC_SAUVEGARDE, nErreur);
+    } catch (const std::bad_alloc&) {
+        return Echec(MSG_ECHEC_SAUVEGARDE, ENOMEM);
+    }
     SResultatFichier res;
     res.m_bSucces = true;
     res.m_nVersion = doc.APositions() ? VERSION_COORDONNEES : VERSION_FICHIER;

@@ -23,6 +23,7 @@ struct SResultatFichier {
     bool m_bSucces = false;
     std::string m_strMessage; // empty on success
     int m_nVersion = 0;       // format version read (1 ... 4) or written; 0 when unread
+    int m_nErreur = 0;        // why an open or save failed (an errno value; ENOMEM: memory ran out)
 };
 
 class CFichierRaid

@@ -11,6 +11,8 @@
 #include <ctime>
 #include <limits>
 #include <map>
+#include <system_error>
+#include <thread>
 
 namespace
 {
@@ -249,6 +251,29 @@ std::string VersCp1252(const std::string& strUtf8)
     return str;
 }
 
+// fn(debut, fin) over [0, n) in slices, on as many threads as the machine
+// has cores (the calling one included); small counts stay on this thread.
+template <class Fn>
+void ParTranches(int n, const Fn& fn)
+{
+    constexpr int MIN_PAR_TRANCHE = 20000;
+    const int nCoeurs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nTranches = std::clamp(n / MIN_PAR_TRANCHE, 1, std::min(nCoeurs, 16));
+    std::vector<std::thread> tabFils;
+    const auto Debut = [&](int i) { return static_cast<int>(int64_t(n) * i / nTranches); };
+    try {
+        for (int i = 1; i < nTranches; ++i)
+            tabFils.emplace_back([&fn, a = Debut(i), b = Debut(i + 1)] { fn(a, b); });
+    } catch (const std::system_error&) {
+        // No thread to be had: what is not started is done here.
+        for (int i = static_cast<int>(tabFils.size()) + 1; i < nTranches; ++i)
+            fn(Debut(i), Debut(i + 1));
+    }
+    fn(0, Debut(1));
+    for (std::thread& fil : tabFils)
+        fil.join();
+}
+
 // The lodging a waypoint's symbol or type names (any case); "" for none. A
 // kind of lodging wins over the generic "Lodging" (the usual symbol of a hut
 // whose type says "Hut").
@@ -328,14 +353,20 @@ SRaidGpx CGpxImport::Lieux(STraceGpx trace, const SParametresGpx& parametres)
         std::vector<char> tabImmobile(size_t(n), 0);
         for (const SPlage& s : tabRayon)
             std::fill(tabImmobile.begin() + s.m_iA, tabImmobile.begin() + s.m_iD, 1);
+        // Each step's geodesic on its own (spread over the cores), then summed
+        // in order: the same sums as one step after the other.
         const GeographicLib::Geodesic& geodesique = GeographicLib::Geodesic::WGS84();
-        for (int k = 0; k + 1 < n; ++k) {
-            double s12 = 0;
-            if (!tabImmobile[size_t(k)])
-                geodesique.Inverse(p[size_t(k)].m_fLatitude, p[size_t(k)].m_fLongitude,
-                                   p[size_t(k) + 1].m_fLatitude, p[size_t(k) + 1].m_fLongitude, s12);
-            x[size_t(k) + 1] = x[size_t(k)] + (std::isfinite(s12) ? s12 : 0);
-        }
+        ParTranches(n - 1, [&](int kDebut, int kFin) {
+            for (int k = kDebut; k < kFin; ++k) {
+                double s12 = 0;
+                if (!tabImmobile[size_t(k)])
+                    geodesique.Inverse(p[size_t(k)].m_fLatitude, p[size_t(k)].m_fLongitude,
+                                       p[size_t(k) + 1].m_fLatitude, p[size_t(k) + 1].m_fLongitude, s12);
+                x[size_t(k) + 1] = std::isfinite(s12) ? s12 : 0;
+            }
+        });
+        for (int k = 0; k + 1 < n; ++k)
+            x[size_t(k) + 1] = x[size_t(k)] + x[size_t(k) + 1];
     }
     tabPlages.insert(tabPlages.end(), tabRayon.begin(), tabRayon.end());
     Fusionne(tabPlages);
@@ -449,6 +480,7 @@ SResultatGpx CGpxImport::Importe(const std::string& strChemin, const SParametres
     STraceGpx trace;
     if (!CGpxLecture::LitFichier(strChemin, trace, res.m_strMessage))
         return res;
+    res.m_strNomTrace = trace.m_strNom;
     const SRaidGpx raid = Lieux(std::move(trace), parametres);
     Ajoute(raid, doc);
     res.m_bSucces = true;

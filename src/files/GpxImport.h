@@ -56,6 +56,7 @@ struct SResultatGpx {
     bool m_bSucces = false;
     std::string m_strMessage;     // UTF-8: why the file was refused
     bool m_bSansAltitude = false; // no point has an altitude: all are 0
+    std::string m_strNomTrace;    // UTF-8: the track's name, empty when it has none
 };
 
 class CGpxImport

@@ -4,27 +4,16 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+#include <expat.h>
 #include <fcntl.h>
-#include <memory>
 #include <new>
-#include <pugixml.hpp>
 #include <string_view>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-
-// Element names are compared without their namespace prefix.
-std::string_view NomLocal(const pugi::xml_node& noeud)
-{
-    const std::string_view str = noeud.name();
-    const size_t n = str.rfind(':');
-    return n == std::string_view::npos ? str : str.substr(n + 1);
-}
 
 std::string_view SansBlancs(std::string_view str)
 {
@@ -38,81 +27,52 @@ std::string_view SansBlancs(std::string_view str)
 
 // A decimal of the file, XML white space (line breaks too) around it. Kept
 // apart from Validation::LitNombre (typed values): it reads three numbers of
-// every point, in 70 % of that one's time.
-bool LitReel(const char* sz, double& f)
+// every point.
+enum class ENombre { Absent, Valide, HorsLimites };
+ENombre LitNombre(std::string_view str, double& f)
 {
-    std::string_view str = SansBlancs(sz);
+    str = SansBlancs(str);
     if (!str.empty() && str.front() == '+')
         str.remove_prefix(1);
     const auto res = std::from_chars(str.data(), str.data() + str.size(), f);
-    return res.ec == std::errc() && res.ptr == str.data() + str.size() && std::isfinite(f);
+    if (res.ptr != str.data() + str.size() || str.empty())
+        return ENombre::Absent;
+    if (res.ec == std::errc::result_out_of_range)
+        return ENombre::HorsLimites;
+    if (res.ec != std::errc())
+        return ENombre::Absent;
+    return std::isfinite(f) ? ENombre::Valide : ENombre::HorsLimites;
+}
+
+bool LitReel(std::string_view str, double& f)
+{
+    return LitNombre(str, f) == ENombre::Valide;
 }
 
 // Blanks around a name dropped, line breaks and tabs inside made blanks.
-std::string Nom(const pugi::xml_node& noeud)
+std::string Nom(std::string_view strTexte)
 {
-    std::string str(SansBlancs(noeud.child_value()));
+    std::string str(SansBlancs(strTexte));
     std::replace_if(
         str.begin(), str.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
     return str;
 }
 
-struct SLecture {
-    std::vector<SPointGpx> m_tabPoints;
-    std::vector<SRepereGpx> m_tabNommes; // named points among them
-    std::string m_strNom;
-};
-
-// A trkpt or rtept; one without a valid position is skipped.
-void LitPoint(const pugi::xml_node& noeud, SLecture& lecture)
+bool EstLocal(const XML_Char* szNom, std::string_view strLocal)
 {
-    SPointGpx point;
-    if (!LitReel(noeud.attribute("lat").value(), point.m_fLatitude) ||
-        !LitReel(noeud.attribute("lon").value(), point.m_fLongitude) || std::fabs(point.m_fLatitude) > 90 ||
-        std::fabs(point.m_fLongitude) > 180)
-        return;
-    for (const pugi::xml_node& enfant : noeud.children()) {
-        const std::string_view strNom = NomLocal(enfant);
-        if (strNom == "ele")
-            point.m_bAltitude = LitReel(enfant.child_value(), point.m_fAltitude);
-        else if (strNom == "time")
-            point.m_bTemps = CGpxLecture::LitDate(enfant.child_value(), point.m_nTemps);
-        else if (strNom == "name")
-            if (std::string str = Nom(enfant); !str.empty())
-                lecture.m_tabNommes.push_back({std::move(str), point.m_fLatitude, point.m_fLongitude, {}, {}});
-    }
-    if (!point.m_bAltitude)
-        point.m_fAltitude = 0;
-    lecture.m_tabPoints.push_back(point);
+    std::string_view str = szNom;
+    const size_t n = str.rfind(':');
+    if (n != std::string_view::npos)
+        str.remove_prefix(n + 1);
+    return str == strLocal;
 }
 
-// A trk (bRoute false: its trkseg/trkpt) or a rte (its rtept).
-void LitParcours(const pugi::xml_node& noeud, bool bRoute, SLecture& lecture)
+const XML_Char* Attribut(const XML_Char** tabAttributs, std::string_view strNom)
 {
-    for (const pugi::xml_node& enfant : noeud.children()) {
-        const std::string_view strNom = NomLocal(enfant);
-        if (strNom == "name") {
-            if (lecture.m_strNom.empty())
-                lecture.m_strNom = Nom(enfant);
-        } else if (bRoute && strNom == "rtept") {
-            LitPoint(enfant, lecture);
-        } else if (!bRoute && strNom == "trkseg") {
-            for (const pugi::xml_node& point : enfant.children())
-                if (NomLocal(point) == "trkpt")
-                    LitPoint(point, lecture);
-        }
-    }
-}
-
-int Ligne(const char* p, size_t nPosition)
-{
-    return 1 + static_cast<int>(std::count(p, p + nPosition, '\n'));
-}
-
-bool Refuse(std::string& strMessage, std::string str)
-{
-    strMessage = std::move(str);
-    return false;
+    for (const XML_Char** p = tabAttributs; *p; p += 2)
+        if (strNom == p[0])
+            return p[1];
+    return "";
 }
 
 // Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
@@ -147,77 +107,427 @@ bool Lit(const char*& p, const char* pFin, char c)
     return true;
 }
 
-// The parser's memory while it reads a file: one span of address space taken
-// at once and given to the kernel's huge pages, handed out in order and let go
-// as a whole after the document. A week at one point a second makes some
-// 300 MB of nodes in pugixml's 32 KB pages; on 4 KB pages the page faults cost
-// about as much as the parse. What does not fit goes to malloc.
-class CArene
+// The lat and lon attributes of a point, in range.
+bool LitPosition(const XML_Char** tabAttributs, double& fLatitude, double& fLongitude)
+{
+    return LitReel(Attribut(tabAttributs, "lat"), fLatitude) && LitReel(Attribut(tabAttributs, "lon"), fLongitude) &&
+           std::fabs(fLatitude) <= 90 && std::fabs(fLongitude) <= 180;
+}
+
+// Windows-1252 for files that declare it (expat knows UTF-8, UTF-16,
+// ISO-8859-1 and US-ASCII of its own).
+int EncodageInconnu(void*, const XML_Char* szNom, XML_Encoding* pInfo)
+{
+    std::string str(szNom);
+    std::transform(str.begin(), str.end(), str.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (str != "windows-1252" && str != "cp1252")
+        return XML_STATUS_ERROR;
+    static constexpr int tab80[32] = {0x20AC, -1,     0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, -1,     0x017D, -1,
+                                      -1,     0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, -1,     0x017E, 0x0178};
+    for (int i = 0; i < 256; ++i)
+        pInfo->map[i] = i >= 0x80 && i < 0xA0 ? tab80[i - 0x80] : i;
+    pInfo->data = nullptr;
+    pInfo->convert = nullptr;
+    pInfo->release = nullptr;
+    return XML_STATUS_OK;
+}
+
+// What the reader is inside of, level by level from the root.
+enum class EElement : uint8_t {
+    Autre, // anything the import does not read
+    Racine,
+    Trk,
+    Rte,
+    Wpt,
+    Trkseg,
+    Point,  // a trkpt or a rtept
+    Nom,    // the name of a trk, rte, wpt or point
+    Ele,
+    Temps,
+    Symbole,
+    Type,
+};
+
+// Reads a GPX file in blocks through expat: only the points and names the
+// import needs are kept, never the document.
+class CLecteur
 {
   public:
-    explicit CArene(size_t nTaille)
-    {
-        void* p = ::mmap(nullptr, nTaille, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (p == MAP_FAILED)
-            return;
-        ::madvise(p, nTaille, MADV_HUGEPAGE);
-        m_pDebut = static_cast<char*>(p);
-        m_nTaille = nTaille;
-    }
-    ~CArene()
-    {
-        if (m_pDebut)
-            ::munmap(m_pDebut, m_nTaille);
-    }
-    CArene(const CArene&) = delete;
-    CArene& operator=(const CArene&) = delete;
+    // A text longer than a raid file can hold is cut there; a number or a
+    // date longer than this is no number.
+    static constexpr size_t MAX_TEXTE = 65535;
+    static constexpr size_t MAX_VALEUR = 256;
+    // Nesting deeper than this is no GPX a program writes.
+    static constexpr int MAX_PROFONDEUR = 256;
+    // A single piece of markup (a start tag with its attributes, a comment)
+    // longer than this is refused: expat holds a piece whole.
+    static constexpr size_t MAX_JETON = size_t(8) << 20;
+    static constexpr int TAILLE_BLOC = 1 << 16;
+    static constexpr size_t POINTS_PAR_BLOC = 16384;
 
-    void* Alloue(size_t n)
+    explicit CLecteur(const std::string& strNom) : m_strFichier("Le fichier \"" + strNom + "\"")
     {
-        n = (n + 15) & ~size_t(15);
-        if (!m_pDebut || n > m_nTaille - m_nPris)
-            return nullptr;
-        void* p = m_pDebut + m_nPris;
-        m_nPris += n;
-        return p;
+        m_pAnalyseur = XML_ParserCreate(nullptr);
+        if (!m_pAnalyseur)
+            return;
+        XML_SetUserData(m_pAnalyseur, this);
+        XML_SetElementHandler(m_pAnalyseur, &CLecteur::Debut, &CLecteur::Fin);
+        XML_SetCharacterDataHandler(m_pAnalyseur, &CLecteur::Texte);
+        XML_SetCdataSectionHandler(m_pAnalyseur, &CLecteur::DebutCdata, &CLecteur::FinCdata);
+        XML_SetCommentHandler(m_pAnalyseur, &CLecteur::Commentaire);
+        XML_SetProcessingInstructionHandler(m_pAnalyseur, &CLecteur::Instruction);
+        // No entity is ever expanded: a file that declares one is refused,
+        // and no external entity or DTD is read.
+        XML_SetEntityDeclHandler(m_pAnalyseur, &CLecteur::Entite);
+        XML_SetParamEntityParsing(m_pAnalyseur, XML_PARAM_ENTITY_PARSING_NEVER);
+        XML_SetUnknownEncodingHandler(m_pAnalyseur, &EncodageInconnu, nullptr);
     }
-    bool Contient(const void* p) const
+    ~CLecteur()
     {
-        const auto n = reinterpret_cast<uintptr_t>(p), nDebut = reinterpret_cast<uintptr_t>(m_pDebut);
-        return m_pDebut && n >= nDebut && n < nDebut + m_nTaille;
+        if (m_pAnalyseur)
+            XML_ParserFree(m_pAnalyseur);
+    }
+    CLecteur(const CLecteur&) = delete;
+    CLecteur& operator=(const CLecteur&) = delete;
+
+    bool Pret() const { return m_pAnalyseur != nullptr; }
+
+    // The next block: bytes read into a buffer of expat's (nLu of them).
+    void* Tampon() { return XML_GetBuffer(m_pAnalyseur, TAILLE_BLOC); }
+    // false once the file is refused (the message is set).
+    bool Analyse(int nLu, bool bFin)
+    {
+        if (!m_strMessage.empty())
+            return false;
+        m_nFourni += static_cast<uint64_t>(nLu);
+        if (XML_ParseBuffer(m_pAnalyseur, nLu, bFin) != XML_STATUS_OK)
+            return Erreur(bFin);
+        const XML_Index nPosition = XML_GetCurrentByteIndex(m_pAnalyseur);
+        if (nPosition >= 0 && m_nFourni - static_cast<uint64_t>(nPosition) > MAX_JETON)
+            return Refuse(" contient un \xC3\xA9l\xC3\xA9ment trop long pour \xC3\xAAtre lu (ligne " +
+                          std::to_string(XML_GetCurrentLineNumber(m_pAnalyseur)) + ").");
+        return true;
+    }
+    bool AnalyseTexte(const char* p, size_t n)
+    {
+        while (n > 0) {
+            const size_t nBloc = std::min<size_t>(n, TAILLE_BLOC);
+            void* pTampon = Tampon();
+            if (!pTampon)
+                return Refuse(" est trop gros pour la m\xC3\xA9moire disponible.");
+            std::memcpy(pTampon, p, nBloc);
+            if (!Analyse(static_cast<int>(nBloc), false))
+                return false;
+            p += nBloc;
+            n -= nBloc;
+        }
+        return Analyse(0, true);
+    }
+
+    bool Termine(STraceGpx& trace, std::string& strMessage)
+    {
+        if (!m_strMessage.empty()) {
+            strMessage = m_strMessage;
+            return false;
+        }
+        SLecture& lecture = m_trk.m_nPoints == 0 ? m_rte : m_trk;
+        if (lecture.m_nPoints == 0) {
+            strMessage = m_strFichier + " ne contient aucun point de trace ni de route.";
+            return false;
+        }
+        trace.m_bRoute = &lecture == &m_rte;
+        trace.m_strNom = std::move(lecture.m_strNom);
+        try {
+            // Block after block into one array, each let go once copied: the
+            // points are never held twice.
+            trace.m_tabPoints.reserve(lecture.m_nPoints);
+            for (std::vector<SPointGpx>& bloc : lecture.m_tabBlocs) {
+                trace.m_tabPoints.insert(trace.m_tabPoints.end(), bloc.begin(), bloc.end());
+                std::vector<SPointGpx>().swap(bloc);
+            }
+        } catch (const std::bad_alloc&) {
+            trace = STraceGpx();
+            strMessage = m_strFichier + " est trop gros pour la m\xC3\xA9moire disponible.";
+            return false;
+        }
+        trace.m_tabReperes = std::move(m_tabReperes);
+        trace.m_tabReperes.insert(trace.m_tabReperes.end(), std::make_move_iterator(lecture.m_tabNommes.begin()),
+                                  std::make_move_iterator(lecture.m_tabNommes.end()));
+        return true;
+    }
+
+    bool Refuse(const std::string& strSuite)
+    {
+        if (m_strMessage.empty())
+            m_strMessage = m_strFichier + strSuite;
+        if (m_pAnalyseur)
+            XML_StopParser(m_pAnalyseur, XML_FALSE);
+        return false;
     }
 
   private:
-    char* m_pDebut = nullptr;
-    size_t m_nTaille = 0, m_nPris = 0;
+    struct SLecture {
+        // The points in blocks of fixed size: no array is ever copied to grow.
+        std::vector<std::vector<SPointGpx>> m_tabBlocs;
+        size_t m_nPoints = 0;
+        std::vector<SRepereGpx> m_tabNommes; // named points among them
+        std::string m_strNom;
+    };
+
+    bool Erreur(bool bFin)
+    {
+        if (!m_strMessage.empty())
+            return false;
+        const XML_Error nErreur = XML_GetErrorCode(m_pAnalyseur);
+        if (nErreur == XML_ERROR_NO_MEMORY)
+            return Refuse(" est trop gros pour la m\xC3\xA9moire disponible.");
+        // The end came with the document still open: the file stops early.
+        if (bFin && m_bRacine &&
+            (nErreur == XML_ERROR_NO_ELEMENTS || nErreur == XML_ERROR_UNCLOSED_TOKEN ||
+             nErreur == XML_ERROR_PARTIAL_CHAR || nErreur == XML_ERROR_UNCLOSED_CDATA_SECTION))
+            return Refuse(" est incomplet : il s'arr\xC3\xAAte avant la fin du document.");
+        return Refuse(" n'est pas un document XML lisible (ligne " +
+                      std::to_string(XML_GetCurrentLineNumber(m_pAnalyseur)) + ").");
+    }
+
+    EElement Courant() const
+    {
+        return m_nProfondeur > 0 && m_nProfondeur <= MAX_PROFONDEUR ? m_tabPile[size_t(m_nProfondeur - 1)]
+                                                                     : EElement::Autre;
+    }
+
+    // The element a child of parent named szNom stands for.
+    static EElement Genre(EElement parent, const XML_Char* szNom)
+    {
+        struct SEnfant {
+            EElement m_parent;
+            std::string_view m_strNom;
+            EElement m_genre;
+        };
+        static constexpr SEnfant tab[] = {
+            {EElement::Racine, "trk", EElement::Trk},     {EElement::Racine, "rte", EElement::Rte},
+            {EElement::Racine, "wpt", EElement::Wpt},     {EElement::Trk, "name", EElement::Nom},
+            {EElement::Trk, "trkseg", EElement::Trkseg},  {EElement::Rte, "name", EElement::Nom},
+            {EElement::Rte, "rtept", EElement::Point},    {EElement::Trkseg, "trkpt", EElement::Point},
+            {EElement::Wpt, "name", EElement::Nom},       {EElement::Wpt, "sym", EElement::Symbole},
+            {EElement::Wpt, "type", EElement::Type},      {EElement::Point, "ele", EElement::Ele},
+            {EElement::Point, "time", EElement::Temps},   {EElement::Point, "name", EElement::Nom},
+        };
+        for (const SEnfant& e : tab)
+            if (e.m_parent == parent && EstLocal(szNom, e.m_strNom))
+                return e.m_genre;
+        return EElement::Autre;
+    }
+
+    // The first text node directly inside the element read (as a DOM gives
+    // it): a run of characters between two pieces of markup that is not all
+    // white space, or a CDATA section.
+    void FinDeRun()
+    {
+        if (m_bValeur || !m_bCollecte)
+            return;
+        if (m_bCdata || !SansBlancs(m_strRun).empty()) {
+            m_bValeur = true;
+        } else {
+            m_strRun.clear();
+            m_bTropLong = false;
+        }
+    }
+
+    static void XMLCALL Debut(void* p, const XML_Char* szNom, const XML_Char** tabAttributs)
+    {
+        auto& l = *static_cast<CLecteur*>(p);
+        l.FinDeRun();
+        const EElement parent = l.m_nProfondeur == 0 ? EElement::Autre : l.Courant();
+        EElement genre = EElement::Autre;
+        if (l.m_nProfondeur == 0) {
+            if (!EstLocal(szNom, "gpx")) {
+                l.Refuse(" n'est pas un fichier GPX (\xC3\xA9l\xC3\xA9ment racine <" + std::string(szNom) + ">).");
+                return;
+            }
+            l.m_bRacine = true;
+            genre = EElement::Racine;
+        } else if (l.m_nProfondeur <= MAX_PROFONDEUR) {
+            genre = Genre(parent, szNom);
+        }
+        if (++l.m_nProfondeur > MAX_PROFONDEUR * 64) {
+            l.Refuse(" n'est pas un document XML lisible (ligne " +
+                     std::to_string(XML_GetCurrentLineNumber(l.m_pAnalyseur)) + ").");
+            return;
+        }
+        if (l.m_nProfondeur <= MAX_PROFONDEUR)
+            l.m_tabPile[size_t(l.m_nProfondeur - 1)] = genre;
+        switch (genre) {
+        case EElement::Trk:
+        case EElement::Rte:
+            l.m_pParcours = genre == EElement::Trk ? &l.m_trk : &l.m_rte;
+            break;
+        case EElement::Point:
+            l.m_point = SPointGpx();
+            l.m_tabNomsPoint.clear();
+            l.m_bPointValide = LitPosition(tabAttributs, l.m_point.m_fLatitude, l.m_point.m_fLongitude);
+            break;
+        case EElement::Wpt:
+            l.m_repere = SRepereGpx();
+            l.m_bRepereValide = LitPosition(tabAttributs, l.m_repere.m_fLatitude, l.m_repere.m_fLongitude);
+            break;
+        case EElement::Nom:
+        case EElement::Ele:
+        case EElement::Temps:
+        case EElement::Symbole:
+        case EElement::Type:
+            l.m_bCollecte = true;
+            l.m_bValeur = l.m_bCdata = l.m_bTropLong = false;
+            l.m_nProfondeurTexte = l.m_nProfondeur;
+            l.m_strRun.clear();
+            return;
+        default:
+            break;
+        }
+    }
+
+    static void XMLCALL Fin(void* p, const XML_Char*)
+    {
+        auto& l = *static_cast<CLecteur*>(p);
+        if (l.m_bCollecte && l.m_nProfondeur == l.m_nProfondeurTexte) {
+            l.FinDeRun();
+            l.m_bCollecte = false;
+            l.FinTexte(l.Courant(), l.m_bValeur ? std::string_view(l.m_strRun) : std::string_view());
+        } else {
+            l.FinDeRun();
+            const EElement genre = l.Courant();
+            if (genre == EElement::Point)
+                l.FinPoint();
+            else if (genre == EElement::Wpt && l.m_bRepereValide && !l.m_repere.m_strNom.empty())
+                l.m_tabReperes.push_back(std::move(l.m_repere));
+        }
+        --l.m_nProfondeur;
+    }
+
+    void FinTexte(EElement genre, std::string_view strTexte)
+    {
+        const EElement parent = m_nProfondeur >= 2 && m_nProfondeur - 1 <= MAX_PROFONDEUR
+                                    ? m_tabPile[size_t(m_nProfondeur - 2)]
+                                    : EElement::Autre;
+        if (m_bTropLong && genre != EElement::Nom && genre != EElement::Symbole && genre != EElement::Type)
+            strTexte = {};
+        switch (genre) {
+        case EElement::Nom:
+            if (parent == EElement::Wpt) {
+                m_repere.m_strNom = Nom(strTexte);
+            } else if (parent == EElement::Point) {
+                if (std::string str = Nom(strTexte); !str.empty())
+                    m_tabNomsPoint.push_back(std::move(str));
+            } else if (m_pParcours && m_pParcours->m_strNom.empty()) {
+                m_pParcours->m_strNom = Nom(strTexte);
+            }
+            break;
+        case EElement::Symbole:
+            m_repere.m_strSymbole = Nom(strTexte);
+            break;
+        case EElement::Type:
+            m_repere.m_strType = Nom(strTexte);
+            break;
+        case EElement::Ele: {
+            const ENombre e = LitNombre(strTexte, m_point.m_fAltitude);
+            m_point.m_bAltitude = e == ENombre::Valide;
+            // Beyond what a raid can store (16 bits), the point is refused.
+            if (e == ENombre::HorsLimites ||
+                (e == ENombre::Valide && !(m_point.m_fAltitude >= -32768.5 && m_point.m_fAltitude < 32767.5)))
+                m_bPointValide = false;
+            break;
+        }
+        case EElement::Temps: {
+            const std::string str(strTexte);
+            m_point.m_bTemps = CGpxLecture::LitDate(str.c_str(), m_point.m_nTemps);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    void FinPoint()
+    {
+        if (!m_bPointValide || !m_pParcours)
+            return;
+        if (!m_point.m_bAltitude)
+            m_point.m_fAltitude = 0;
+        try {
+            auto& tabBlocs = m_pParcours->m_tabBlocs;
+            if (tabBlocs.empty() || tabBlocs.back().size() == POINTS_PAR_BLOC) {
+                tabBlocs.emplace_back();
+                tabBlocs.back().reserve(POINTS_PAR_BLOC);
+            }
+            tabBlocs.back().push_back(m_point);
+            ++m_pParcours->m_nPoints;
+            for (std::string& str : m_tabNomsPoint)
+                m_pParcours->m_tabNommes.push_back({std::move(str), m_point.m_fLatitude, m_point.m_fLongitude, {}, {}});
+        } catch (const std::bad_alloc&) {
+            Refuse(" est trop gros pour la m\xC3\xA9moire disponible.");
+        }
+    }
+
+    static void XMLCALL Texte(void* p, const XML_Char* s, int n)
+    {
+        auto& l = *static_cast<CLecteur*>(p);
+        if (!l.m_bCollecte || l.m_bValeur || l.m_nProfondeur != l.m_nProfondeurTexte)
+            return;
+        const size_t nMax = l.Courant() == EElement::Ele || l.Courant() == EElement::Temps ? MAX_VALEUR : MAX_TEXTE;
+        const size_t nPlace = nMax - std::min(nMax, l.m_strRun.size());
+        if (static_cast<size_t>(n) > nPlace)
+            l.m_bTropLong = true;
+        l.m_strRun.append(s, std::min(static_cast<size_t>(n), nPlace));
+    }
+    static void XMLCALL DebutCdata(void* p)
+    {
+        auto& l = *static_cast<CLecteur*>(p);
+        l.FinDeRun();
+        l.m_bCdata = true;
+    }
+    static void XMLCALL FinCdata(void* p)
+    {
+        auto& l = *static_cast<CLecteur*>(p);
+        if (l.m_bCollecte && !l.m_bValeur && l.m_nProfondeur == l.m_nProfondeurTexte)
+            l.m_bValeur = true; // a CDATA section is a text node, white or not
+        l.m_bCdata = false;
+    }
+    static void XMLCALL Commentaire(void* p, const XML_Char*) { static_cast<CLecteur*>(p)->FinDeRun(); }
+    static void XMLCALL Instruction(void* p, const XML_Char*, const XML_Char*)
+    {
+        static_cast<CLecteur*>(p)->FinDeRun();
+    }
+    static void XMLCALL Entite(void* p, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                               const XML_Char*, const XML_Char*, const XML_Char*)
+    {
+        auto& l = *static_cast<CLecteur*>(p);
+        l.Refuse(" d\xC3\xA9" "clare des entit\xC3\xA9s XML, refus\xC3\xA9" "es (ligne " +
+                 std::to_string(XML_GetCurrentLineNumber(l.m_pAnalyseur)) + ").");
+    }
+
+    XML_Parser m_pAnalyseur = nullptr;
+    std::string m_strFichier, m_strMessage;
+    uint64_t m_nFourni = 0;
+    int m_nProfondeur = 0;
+    EElement m_tabPile[MAX_PROFONDEUR] = {};
+    bool m_bRacine = false;
+
+    SLecture m_trk, m_rte;
+    SLecture* m_pParcours = nullptr;
+    std::vector<SRepereGpx> m_tabReperes;
+    SPointGpx m_point;
+    bool m_bPointValide = false;
+    std::vector<std::string> m_tabNomsPoint;
+    SRepereGpx m_repere;
+    bool m_bRepereValide = false;
+
+    // The text of the element being read.
+    bool m_bCollecte = false, m_bValeur = false, m_bCdata = false, m_bTropLong = false;
+    int m_nProfondeurTexte = 0;
+    std::string m_strRun;
 };
-
-thread_local CArene* s_pArene = nullptr; // while LitFichier reads
-
-void* AlloueAnalyse(size_t n)
-{
-    if (s_pArene)
-        if (void* p = s_pArene->Alloue(n))
-            return p;
-    return std::malloc(n);
-}
-
-void LibereAnalyse(void* p)
-{
-    if (!s_pArene || !s_pArene->Contient(p))
-        std::free(p);
-}
-
-// pugixml's memory goes through the arena while there is one.
-void BrancheArene()
-{
-    static const bool s_bBranche = [] {
-        pugi::set_memory_management_functions(AlloueAnalyse, LibereAnalyse);
-        return true;
-    }();
-    (void)s_bBranche;
-}
 
 } // namespace
 
@@ -265,76 +575,14 @@ bool CGpxLecture::LitDate(const char* sz, int64_t& nTemps)
 bool CGpxLecture::LitTampon(std::string tampon, const std::string& strNom, STraceGpx& trace,
                             std::string& strMessage)
 {
-    return LitEnPlace(tampon.data(), tampon.size(), strNom, trace, strMessage);
-}
-
-bool CGpxLecture::LitEnPlace(char* pTampon, size_t nTaille, const std::string& strNom, STraceGpx& trace,
-                             std::string& strMessage)
-{
     trace = STraceGpx();
-    const std::string strFichier = "Le fichier \"" + strNom + "\"";
-    pugi::xml_document document;
-    const pugi::xml_parse_result res = document.load_buffer_inplace(
-        pTampon, nTaille, pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
-    if (!res) {
-        // No tag ends after the error: the file stops in the middle of one,
-        // or with elements left open. (The parser leaves the rest untouched.)
-        const size_t nErreur = std::min(size_t(std::max<ptrdiff_t>(res.offset, 0)), nTaille);
-        if (res.status != pugi::status_no_document_element &&
-            std::find(pTampon + nErreur, pTampon + nTaille, '>') == pTampon + nTaille)
-            return Refuse(strMessage, strFichier + " est incomplet : il s'arrête avant la fin du document.");
-        return Refuse(strMessage, strFichier + " n'est pas un document XML lisible (ligne " +
-                                      std::to_string(Ligne(pTampon, nErreur)) + ").");
+    CLecteur lecteur(strNom);
+    if (!lecteur.Pret()) {
+        strMessage = "Le fichier \"" + strNom + "\" est trop gros pour la m\xC3\xA9moire disponible.";
+        return false;
     }
-    const pugi::xml_node racine = document.document_element();
-    if (NomLocal(racine) != "gpx")
-        return Refuse(strMessage, strFichier + " n'est pas un fichier GPX (élément racine <" +
-                                      std::string(racine.name()) + ">).");
-
-    SLecture trk, rte;
-    {
-        // One allocation for the track points.
-        size_t n = 0;
-        for (const pugi::xml_node& noeud : racine.children())
-            if (NomLocal(noeud) == "trk")
-                for (const pugi::xml_node& segment : noeud.children())
-                    for (pugi::xml_node point = segment.first_child(); point; point = point.next_sibling())
-                        ++n;
-        trk.m_tabPoints.reserve(n);
-    }
-    for (const pugi::xml_node& noeud : racine.children()) {
-        const std::string_view strElement = NomLocal(noeud);
-        if (strElement == "trk") {
-            LitParcours(noeud, false, trk);
-        } else if (strElement == "rte") {
-            LitParcours(noeud, true, rte);
-        } else if (strElement == "wpt") {
-            SRepereGpx repere;
-            if (!LitReel(noeud.attribute("lat").value(), repere.m_fLatitude) ||
-                !LitReel(noeud.attribute("lon").value(), repere.m_fLongitude) ||
-                std::fabs(repere.m_fLatitude) > 90 || std::fabs(repere.m_fLongitude) > 180)
-                continue;
-            for (const pugi::xml_node& enfant : noeud.children()) {
-                if (NomLocal(enfant) == "name")
-                    repere.m_strNom = Nom(enfant);
-                else if (NomLocal(enfant) == "sym")
-                    repere.m_strSymbole = Nom(enfant);
-                else if (NomLocal(enfant) == "type")
-                    repere.m_strType = Nom(enfant);
-            }
-            if (!repere.m_strNom.empty())
-                trace.m_tabReperes.push_back(std::move(repere));
-        }
-    }
-    SLecture& lecture = trk.m_tabPoints.empty() ? rte : trk;
-    if (lecture.m_tabPoints.empty())
-        return Refuse(strMessage, strFichier + " ne contient aucun point de trace ni de route.");
-    trace.m_bRoute = &lecture == &rte;
-    trace.m_strNom = std::move(lecture.m_strNom);
-    trace.m_tabPoints = std::move(lecture.m_tabPoints);
-    trace.m_tabReperes.insert(trace.m_tabReperes.end(), std::make_move_iterator(lecture.m_tabNommes.begin()),
-                              std::make_move_iterator(lecture.m_tabNommes.end()));
-    return true;
+    lecteur.AnalyseTexte(tampon.data(), tampon.size());
+    return lecteur.Termine(trace, strMessage);
 }
 
 bool CGpxLecture::LitFichier(const std::string& strChemin, STraceGpx& trace, std::string& strMessage)
@@ -343,43 +591,38 @@ bool CGpxLecture::LitFichier(const std::string& strChemin, STraceGpx& trace, std
     // O_NONBLOCK: a pipe must not wait for a writer; only regular files are read.
     const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st;
-    // The parser works in a buffer of the file's size taken from the arena;
-    // the span reserved leaves room for the nodes (a GPX file's take some 2 to
-    // 3 times its size). Only what is touched is memory.
-    std::unique_ptr<CArene> pArene;
-    std::unique_ptr<char[]> pSecours;
-    char* pTampon = nullptr;
-    size_t nLu = 0;
-    bool bOk = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (bOk) {
-        const size_t nTaille = static_cast<size_t>(st.st_size);
-        pArene = std::make_unique<CArene>(nTaille / 16 * 128 + (size_t(8) << 20));
-        pTampon = static_cast<char*>(pArene->Alloue(std::max<size_t>(nTaille, 1)));
-        if (!pTampon) {
-            pSecours.reset(new (std::nothrow) char[std::max<size_t>(nTaille, 1)]);
-            pTampon = pSecours.get();
-            bOk = pTampon != nullptr;
-        }
-        while (bOk && nLu < nTaille) {
-            const ssize_t n = ::read(fd, pTampon + nLu, nTaille - nLu);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                bOk = n == 0;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        strMessage = "Impossible de lire le fichier \"" + strChemin + "\".";
+        return false;
+    }
+    CLecteur lecteur(strChemin);
+    bool bLu = true;
+    if (!lecteur.Pret()) {
+        lecteur.Refuse(" est trop gros pour la m\xC3\xA9moire disponible.");
+    } else {
+        for (;;) {
+            void* pTampon = lecteur.Tampon();
+            if (!pTampon) {
+                lecteur.Refuse(" est trop gros pour la m\xC3\xA9moire disponible.");
                 break;
             }
-            nLu += static_cast<size_t>(n);
+            const ssize_t n = ::read(fd, pTampon, CLecteur::TAILLE_BLOC);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                bLu = false;
+                break;
+            }
+            if (!lecteur.Analyse(static_cast<int>(n), n == 0) || n == 0)
+                break;
         }
     }
-    if (fd >= 0)
-        ::close(fd);
-    if (!bOk)
-        return Refuse(strMessage, "Impossible de lire le fichier \"" + strChemin + "\".");
-    BrancheArene();
-    // Unset when the document is gone (also on an exception).
-    struct SArene {
-        explicit SArene(CArene* p) { s_pArene = p; }
-        ~SArene() { s_pArene = nullptr; }
-    } arene(pArene.get());
-    return LitEnPlace(pTampon, nLu, strChemin, trace, strMessage);
+    ::close(fd);
+    if (!bLu) {
+        strMessage = "Impossible de lire le fichier \"" + strChemin + "\".";
+        return false;
+    }
+    return lecteur.Termine(trace, strMessage);
 }

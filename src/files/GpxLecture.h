@@ -2,6 +2,10 @@
 // Reader of GPX files (1.0 and 1.1, any namespace or prefix): the points of
 // every track segment in file order, or of every route when the file has no
 // track point, and the waypoints. Extensions are skipped. Texts are UTF-8.
+// The file is parsed as a stream, a block at a time: memory follows the
+// points kept, not the file. A point whose position is invalid, or whose
+// altitude is not finite or beyond what a raid holds (16 bits), is skipped.
+// Entities are never expanded: a file declaring one is refused.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,8 +25,8 @@ struct SRepereGpx {
     std::string m_strNom;
     double m_fLatitude = 0;
     double m_fLongitude = 0;
-    std::string m_strSymbole; // <sym> of a waypoint, blanks around dropped
-    std::string m_strType;    // <type> of a waypoint
+    std::string m_strSymbole; // a waypoint's <sym>
+    std::string m_strType;    // a waypoint's <type>
 };
 
 struct STraceGpx {
@@ -35,14 +39,10 @@ struct STraceGpx {
 class CGpxLecture
 {
   public:
-    // Parses the bytes of a GPX file; the buffer is used in place and given
-    // up. strNom names the file in the messages. On failure the message says
-    // why (UTF-8) and trace is left empty.
+    // Parses the bytes of a GPX file. strNom names the file in the messages.
+    // On failure the message says why (UTF-8) and trace is left empty.
     static bool LitTampon(std::string tampon, const std::string& strNom, STraceGpx& trace,
                           std::string& strMessage);
-    // The same on a buffer the parser may write into, kept alive by the caller.
-    static bool LitEnPlace(char* pTampon, size_t nTaille, const std::string& strNom, STraceGpx& trace,
-                           std::string& strMessage);
     static bool LitFichier(const std::string& strChemin, STraceGpx& trace, std::string& strMessage);
 
     // "YYYY-MM-DDThh:mm:ss[.s...][Z|+hh:mm|-hh:mm|+hhmm]" (a blank may stand

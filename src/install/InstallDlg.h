@@ -8,7 +8,14 @@
 // The window menu of the platform cannot be extended here: its "A propos de
 // Install..." item is in the window's context menu (right click, or the menu
 // key), which calls OnAPropos.
+#include "Desinstallation.h"
+
 #include "platform/Dialogue.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 class CProgressionDlg;
 class QPushButton;
@@ -19,13 +26,8 @@ inline constexpr int IDC_DESINSTALLER = 1002;
 inline constexpr int IDC_QUITTER = 1003;
 inline constexpr int IDM_APROPOS = 16;
 
-// Why a recorded directory may not be deleted by an uninstallation.
-enum class ERefusDesinstallation {
-    Aucun,
-    Racine,        // the file-system root
-    Personnel,     // the home directory, or a directory holding it
-    SansProgramme, // no installed "Sentoly" program in it
-};
+// Why the recorded directory may not be uninstalled (the checks that need no
+// manifest).
 ERefusDesinstallation RefusDesinstallation(const QString& strRepertoire);
 
 class CInstallDlg : public CDialogue
@@ -46,6 +48,15 @@ class CInstallDlg : public CDialogue
     // Where the files to install are read: the working directory, or the
     // installer's own directory when only that one holds "Sentoly".
     static QString RepertoireSource(const QString& strTravail, const QString& strProgramme);
+    // The manifest of the installation, beside the record.
+    static QString CheminManifeste();
+    // SHA-256 of the files built with this installer (the program, the help
+    // file, the example raids), set by the program before the window opens.
+    static std::vector<std::string> s_tabEmpreintesIntegrees;
+    // Every SHA-256 of a file this installer ships: the built-in ones, its
+    // own program, the desktop icon, and the files of the source directory
+    // unless that is strRepertoire itself.
+    std::set<std::string> EmpreintesLivrees(const QString& strRepertoire) const;
     // The panel's text for a version and directory.
     static QString TextePanneau(const QString& strVersion, const QString& strRepertoire);
 
@@ -78,6 +89,12 @@ class CInstallDlg : public CDialogue
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
   private:
+    // Copies the example raids into strCible/Exemples, keeping every raid
+    // there that fnEstANous does not recognise; returns the raids kept.
+    std::vector<std::string>
+    CopieExemples(const std::string& strCible, SManifeste& manifeste,
+                  const std::function<bool(const std::string&, const std::string&)>& fnEstANous,
+                  bool bAncienSansManifeste);
     void Enregistre();
     void Pause();
     void OuvreProgression();

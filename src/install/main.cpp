@@ -22,6 +22,9 @@ int main(int argc, char** argv)
     AppliqueCouleursDialogue(&modele);
     QApplication::setPalette(modele.palette());
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    CInstallDlg::s_tabEmpreintesIntegrees = {
+#include "EmpreintesLivrees.inc"
+    };
     CInstallDlg dlg;
     dlg.DoModal();
     return 0;

@@ -159,6 +159,25 @@ std::string TempsVersTexte(CTimeSpan ts)
     return Formate("%2d:%s", ts.GetTotalHours(), ts.Format("%M").c_str());
 }
 
+std::string DureeAffichee(std::string str)
+{
+    for (size_t n = str.find(":-"); n != std::string::npos; n = str.find(":-", n + 1)) {
+        size_t nDebut = n;
+        while (nDebut > 0 && str[nDebut - 1] >= '0' && str[nDebut - 1] <= '9')
+            --nDebut;
+        if (nDebut == n)
+            continue; // no hours before the colon
+        str.erase(n + 1, 1);
+        if (nDebut > 0 && str[nDebut - 1] == '-')
+            continue;
+        if (nDebut > 0 && str[nDebut - 1] == ' ')
+            str[nDebut - 1] = '-';
+        else
+            str.insert(nDebut, 1, '-');
+    }
+    return str;
+}
+
 double VitesseHoraire(int32_t nQuantite, CTimeSpan ts)
 {
     const int32_t nMinutes = ts.GetTotalSeconds() / 60;

@@ -87,6 +87,11 @@ CTimeSpan TexteVersTemps(const std::string& strTexte);
 // Time -> "H:MM": "0:00" for 0, otherwise "%2d:%s" of the hours and the
 // minutes as "%M" prints them. Hours are not wrapped at 24.
 std::string TempsVersTexte(CTimeSpan ts);
+// A text for the screen and the printouts: every negative duration of str in
+// TempsVersTexte's form (" 0:-30", "-7:-30") reads with its sign in front
+// ("-0:30", "-7:30"), the width kept where a blank leads the hours. Files
+// and the command-line tool keep TempsVersTexte's bytes.
+std::string DureeAffichee(std::string str);
 
 // Quantity per hour over ts; whole minutes only, 0 under one minute.
 double VitesseHoraire(int32_t nQuantite, CTimeSpan ts);

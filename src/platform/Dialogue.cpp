@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 void AppliqueCouleursDialogue(QWidget* pWidget)
 {
@@ -188,11 +190,104 @@ QList<QRadioButton*> CDialogue::GroupeRadio(int nIdPremier) const
 
 int CDialogue::DoModal()
 {
-    if (!m_bInitialise) {
-        m_bInitialise = true;
-        OnInitDialog();
-    }
+    Initialise();
     return exec();
+}
+
+void CDialogue::Initialise()
+{
+    if (m_bInitialise)
+        return;
+    m_bInitialise = true;
+    OnInitDialog();
+    NommeControles();
+}
+
+namespace
+{
+QString TexteEtiquette(const QLabel* pEtiquette)
+{
+    QString str = pEtiquette->text();
+    for (qsizetype i = 0; i < str.size(); ++i) {
+        if (str[i] == QLatin1Char('&'))
+            str.remove(i, 1); // "&&" keeps one
+    }
+    str = str.trimmed();
+    while (str.endsWith(QLatin1Char(':')))
+        str.chop(1);
+    return str.trimmed();
+}
+} // namespace
+
+void CDialogue::NommeControles()
+{
+    QList<QLabel*> tabEtiquettes;
+    QList<QWidget*> tabControles;
+    for (QObject* pObjet : children()) {
+        if (auto* pEtiquette = qobject_cast<QLabel*>(pObjet)) {
+            if (!TexteEtiquette(pEtiquette).isEmpty())
+                tabEtiquettes.append(pEtiquette);
+        } else if (qobject_cast<QLineEdit*>(pObjet) || qobject_cast<QComboBox*>(pObjet) ||
+                   qobject_cast<QListWidget*>(pObjet) || qobject_cast<QPlainTextEdit*>(pObjet) ||
+                   qobject_cast<QTextEdit*>(pObjet)) {
+            tabControles.append(static_cast<QWidget*>(pObjet));
+        } else if (auto* pCase = qobject_cast<QCheckBox*>(pObjet); pCase && pCase->text().isEmpty()) {
+            tabControles.append(pCase);
+        }
+    }
+    for (QWidget* pControle : tabControles) {
+        if (!pControle->accessibleName().isEmpty())
+            continue;
+        const QRect r = pControle->geometry();
+        QLabel* pMeilleure = nullptr;
+        int nMeilleure = 0;
+        // A check box without text has its label on its right.
+        if (qobject_cast<QCheckBox*>(pControle)) {
+            for (QLabel* pEtiquette : tabEtiquettes) {
+                const QRect e = pEtiquette->geometry();
+                const int nEcart = e.left() - r.right();
+                if (nEcart < -2 || e.bottom() < r.top() || e.top() > r.bottom())
+                    continue;
+                if (!pMeilleure || nEcart < nMeilleure) {
+                    pMeilleure = pEtiquette;
+                    nMeilleure = nEcart;
+                }
+            }
+        }
+        // On the same line, ending left of the control.
+        const bool bTrouvee = pMeilleure != nullptr;
+        for (QLabel* pEtiquette : bTrouvee ? QList<QLabel*>() : tabEtiquettes) {
+            const QRect e = pEtiquette->geometry();
+            const int yMilieu = e.center().y();
+            if (yMilieu < r.top() || yMilieu > r.bottom() || e.left() >= r.left())
+                continue;
+            const int nEcart = r.left() - e.right();
+            if (nEcart >= -2 && (!pMeilleure || nEcart < nMeilleure)) {
+                pMeilleure = pEtiquette;
+                nMeilleure = nEcart;
+            }
+        }
+        // Else above it, overlapping it across.
+        if (!pMeilleure) {
+            for (QLabel* pEtiquette : tabEtiquettes) {
+                const QRect e = pEtiquette->geometry();
+                if (e.bottom() > r.top() + 2 || e.right() < r.left() || e.left() > r.right())
+                    continue;
+                const int nEcart = r.top() - e.bottom();
+                if (!pMeilleure || nEcart < nMeilleure) {
+                    pMeilleure = pEtiquette;
+                    nMeilleure = nEcart;
+                }
+            }
+        }
+        if (pMeilleure) {
+            pControle->setAccessibleName(TexteEtiquette(pMeilleure));
+            if (!pMeilleure->buddy())
+                pMeilleure->setBuddy(pControle);
+        } else {
+            pControle->setAccessibleName(windowTitle());
+        }
+    }
 }
 
 bool CDialogue::UpdateData(bool bSaveAndValidate)
@@ -228,9 +323,6 @@ void CDialogue::OnCancel()
 
 void CDialogue::showEvent(QShowEvent* pEvent)
 {
-    if (!m_bInitialise) {
-        m_bInitialise = true;
-        OnInitDialog();
-    }
+    Initialise();
     QDialog::showEvent(pEvent);
 }

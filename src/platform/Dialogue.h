@@ -128,6 +128,12 @@ class CDialogue : public QDialog
 
   private:
     void Place(int nId, QWidget* pControle, int x, int y, int w, int h);
+    // Runs OnInitDialog once, then names the controls for assistive tools.
+    void Initialise();
+    // Every input control without an accessible name takes that of the label
+    // beside it (on its left, else just above it), which also becomes its
+    // buddy so that the label's mnemonic reaches it.
+    void NommeControles();
 
     SUnitesDialogue m_unites;
     QHash<int, QWidget*> m_tabControles;

@@ -19,6 +19,11 @@ class CDialoguesQt : public IDialoguesFichier
         strChemin = QFileDialog::getOpenFileName(pParent, strTitre, QString(), strFiltre);
         return !strChemin.isEmpty();
     }
+    bool OuvrirPlusieurs(QWidget* pParent, const QString& strFiltre, QStringList& tabChemins) override
+    {
+        tabChemins = QFileDialog::getOpenFileNames(pParent, QStringLiteral("Open"), QString(), strFiltre);
+        return !tabChemins.isEmpty();
+    }
     bool EnregistrerSous(QWidget* pParent, const QString& strFiltre, const QString& strDefaut,
                          QString& strChemin) override
     {

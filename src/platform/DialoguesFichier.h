@@ -1,6 +1,7 @@
 #pragma once
 // The open and save-as file dialogs, replaceable so tests can answer them.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,17 @@ class IDialoguesFichier
     }
     virtual bool EnregistrerSous(QWidget* pParent, const QString& strFiltre, const QString& strDefaut,
                                  QString& strChemin) = 0;
+    // An open dialog that takes one or more files. By default it answers as
+    // Ouvrir, with one file.
+    virtual bool OuvrirPlusieurs(QWidget* pParent, const QString& strFiltre, QStringList& tabChemins)
+    {
+        QString strChemin;
+        tabChemins.clear();
+        if (!Ouvrir(pParent, strFiltre, strChemin))
+            return false;
+        tabChemins.append(strChemin);
+        return true;
+    }
 };
 
 // Extension of the first pattern of a filter ("sen" for "Sentoly Files (*.sen);;..."), or empty.

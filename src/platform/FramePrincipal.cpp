@@ -12,11 +12,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -24,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace
@@ -126,6 +131,7 @@ CFramePrincipal::CFramePrincipal(CApplication* pApp) : m_pApp(pApp)
                 tab[i]->BringWindowToTop();
         });
     }
+    AjouteCommande(ID_PREMIERE_FENETRE_MDI + 9, [this] { ChoisitFenetre(); });
 
     m_pInactif = new QTimer(this);
     m_pInactif->setInterval(200);
@@ -331,6 +337,7 @@ void CFramePrincipal::ChangeMenu(int nIdRessource)
             break;
         }
     }
+    LieRaccourcisMenu();
 }
 
 void CFramePrincipal::RemplitFichiersRecents(QMenu* pMenu)
@@ -394,6 +401,42 @@ void CFramePrincipal::RemplitListeFenetres(QMenu* pMenu)
         p->setChecked(tab[i] == m_pFrameActif);
         pMenu->addAction(p);
     }
+    if (tab.size() > 9) {
+        QAction* p = ActionCommande(ID_PREMIERE_FENETRE_MDI + 9, QStringLiteral("Autres fenêtres..."), pMenu);
+        p->setProperty("fenetre", true);
+        pMenu->addAction(p);
+    }
+}
+
+void CFramePrincipal::ChoisitFenetre()
+{
+    const QList<CFrameEnfant*> tab = Frames();
+    if (tab.isEmpty())
+        return;
+    QDialog dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Sélectionner une fenêtre"));
+    auto* pListe = new QListWidget(&dlg);
+    pListe->setAccessibleName(QStringLiteral("Fenêtres"));
+    for (CFrameEnfant* p : tab)
+        pListe->addItem(p->windowTitle());
+    const qsizetype nActif = tab.indexOf(m_pFrameActif);
+    pListe->setCurrentRow(nActif >= 0 ? int(nActif) : 0);
+    auto* pBoutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    pBoutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    connect(pBoutons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    connect(pBoutons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    connect(pListe, &QListWidget::itemDoubleClicked, &dlg, &QDialog::accept);
+    auto* pDisposition = new QVBoxLayout(&dlg);
+    pDisposition->addWidget(pListe);
+    pDisposition->addWidget(pBoutons);
+    pListe->setFocus();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // The list is read again: a window may have closed while the box was up.
+    const int nChoix = pListe->currentRow();
+    const QList<CFrameEnfant*> tabMaintenant = Frames();
+    if (nChoix >= 0 && nChoix < tab.size() && tabMaintenant.contains(tab[nChoix]))
+        tab[nChoix]->BringWindowToTop();
 }
 
 void CFramePrincipal::MetAJourMenu(QMenu* pMenu)
@@ -466,9 +509,67 @@ void CFramePrincipal::MetAJourBarreOutils()
 
 // ---- Accelerators ----
 
+QKeySequence CFramePrincipal::RaccourciTexte(const QString& strTexte)
+{
+    const qsizetype nTab = strTexte.indexOf(QLatin1Char('\t'));
+    if (nTab < 0)
+        return {};
+    QString str = strTexte.mid(nTab + 1).trimmed();
+    // French keyboards name the shift key "Maj".
+    str.replace(QStringLiteral("Maj+"), QStringLiteral("Shift+"));
+    return QKeySequence::fromString(str, QKeySequence::PortableText);
+}
+
+namespace
+{
+void CollecteRaccourcis(const QList<SElementMenu>& tab, QList<QPair<QKeySequence, int>>& tabRaccourcis)
+{
+    for (const SElementMenu& e : tab) {
+        if (e.m_nGenre == SElementMenu::Commande && e.m_nId) {
+            const QKeySequence touches = CFramePrincipal::RaccourciTexte(e.m_strTexte);
+            if (!touches.isEmpty())
+                tabRaccourcis.append({touches, e.m_nId});
+        }
+        CollecteRaccourcis(e.m_tabEnfants, tabRaccourcis);
+    }
+}
+} // namespace
+
+void CFramePrincipal::LieRaccourcisMenu()
+{
+    qDeleteAll(m_tabRaccourcisMenu);
+    m_tabRaccourcisMenu.clear();
+    const QList<SElementMenu>& tabMenu = m_tabMenus[m_nMenuCourant];
+    QList<QKeySequence> tabPris = m_tabAccelerateurs;
+    for (const SElementMenu& e : tabMenu) {
+        // "&Données" opens with Alt+D: that letter is the menu's.
+        const qsizetype n = e.m_strTexte.indexOf(QLatin1Char('&'));
+        if (n >= 0 && n + 1 < e.m_strTexte.size() && e.m_strTexte[n + 1] != QLatin1Char('&'))
+            tabPris.append(QKeySequence(Qt::ALT | QKeySequence(e.m_strTexte.mid(n + 1, 1).toUpper())[0].key()));
+    }
+    QList<QPair<QKeySequence, int>> tabRaccourcis;
+    CollecteRaccourcis(tabMenu, tabRaccourcis);
+    for (const auto& [touches, nId] : tabRaccourcis) {
+        if (tabPris.contains(touches))
+            continue;
+        tabPris.append(touches);
+        auto* p = new QShortcut(touches, this);
+        p->setContext(Qt::WindowShortcut);
+        p->setProperty(PROP_ID, nId);
+        const int nCommande = nId;
+        connect(p, &QShortcut::activated, this, [this, nCommande] {
+            // Like its menu item, a shortcut does nothing while the command is disabled.
+            if (Etat(nCommande).m_bActif)
+                ExecuteCommande(nCommande);
+        });
+        m_tabRaccourcisMenu.append(p);
+    }
+}
+
 void CFramePrincipal::DefinitAccelerateurs(const QList<QPair<QKeySequence, int>>& tab)
 {
     for (const auto& [touches, nId] : tab) {
+        m_tabAccelerateurs.append(touches);
         auto* p = new QShortcut(touches, this);
         p->setContext(Qt::WindowShortcut);
         p->setProperty(PROP_ID, nId);

@@ -99,6 +99,9 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
 
     // ---- Accelerators ----
     void DefinitAccelerateurs(const QList<QPair<QKeySequence, int>>& tab);
+    // The key sequence a menu text shows after its tab ("Ctrl+I", "Maj+F12",
+    // "F12", "Alt+D"); empty when it shows none.
+    static QKeySequence RaccourciTexte(const QString& strTexte);
 
     // ---- Commands ----
     std::vector<CCibleCommande*> Route() const;
@@ -129,6 +132,12 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
     QMenu* ConstruitPopup(const SElementMenu& element, QWidget* pParent);
     void RemplitFichiersRecents(QMenu* pMenu);
     void RemplitListeFenetres(QMenu* pMenu);
+    // Binds the shortcuts the current menus show, except those the
+    // accelerator table binds already and an Alt+letter that opens a
+    // top-level menu of this bar.
+    void LieRaccourcisMenu();
+    // "Autres fenêtres...": every open window, one to activate.
+    void ChoisitFenetre();
     QAction* ActionCommande(int nId, const QString& strTexte, QObject* pParent);
 
     CApplication* m_pApp;
@@ -143,6 +152,8 @@ class CFramePrincipal : public QMainWindow, public CCibleCommande
     int m_nMenuCourant = 0;
     int m_nMenuDefaut = 0;
     int m_nBarreCourante = 0;
+    QList<QKeySequence> m_tabAccelerateurs;
+    QList<QObject*> m_tabRaccourcisMenu;
     std::function<QStringList()> m_fnRecents;
     std::function<QIcon(int)> m_fnIcone;
     QString m_strTitre;

@@ -499,7 +499,34 @@ void CGridWidget::mouseDoubleClickEvent(QMouseEvent* pEvenement)
 
 void CGridWidget::keyPressEvent(QKeyEvent* pEvenement)
 {
-    if (state() != QAbstractItemView::EditingState && pEvenement->modifiers() == Qt::NoModifier) {
+    const bool bEdition = state() == QAbstractItemView::EditingState;
+    const Qt::KeyboardModifiers mod = pEvenement->modifiers() & ~Qt::KeypadModifier;
+    // A grid without a data line: what is typed is for a first line.
+    if (!bEdition && m_pModele->rowCount() == 0 && (mod & ~Qt::ShiftModifier) == Qt::NoModifier &&
+        !pEvenement->text().isEmpty() && pEvenement->text().at(0).isPrint()) {
+        emit SaisieSurGrilleVide();
+        const QModelIndex premiere = PremiereCelluleModifiable();
+        if (premiere.isValid()) {
+            setCurrentIndex(premiere);
+            edit(premiere, QAbstractItemView::AnyKeyPressed, pEvenement);
+        }
+        pEvenement->accept();
+        return;
+    }
+    // A choice cell opens its list with F4 or Alt+Down, as a combo box does.
+    if (!bEdition && (pEvenement->key() == Qt::Key_F4 || pEvenement->key() == Qt::Key_Down) &&
+        mod == (pEvenement->key() == Qt::Key_F4 ? Qt::NoModifier : Qt::AltModifier)) {
+        const QModelIndex courant = currentIndex();
+        const CGridCell* pCellule =
+            courant.isValid() ? GetCellule(m_pModele->LigneGrille(courant), m_pModele->ColonneGrille(courant))
+                              : nullptr;
+        if (pCellule && pCellule->m_bCombo && (m_pModele->flags(courant) & Qt::ItemIsEditable)) {
+            edit(courant, QAbstractItemView::DoubleClicked, nullptr); // opens at once, list shown
+            pEvenement->accept();
+            return;
+        }
+    }
+    if (!bEdition && pEvenement->modifiers() == Qt::NoModifier) {
         const QModelIndex courant = currentIndex();
         const int nLigne = m_pModele->LigneGrille(courant);
         const int nColonne = m_pModele->ColonneGrille(courant);
@@ -511,6 +538,12 @@ void CGridWidget::keyPressEvent(QKeyEvent* pEvenement)
                 update(courant);
                 emit FinEdition(nLigne, nColonne);
             }
+            pEvenement->accept();
+            return;
+        }
+        // The space bar works a cell that toggles, as Return does.
+        if (courant.isValid() && !bModifiable && pEvenement->key() == Qt::Key_Space) {
+            emit Clic(nLigne, nColonne);
             pEvenement->accept();
             return;
         }
@@ -559,6 +592,18 @@ void CGridWidget::closeEditor(QWidget* pEditeur, QAbstractItemDelegate::EndEditH
     default:
         break;
     }
+}
+
+QModelIndex CGridWidget::PremiereCelluleModifiable() const
+{
+    if (m_pModele->rowCount() == 0)
+        return {};
+    for (int c = 0; c < m_pModele->columnCount(); ++c) {
+        const QModelIndex index = m_pModele->index(0, c);
+        if (m_pModele->flags(index) & Qt::ItemIsEditable)
+            return index;
+    }
+    return {};
 }
 
 void CGridWidget::DeplaceCourant(int nDeltaLigne, int nDeltaColonne)

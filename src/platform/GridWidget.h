@@ -113,6 +113,9 @@ class CGridWidget : public QTableView
     void ClicDroit(int nLigne, int nColonne);
     void DoubleClic(int nLigne, int nColonne);
     void FinEdition(int nLigne, int nColonne);
+    // A key was typed in a grid without a data line; a first line made by the
+    // receiver then gets the key in its first cell that takes typing.
+    void SaisieSurGrilleVide();
 
   protected:
     bool eventFilter(QObject* pObjet, QEvent* pEvenement) override;
@@ -130,6 +133,7 @@ class CGridWidget : public QTableView
     QPoint CelluleDuPoint(QObject* pObjet, const QPoint& point) const;
     bool TraiteSouris(QObject* pObjet, QEvent* pEvenement);
     void DeplaceCourant(int nDeltaLigne, int nDeltaColonne);
+    QModelIndex PremiereCelluleModifiable() const;
     void MetAJourEnTetes();
 
     CGridModel* m_pModele;

@@ -70,8 +70,15 @@ CFrameEnfant* CModeleDocument::CreateNewFrame(CDocument* pDoc, CFrameEnfant*)
         pDoc->AddView(pVue);
     if (m_pFramePrincipal)
         m_pFramePrincipal->AjouteFrame(pFrame);
-    if (pFrame->TailleInitiale().isValid())
+    if (pFrame->TailleInitiale().isValid()) {
         pFrame->resize(pFrame->TailleInitiale());
+    } else if (m_pFramePrincipal) {
+        // A window first shown maximised still needs a size of its own for
+        // when another one takes the maximised place: two thirds of the area,
+        // never a bare title bar.
+        const QSize zone = m_pFramePrincipal->ZoneMdi()->viewport()->size();
+        pFrame->resize(pFrame->sizeHint().expandedTo(zone * 2 / 3));
+    }
     pFrame->MetAJourTitre();
     return pFrame;
 }

@@ -80,6 +80,88 @@ bool CImpressionTexte::Imprime(QPrinter& imprimante)
                                 [this](CImprContexte& dc) { ImprimeTravail(dc); });
 }
 
+void CImpressionTexte::SetColonnes(std::vector<int> tabLargeurs, std::vector<int> tabRepetees)
+{
+    m_tabLargeursColonnes = std::move(tabLargeurs);
+    m_tabColonnesRepetees = std::move(tabRepetees);
+}
+
+const std::vector<std::unique_ptr<CLigneImpression>>& CImpressionTexte::Lignes() const
+{
+    return m_tabLignesBandes.empty() ? m_tabLignes : m_tabLignesBandes;
+}
+
+void CImpressionTexte::DecoupeEnBandes()
+{
+    m_tabLignesBandes.clear();
+    m_nNbBandes = 1;
+    const size_t n = m_tabLargeursColonnes.size();
+    if (n == 0)
+        return;
+    const QFontMetrics fm(PoliceImpression(), m_pDC->GetPeintre().device());
+    const int nCaractere = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+    const int nPlace = std::max(1, (m_nLargeurPage - m_nMargeGauche) / nCaractere);
+    std::vector<int> tabDebuts(n + 1, 0);
+    for (size_t k = 0; k < n; ++k)
+        tabDebuts[k + 1] = tabDebuts[k] + std::max(0, m_tabLargeursColonnes[k]);
+    if (tabDebuts[n] <= nPlace)
+        return;
+
+    std::vector<bool> tabRepetee(n, false);
+    int nRepetees = 0;
+    for (int k : m_tabColonnesRepetees) {
+        if (k >= 0 && size_t(k) < n && !tabRepetee[size_t(k)]) {
+            tabRepetee[size_t(k)] = true;
+            nRepetees += m_tabLargeursColonnes[size_t(k)];
+        }
+    }
+    // Each band: the repeated columns, then as many of the others as fit
+    // (at least one, which is cut when even it alone is too wide).
+    std::vector<std::vector<size_t>> tabBandes;
+    for (size_t k = 0; k < n;) {
+        if (tabRepetee[k]) {
+            ++k;
+            continue;
+        }
+        std::vector<size_t> bande;
+        int nLargeur = nRepetees;
+        while (k < n) {
+            if (tabRepetee[k]) {
+                ++k;
+                continue;
+            }
+            if (!bande.empty() && nLargeur + m_tabLargeursColonnes[k] > nPlace)
+                break;
+            nLargeur += m_tabLargeursColonnes[k];
+            bande.push_back(k++);
+        }
+        tabBandes.push_back(std::move(bande));
+    }
+    if (tabBandes.size() <= 1)
+        return;
+    m_nNbBandes = int(tabBandes.size());
+    for (size_t b = 0; b < tabBandes.size(); ++b) {
+        if (b > 0)
+            m_tabLignesBandes.push_back(std::make_unique<CLigneImpression>(PAGE_SUIVANTE, NOIR, 0));
+        std::vector<size_t> colonnes;
+        for (size_t k = 0; k < n; ++k)
+            if (tabRepetee[k])
+                colonnes.push_back(k);
+        colonnes.insert(colonnes.end(), tabBandes[b].begin(), tabBandes[b].end());
+        for (const auto& pLigne : m_tabLignes) {
+            if (!pLigne || pLigne->m_strTexte.isEmpty() || pLigne->m_strTexte == PAGE_SUIVANTE) {
+                m_tabLignesBandes.push_back(pLigne ? std::make_unique<CLigneImpression>(*pLigne) : nullptr);
+                continue;
+            }
+            QString str;
+            for (size_t k : colonnes)
+                str += pLigne->m_strTexte.mid(tabDebuts[k], m_tabLargeursColonnes[k]);
+            m_tabLignesBandes.push_back(
+                std::make_unique<CLigneImpression>(str, pLigne->m_crCouleur, pLigne->m_nFormat));
+        }
+    }
+}
+
 void CImpressionTexte::Pagine(CImprContexte& dc)
 {
     m_pDC = &dc;
@@ -90,10 +172,11 @@ void CImpressionTexte::Pagine(CImprContexte& dc)
     m_nNbLignesPage = dc.GetHauteur() / m_nHauteurLigne - 4;
     m_nLargeurPage = dc.GetLargeur();
     m_nMargeGauche = m_nMarge == -1 ? m_nLargeurPage / 10 : m_nLargeurPage * m_nMarge / 100;
+    DecoupeEnBandes();
 
     m_nNbPages = 1;
     m_nLigneCourante = 4;
-    for (const auto& pLigne : m_tabLignes) {
+    for (const auto& pLigne : Lignes()) {
         ++m_nLigneCourante;
         if ((pLigne && pLigne->m_strTexte == PAGE_SUIVANTE) || m_nLigneCourante > m_nNbLignesPage) {
             ++m_nNbPages;
@@ -155,8 +238,9 @@ void CImpressionTexte::ImprimePages(CImprContexte& dc, int nPage)
         Regle(2 * lh + lh / 2);
         m_nLigneCourante = 4;
 
-        while (nLigne < m_tabLignes.size()) {
-            const CLigneImpression* pLigne = m_tabLignes[nLigne++].get();
+        const auto& tabLignes = Lignes();
+        while (nLigne < tabLignes.size()) {
+            const CLigneImpression* pLigne = tabLignes[nLigne++].get();
             if (!pLigne) {
                 Texte(m_nLigneCourante++, QStringLiteral("Erreur impression !!!!!!!!!!!!"), NOIR);
             } else if (pLigne->m_strTexte == PAGE_SUIVANTE) {

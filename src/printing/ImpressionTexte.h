@@ -44,6 +44,13 @@ class CImpressionTexte
     void AjouteLigne(const QString& strTexte, COLORREF crCouleur = 0, int nFormat = 0);
     void AjouteLigne(const std::string& strTexte, COLORREF crCouleur = 0, int nFormat = 0);
     void AjouteLigneVide();
+    // Lines made of fixed-width columns, tabLargeurs characters each in
+    // order. When they are wider than the page, every line prints in bands,
+    // one after the other as spreadsheets do, each band on pages of its own
+    // and holding the columns tabRepetees (the place's number and name) before
+    // the next columns that fit.
+    void SetColonnes(std::vector<int> tabLargeurs, std::vector<int> tabRepetees);
+    int GetNbBandes() const { return m_nNbBandes; }
 
     // Prints every page in a new job on the application's current printer,
     // after the print dialog when bAvecDialogue; the job is named after the
@@ -84,6 +91,9 @@ class CImpressionTexte
 
   private:
     void ImprimeTravail(CImprContexte& dc);
+    // The lines as printed: the bands when the columns do not fit, else m_tabLignes.
+    const std::vector<std::unique_ptr<CLigneImpression>>& Lignes() const;
+    void DecoupeEnBandes();
     QFont PoliceImpression() const;
     void Texte(int nCase, const QString& strTexte, COLORREF crCouleur, bool bCentre = false);
     void Regle(int y);
@@ -96,4 +106,8 @@ class CImpressionTexte
     int m_nPageCourante = 0;
     int m_nNbPages = 0;
     bool m_bDessine = false;
+    std::vector<int> m_tabLargeursColonnes;
+    std::vector<int> m_tabColonnesRepetees;
+    std::vector<std::unique_ptr<CLigneImpression>> m_tabLignesBandes;
+    int m_nNbBandes = 1;
 };

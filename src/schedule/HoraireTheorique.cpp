@@ -32,9 +32,22 @@ void CalculeHoraireLineaire(CSentolyDoc& doc, const std::string& strDepart, floa
     doc.UpdateAllViews();
 }
 
+CTimeSpan TempsTronconVitesses(int32_t nAltitudeDepart, float fDistance, int32_t nAltitudeArrivee,
+                               const SVitesses& vitesses)
+{
+    // Wraps like the model's 32-bit height differences.
+    const int32_t nDenivele = EnrouleSur32Bits(int64_t(nAltitudeArrivee) - nAltitudeDepart);
+    const CTimeSpan tsVertical = nDenivele > 0
+                                     ? DureePour(nDenivele, vitesses.m_fMontee)
+                                     : DureePour(EnrouleSur32Bits(-int64_t(nDenivele)), vitesses.m_fDescente);
+    const CTimeSpan tsHorizontal = DureePour(fDistance, vitesses.m_fLineaire);
+    return tsVertical < tsHorizontal ? tsHorizontal : tsVertical;
+}
+
 void CalculeHoraireVitesses(CSentolyDoc& doc, const std::string& strDepart, float fVitesseLineaire,
                             float fVitesseMontee, float fVitesseDescente, int32_t nPauseParHeure)
 {
+    const SVitesses vitesses{fVitesseLineaire, fVitesseMontee, fVitesseDescente, nPauseParHeure};
     const CTimeSpan tsDebut = TexteVersTemps(strDepart);
     CTimeSpan ts = tsDebut;
     for (int i = 0; i < doc.GetNbLieux(); ++i) {
@@ -42,13 +55,8 @@ void CalculeHoraireVitesses(CSentolyDoc& doc, const std::string& strDepart, floa
         CTimeSpan tsTroncon = 0;
         if (i > 0) {
             const CLieu* pPrecedent = doc.GetLieu(i - 1);
-            // Wraps like the model's 32-bit height differences.
-            const int32_t nDenivele = EnrouleSur32Bits(int64_t(pLieu->m_nAltitude) - pPrecedent->m_nAltitude);
-            const CTimeSpan tsVertical =
-                nDenivele > 0 ? DureePour(nDenivele, fVitesseMontee)
-                              : DureePour(EnrouleSur32Bits(-int64_t(nDenivele)), fVitesseDescente);
-            const CTimeSpan tsHorizontal = DureePour(pPrecedent->m_fDistance, fVitesseLineaire);
-            tsTroncon = tsVertical < tsHorizontal ? tsHorizontal : tsVertical;
+            tsTroncon = TempsTronconVitesses(pPrecedent->m_nAltitude, pPrecedent->m_fDistance,
+                                             pLieu->m_nAltitude, vitesses);
             ts += tsTroncon;
         }
         pLieu->m_tsArrivee = ts;

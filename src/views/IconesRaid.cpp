@@ -17,15 +17,31 @@ const QImage& IconeRaid(int nRessource)
     return *it;
 }
 
+namespace
+{
+// Windows-1252 lower case: the editors offer "Ref gardé" and "Ref Gardé".
+std::string Minuscules(const std::string& str)
+{
+    std::string strMin = str;
+    for (char& c : strMin) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+            c = static_cast<char>(u + 0x20);
+    }
+    return strMin;
+}
+} // namespace
+
 int RessourceCouchage(const std::string& strCouchage)
 {
-    if (strCouchage == "Tente")
+    const std::string str = Minuscules(strCouchage);
+    if (str == "tente")
         return IDB_TENTE;
-    if (strCouchage == "Refuge")
+    if (str == "refuge")
         return IDB_REFUGE;
-    if (strCouchage == "Ref Gard\xE9")
+    if (str == "ref gard\xE9")
         return IDB_REFUGE_GARDE;
-    if (strCouchage == "Hotel")
+    if (str == "hotel")
         return IDB_HOTEL;
     return IDB_SAC_COUCHAGE;
 }

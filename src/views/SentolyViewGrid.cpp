@@ -37,6 +37,7 @@ int LargeurPixels(int32_t nLargeur)
         std::clamp<int64_t>(int64_t{nLargeur} * PIXELS_PAR_CARACTERE, 0, LARGEUR_COLONNE_MAX));
 }
 constexpr int PIXELS_PAR_CARACTERE_IMPRIME = 9;
+constexpr int32_t CODE_LIEU = 2; // the place's name
 constexpr int IMAGE_TIRET = 0;     // secondary place followed by another secondary place
 constexpr int IMAGE_TIRET_FIN = 1; // secondary place followed by a main place (same picture)
 
@@ -79,6 +80,11 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
     connect(m_grid, &CGridWidget::Clic, this, &CSentolyViewGrid::OnGridClick);
     connect(m_grid, &CGridWidget::ClicDroit, this, &CSentolyViewGrid::OnGridRClick);
     connect(m_grid, &CGridWidget::FinEdition, this, &CSentolyViewGrid::OnGridEndEdit);
+    // Typing in an empty raid makes its first place, as "Inserrer à la fin" does.
+    connect(m_grid, &CGridWidget::SaisieSurGrilleVide, this, [this] {
+        if (m_pDoc && m_pDoc->GetNbLieux() == 0)
+            ExecuteCommande(std::vector<CCibleCommande*>{this, GetDocument()}, ID_EDITION_AJOUT_FIN);
+    });
     // Ctrl+Space makes the current cell's place the current place, as a click on
     // its number does, so that the line commands work from the keyboard.
     auto* pChoixLigne = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space), m_grid, nullptr, nullptr,
@@ -125,7 +131,12 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
     auto fnLieuCourant = [this](CCmdUI* p) { p->Enable(LieuCourant()); };
     auto fnPressePapier = [this](CCmdUI* p) { p->Enable(LieuCourant() && m_pDoc->m_bPressePapierPlein); };
     AjouteCommande(
-        ID_EDITION_EDITER, [this] { EditeLieux(*m_pDoc, m_nLieuCourant, this); }, fnLieuCourant);
+        ID_EDITION_EDITER,
+        [this] {
+            if (const int i = LieuAEditer(); i >= 0)
+                EditeLieux(*m_pDoc, i, this);
+        },
+        [this](CCmdUI* p) { p->Enable(LieuAEditer() >= 0); });
     AjouteCommande(
         ID_EDIT_COPY, [this] { m_pDoc->CopieLieu(m_nLieuCourant); }, fnLieuCourant);
     AjouteCommande(
@@ -164,6 +175,19 @@ CSentolyViewGrid::~CSentolyViewGrid()
 bool CSentolyViewGrid::LieuCourant() const
 {
     return m_pDoc && m_nLieuCourant != -1;
+}
+
+int CSentolyViewGrid::LieuAEditer() const
+{
+    if (!m_pDoc)
+        return -1;
+    if (m_nLieuCourant != -1)
+        return m_nLieuCourant;
+    const QModelIndex index = m_grid->currentIndex();
+    if (!index.isValid())
+        return -1;
+    const int i = LieuDeLigne(index.row() + m_grid->GetNbLignesFixes());
+    return i >= 0 && i < m_pDoc->GetNbLieux() ? i : -1;
 }
 
 bool CSentolyViewGrid::ApercuPossible() const
@@ -296,9 +320,12 @@ void CSentolyViewGrid::Cellule(int nLigne, int nColonne, CGridCell& cellule) con
     const SColonne& colonne = m_tabColonnes[size_t(nColonne) - 1];
     if (colonne.m_nCode == 0)
         return;
-    const QString strTexte = nLigne == 1 && size_t(nColonne) <= m_tabPremiereLigne.size()
-                                 ? m_tabPremiereLigne[size_t(nColonne) - 1]
-                                 : EnQString(m_pDoc->GetChampTexte(colonne.m_nCode, i, false));
+    QString strTexte = nLigne == 1 && size_t(nColonne) <= m_tabPremiereLigne.size()
+                           ? m_tabPremiereLigne[size_t(nColonne) - 1]
+                           : EnQString(m_pDoc->GetChampTexte(colonne.m_nCode, i, false));
+    // A computed duration reads "-7:30"; typed cells keep the text they are edited from.
+    if (colonne.m_nSaisie == SAISIE_CALCULEE && strTexte.contains(QStringLiteral(":-")))
+        strTexte = QString::fromLatin1(DureeAffichee(strTexte.toLatin1().toStdString()));
     int nImage = -1;
     if (nColonne == 1 && pLieu->m_nProfondeur > 0) {
         // The last place has no next one: it gets the plain dash.
@@ -530,19 +557,38 @@ void CSentolyViewGrid::RemplitImpression(CImpressionTexte& impression) const
     impression.SetEntete(QStringLiteral("Données du raid"),
                          GetDocument() ? GetDocument()->GetTitle() : QString(), m_nMarge, m_nTailleCaractere,
                          m_bGras);
-    auto fnLigne = [this](int nLigne) {
+    // Characters of each column; the place numbers are never cut.
+    std::vector<int> tabCaracteres;
+    for (int k = 0; k < m_grid->GetNbColonnes(); ++k)
+        tabCaracteres.push_back(m_grid->GetLargeurColonne(k) / PIXELS_PAR_CARACTERE_IMPRIME);
+    if (!tabCaracteres.empty())
+        tabCaracteres[0] = std::max(tabCaracteres[0], int(QString::number(m_pDoc ? m_pDoc->GetNbLieux() : 0).size()));
+    auto fnLigne = [this, &tabCaracteres](int nLigne) {
         std::string strLigne;
         for (int k = 0; k < m_grid->GetNbColonnes(); ++k) {
-            const int W = m_grid->GetLargeurColonne(k) / PIXELS_PAR_CARACTERE_IMPRIME;
+            const int W = tabCaracteres[size_t(k)];
             char szFormat[32];
             std::snprintf(szFormat, sizeof szFormat, "%%-%d.%ds ", W, W);
-            const std::string strCellule = VersCp1252Remplace(m_grid->GetTexte(nLigne, k));
+            std::string strCellule = VersCp1252Remplace(m_grid->GetTexte(nLigne, k));
+            // A text cut by its column ends in "…" (Windows-1252 0x85).
+            if (W >= 2 && strCellule.size() > size_t(W))
+                strCellule = strCellule.substr(0, size_t(W) - 1) + '\x85';
             std::vector<char> tampon(static_cast<size_t>(W) + strCellule.size() + 2);
             std::snprintf(tampon.data(), tampon.size(), szFormat, strCellule.c_str());
             strLigne += tampon.data();
         }
         return strLigne;
     };
+    // Too wide for the page, the columns continue on further pages, the
+    // place's number and name (LIEU) repeated on each.
+    std::vector<int> tabLargeurs;
+    std::vector<int> tabRepetees = {0};
+    for (int k = 0; k < m_grid->GetNbColonnes(); ++k) {
+        tabLargeurs.push_back(tabCaracteres[size_t(k)] + 1);
+        if (k >= 1 && size_t(k) <= m_tabColonnes.size() && m_tabColonnes[size_t(k) - 1].m_nCode == CODE_LIEU)
+            tabRepetees.push_back(k);
+    }
+    impression.SetColonnes(std::move(tabLargeurs), std::move(tabRepetees));
     impression.AjouteLigne(fnLigne(0), 0, 0);
     impression.AjouteLigneVide();
     for (int r = 1; r < m_grid->GetNbLignes(); ++r)

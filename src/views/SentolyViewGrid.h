@@ -75,6 +75,8 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     int LieuDeLigne(int nLigne) const;
     void MontreStatut(const QString& strTexte);
     bool LieuCourant() const;
+    // The place "&Editer" works on: the chosen line's, else the current cell's.
+    int LieuAEditer() const;
     void ExecuteDepuisMenu(int nId);
 
     void OnGridClick(int nLigne, int nColonne);

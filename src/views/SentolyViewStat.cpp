@@ -2,18 +2,24 @@
 
 #include "document/IdCommandes.h"
 #include "platform/Codec.h"
+#include "platform/Dialogue.h"
 #include "platform/ListeTabulee.h"
 #include "platform/Plateforme.h"
 #include "printing/ImpressionTexte.h"
 
+#include <QFontMetrics>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
-// 25, 90, then every 40 dialog units up to 1610.
-std::vector<int> TabulationsStats()
+// 25, 90, then every 40 dialog units. The second stop moves right when a
+// title of the first column ("Denivellée descente") would run past it, so
+// that every value of the page stands in the same column.
+std::vector<int> TabulationsStats(int nSeconde = 90)
 {
-    std::vector<int> tab = {25, 90};
+    std::vector<int> tab = {25, nSeconde};
     while (tab.size() < 40)
         tab.push_back(tab.back() + 40);
     return tab;
@@ -48,10 +54,28 @@ void CSentolyViewStat::OnUpdate(CVue* pSender, long lHint)
     if (!pDoc)
         return;
     m_tabPage = m_stats.Construit(*pDoc);
+    // On screen and on paper a duration negative for want of times reads "-7:30".
+    for (std::string& strLigne : m_tabPage)
+        strLigne = DureeAffichee(std::move(strLigne));
     m_lstStats->setUpdatesEnabled(false);
     m_lstStats->Vide();
-    for (const std::string& strLigne : m_tabPage)
-        m_lstStats->AjouteLigne(DepuisCp1252(strLigne));
+    const QFontMetrics mesures(m_lstStats->font());
+    const int nBaseX = std::max(1, UnitesDialogue(m_lstStats->font()).m_nBaseX);
+    int nSeconde = 90;
+    for (const std::string& strLigne : m_tabPage) {
+        const QString str = DepuisCp1252(strLigne);
+        m_lstStats->AjouteLigne(str);
+        if (!str.startsWith(QLatin1Char('\t')))
+            continue;
+        const QString strTitre = str.section(QLatin1Char('\t'), 1, 1);
+        // Dialog units, rounded up, and a blank of two units before the value.
+        const int nUnites = (mesures.horizontalAdvance(strTitre) * 4 + nBaseX - 1) / nBaseX + 2;
+        nSeconde = std::max(nSeconde, 25 + nUnites);
+    }
+    if (nSeconde != m_nSecondeTabulation) {
+        m_nSecondeTabulation = nSeconde;
+        m_lstStats->SetTabulations(TabulationsStats(nSeconde));
+    }
     m_lstStats->setUpdatesEnabled(true);
 }
 

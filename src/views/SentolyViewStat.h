@@ -38,4 +38,5 @@ class CSentolyViewStat : public CVueSentoly, public CVueImpressionTexte
     CListeTabulee* m_lstStats;
     CStatistiques m_stats;
     std::vector<std::string> m_tabPage; // the lines shown, Windows-1252
+    int m_nSecondeTabulation = 90;      // dialog units
 };

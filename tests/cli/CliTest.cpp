@@ -194,7 +194,7 @@ TEST_F(Cli, ConvertWritesVersionThree)
     fs::create_directories(m_dossier / "dossier.sen" / "x");
     const SResultatProgramme echec = Lance({"convert", strAncien, Chemin("dossier.sen")});
     EXPECT_EQ(echec.nCode, 1);
-    EXPECT_EQ(echec.strErreurs, "Failed to save document.\n");
+    EXPECT_EQ(echec.strErreurs, "Failed to save document. Access to " + Chemin("dossier.sen") + " was denied.\n");
     EXPECT_TRUE(fs::is_directory(m_dossier / "dossier.sen" / "x"));
 }
 
@@ -208,17 +208,18 @@ TEST_F(Cli, LoadFailuresGoToStandardErrorWithExitOne)
     const std::string strMauvais = Ecrit("classe.sen", mauvaiseClasse);
     const std::string strAbsent = Chemin("absent.sen");
 
+    const std::string strNonTrouve = "Failed to open document. " + strAbsent + " was not found.\n";
     const struct {
         std::vector<std::string> args;
-        const char* szMessage;
+        std::string szMessage;
     } cas[] = {
         {{"fields", strTronque}, "Unexpected file format.\n"},
         {{"fields", strMauvais, "--units"}, "Unexpected file format.\n"},
         {{"dump", strTronque}, "Unexpected file format.\n"},
         {{"convert", strMauvais, Chemin("out.sen")}, "Unexpected file format.\n"},
-        {{"fields", strAbsent}, "Failed to open document.\n"},
-        {{"dump", m_dossier.string()}, "Failed to open document.\n"},
-        {{"convert", strAbsent, Chemin("out.sen")}, "Failed to open document.\n"},
+        {{"fields", strAbsent}, strNonTrouve},
+        {{"dump", m_dossier.string()}, "Failed to open document. Access to " + m_dossier.string() + " was denied.\n"},
+        {{"convert", strAbsent, Chemin("out.sen")}, strNonTrouve},
     };
     for (const auto& c : cas) {
         const SResultatProgramme res = Lance(c.args);

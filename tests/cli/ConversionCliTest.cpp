@@ -62,7 +62,7 @@ TEST_F(ConversionCli, ExportTxtFailuresWriteNothing)
     const std::string strRaid = EXEMPLES + "Haute-Route.sen";
     const SResultatProgramme absent = Lance({"export-txt", Chemin("absent.sen"), "-o", Sortie()});
     EXPECT_EQ(absent.nCode, 1);
-    EXPECT_EQ(absent.strErreurs, "Failed to open document.\n");
+    EXPECT_EQ(absent.strErreurs, "Failed to open document. " + Chemin("absent.sen") + " was not found.\n");
 
     const std::string strMauvais = Chemin("absent") + "/raid.txt";
     const SResultatProgramme chemin = Lance({"export-txt", strRaid, "-o", strMauvais});

@@ -73,11 +73,11 @@ TEST_F(StatsCli, ErrorsAndWrongCalls)
     for (const char* szCommande : {"stats", "stats-print"}) {
         const SResultatProgramme absent = Lance({szCommande, Chemin("absent.sen")});
         EXPECT_EQ(absent.nCode, 1);
-        EXPECT_EQ(absent.strErreurs, "Failed to open document.\n");
+        EXPECT_EQ(absent.strErreurs, "Failed to open document. " + Chemin("absent.sen") + " was not found.\n");
         EXPECT_EQ(absent.strSortie, "");
         const SResultatProgramme mauvais = Lance({szCommande, m_dossier.string()});
         EXPECT_EQ(mauvais.nCode, 1);
-        EXPECT_EQ(mauvais.strErreurs, "Failed to open document.\n");
+        EXPECT_EQ(mauvais.strErreurs, "Failed to open document. Access to " + m_dossier.string() + " was denied.\n");
         for (const std::vector<std::string>& args :
              std::vector<std::vector<std::string>>{{szCommande},
                                                    {szCommande, strRaid, strRaid},

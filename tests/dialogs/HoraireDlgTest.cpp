@@ -25,7 +25,7 @@ TEST(HoraireDlg, DefaultsShowAtEveryOpening)
         EXPECT_EQ(Edit(dlg, 152)->text(), QStringLiteral("3.5"));
         EXPECT_EQ(Edit(dlg, 155)->text(), QStringLiteral("08:00"));
         EXPECT_EQ(Edit(dlg, 155)->maxLength(), 5);
-        EXPECT_EQ(dlg.height(), 87 * dlg.Unites().m_nBaseY / 8);
+        EXPECT_EQ(dlg.height(), 105 * dlg.Unites().m_nBaseY / 8); // a row for "Valeurs d'origine"
         Edit(dlg, 152)->setText(QStringLiteral("4"));
         ASSERT_TRUE(dlg.UpdateData(true));
     }
@@ -36,7 +36,7 @@ TEST(HoraireDlg, DefaultsShowAtEveryOpening)
     EXPECT_EQ(Edit(dlg, 152)->text(), QStringLiteral("3.5"));
     EXPECT_EQ(Edit(dlg, 151)->text(), QStringLiteral("500"));
     EXPECT_EQ(Edit(dlg, 155)->text(), QStringLiteral("08:00"));
-    EXPECT_EQ(dlg.height(), 165 * dlg.Unites().m_nBaseY / 8);
+    EXPECT_EQ(dlg.height(), 183 * dlg.Unites().m_nBaseY / 8);
     // Tab order: the buttons, then the fields from the linear speed to the departure.
     std::vector<int> tabOrdre;
     QWidget* p = dlg.Controle<QPushButton>(IDOK);

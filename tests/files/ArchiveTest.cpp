@@ -45,6 +45,30 @@ TEST(Archive, StringPrefixes)
     }
 }
 
+// A string longer than any a raid file carries is a damaged file even when
+// its bytes are there (8-bit or 16-bit); the writer never makes one.
+TEST(Archive, StringsLongerThanTheFormatCarriesAreRefused)
+{
+    constexpr uint32_t nMax = CArchiveLecture::LONGUEUR_MAX_CHAINE;
+    for (const bool bUnicode : {false, true}) {
+        for (const uint32_t n : {nMax, nMax + 1}) {
+            std::vector<unsigned char> o = bUnicode ? Octets({0xFF, 0xFE, 0xFF}) : Octets({});
+            const auto l = Octets({0xFF, 0xFF, 0xFF, int(n & 0xFF), int((n >> 8) & 0xFF), int(n >> 16), 0});
+            o.insert(o.end(), l.begin(), l.end());
+            o.resize(o.size() + size_t(n) * (bUnicode ? 2 : 1), 'x');
+            CArchiveLecture lu(o.data(), o.size());
+            const std::string str = lu.LitString();
+            EXPECT_EQ(lu.EnErreur(), n > nMax) << n << " " << bUnicode;
+            EXPECT_EQ(str.size(), n > nMax ? 0u : n);
+        }
+    }
+    CArchiveEcriture ar;
+    ar.EcritString(std::string(nMax + 10, 'y'));
+    CArchiveLecture lu(ar.GetOctets().data(), ar.GetOctets().size());
+    EXPECT_EQ(lu.LitString(), std::string(nMax, 'y'));
+    EXPECT_FALSE(lu.EnErreur());
+}
+
 TEST(Archive, CountsAndScalars)
 {
     CArchiveEcriture ar;

@@ -1,3 +1,4 @@
+#include "files/EcritureAtomique.h"
 #include "files/ExportTexte.h"
 
 #include "model/SentolyDoc.h"
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -166,12 +168,18 @@ TEST(ExportTexte, WrittenAtomicallyAndFailuresNameTheCause)
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 2);
 
     // Through a dangling link the file it names is written and the link kept;
-    // the remnant of a killed writer of that file goes.
+    // the remnant of a killed writer of that file goes, a user's file named
+    // like a temporary stays.
     fs::create_symlink("Cible.txt", dossier / "Lien.txt");
-    std::ofstream(dossier / "Cible.txt.4242.0.tmp") << "partiel";
+    const std::string strReste = NomTemporaire((dossier / "Cible.txt").string(), 4242, 0);
+    std::ofstream(strReste) << "partiel";
+    ASSERT_EQ(::setxattr(strReste.c_str(), ATTRIBUT_TEMPORAIRE, VALEUR_TEMPORAIRE, sizeof VALEUR_TEMPORAIRE - 1, 0),
+              0);
+    std::ofstream(dossier / "Cible.txt.4242.0.tmp") << "le mien";
     EXPECT_EQ(CExportTexte::Ecrit((dossier / "Lien.txt").string(), doc), "");
     EXPECT_TRUE(fs::is_symlink(dossier / "Lien.txt"));
     EXPECT_EQ(Lit(dossier / "Cible.txt"), CExportTexte::Texte(doc));
-    EXPECT_FALSE(fs::exists(dossier / "Cible.txt.4242.0.tmp"));
+    EXPECT_FALSE(fs::exists(strReste));
+    EXPECT_EQ(Lit(dossier / "Cible.txt.4242.0.tmp"), "le mien");
     fs::remove_all(dossier);
 }

@@ -1,5 +1,6 @@
 #include "files/FichierRaid.h"
 #include "files/ArchiveEcriture.h"
+#include "files/EcritureAtomique.h"
 #include "model/SentolyDoc.h"
 
 #include "../support/FichiersLimites.h"
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -702,8 +704,8 @@ TEST_F(FichierRaidDisque, HugeSparseFilesCostWhatIsRead)
 
     if (SOUS_SANITIZER)
         GTEST_SKIP() << "address space limits do not apply under the sanitizers";
-    // With 512 MB of address space the 2 GB file still loads, and memory
-    // running out is a failed open the program survives.
+    // With 512 MB of address space the 2 GB file still loads, and a name of
+    // 1.5 GB is a damaged file.
     EXPECT_EQ(DansEnfantLimite(512,
                                [&] {
                                    CSentolyDoc d;
@@ -716,8 +718,10 @@ TEST_F(FichierRaidDisque, HugeSparseFilesCostWhatIsRead)
     EXPECT_EQ(DansEnfantLimite(512,
                                [&] {
                                    CSentolyDoc d;
+                                   // Longer than any string a raid file carries: refused
+                                   // as damaged before anything is allocated.
                                    const SResultatFichier r = CFichierRaid::Charge(nomEnorme.string(), d);
-                                   return !r.m_bSucces && r.m_strMessage == "Failed to open document." &&
+                                   return !r.m_bSucces && r.m_strMessage == "Unexpected file format." &&
                                                   d.GetNbLieux() == 0
                                               ? 0
                                               : 1;
@@ -779,7 +783,8 @@ TEST_F(FichierRaidDisque, SymbolicLinksAreFollowedAndKept)
         EXPECT_EQ(Lit(c.cible), octets) << c.szLien;
         for (const fs::path& dossier : {m_dossier, m_dossier / "ailleurs"})
             for (const auto& entree : fs::directory_iterator(dossier))
-                EXPECT_NE(entree.path().extension(), ".tmp") << entree.path();
+                EXPECT_EQ(entree.path().filename().string().find(".~sentoly."), std::string::npos)
+                    << entree.path();
     }
 
     // A loop of links is a failed save that leaves both links.
@@ -819,16 +824,28 @@ TEST_F(FichierRaidDisque, KilledSavesLeaveNoTemporary)
     EXPECT_EQ(Lit(p), octets);
 }
 
-TEST_F(FichierRaidDisque, OnlyAbandonedTemporariesOfTheTargetAreRemoved)
+TEST_F(FichierRaidDisque, OnlyAbandonedTemporariesOfOursAreRemoved)
 {
     const fs::path p = m_dossier / "raid.sen";
-    const char* tabNoms[] = {
-        "raid.sen.4242.0.tmp", // abandoned
-        "raid.sen.4243.1.tmp", // held by a live writer
-        "autre.sen.4242.0.tmp", "raid.sen.x.0.tmp", "raid.sen.4242.0.tmp.garde",
+    const auto Nom = [&](long nPid, int k) { return fs::path(NomTemporaire(p.string(), nPid, k)).filename(); };
+    struct SCas {
+        fs::path nom;
+        bool bMarque;
+    } tabCas[] = {
+        {Nom(4242, 0), true},  // abandoned by a killed writer
+        {Nom(4243, 1), true},  // held by a live writer
+        {Nom(4244, 2), false}, // our name without our mark: the user's
+        {"raid.sen.4242.0.tmp", false}, {"raid.sen.2024.1.tmp", false}, {"autre.sen.4242.0.tmp", false},
+        {fs::path(NomTemporaire((m_dossier / "autre.sen").string(), 4242, 0)).filename(), true},
     };
-    for (const char* szNom : tabNoms)
-        std::ofstream(m_dossier / szNom) << "partiel";
+    for (const SCas& c : tabCas) {
+        std::ofstream(m_dossier / c.nom) << "partiel";
+        if (c.bMarque) {
+            ASSERT_EQ(::setxattr((m_dossier / c.nom).c_str(), ATTRIBUT_TEMPORAIRE, VALEUR_TEMPORAIRE,
+                                 sizeof VALEUR_TEMPORAIRE - 1, 0),
+                      0);
+        }
+    }
 
     // The live writer: a child holding the lock a saving writer holds.
     int tube[2];
@@ -836,7 +853,7 @@ TEST_F(FichierRaidDisque, OnlyAbandonedTemporariesOfTheTargetAreRemoved)
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        const int fd = ::open((m_dossier / tabNoms[1]).c_str(), O_WRONLY);
+        const int fd = ::open((m_dossier / tabCas[1].nom).c_str(), O_WRONLY);
         struct flock verrou = {};
         verrou.l_type = F_WRLCK;
         verrou.l_whence = SEEK_SET;
@@ -851,9 +868,9 @@ TEST_F(FichierRaidDisque, OnlyAbandonedTemporariesOfTheTargetAreRemoved)
 
     CSentolyDoc doc;
     ASSERT_TRUE(CFichierRaid::Sauve(p.string(), doc).m_bSucces);
-    EXPECT_FALSE(fs::exists(m_dossier / tabNoms[0]));
-    for (int k = 1; k < 5; ++k)
-        EXPECT_TRUE(fs::exists(m_dossier / tabNoms[k])) << tabNoms[k];
+    EXPECT_FALSE(fs::exists(m_dossier / tabCas[0].nom));
+    for (size_t k = 1; k < std::size(tabCas); ++k)
+        EXPECT_TRUE(fs::exists(m_dossier / tabCas[k].nom)) << tabCas[k].nom;
 
     // Once its writer is gone, the next save takes it too.
     ::kill(pid, SIGKILL);
@@ -861,6 +878,6 @@ TEST_F(FichierRaidDisque, OnlyAbandonedTemporariesOfTheTargetAreRemoved)
     ::close(tube[0]);
     ::close(tube[1]);
     ASSERT_TRUE(CFichierRaid::Sauve(p.string(), doc).m_bSucces);
-    EXPECT_FALSE(fs::exists(m_dossier / tabNoms[1]));
-    EXPECT_EQ(NbEntrees(), 4u);
+    EXPECT_FALSE(fs::exists(m_dossier / tabCas[1].nom));
+    EXPECT_EQ(NbEntrees(), std::size(tabCas) - 1);
 }

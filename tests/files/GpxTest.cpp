@@ -528,4 +528,82 @@ TEST_F(GpxFichier, ManySmallElementsOutgrowTheParsersReserve)
     }
 }
 
+// Entities are never expanded nor fetched, and no single piece of markup can
+// make the reader hold much: such files are refused with their line.
+TEST_F(GpxFichier, HostileFilesAreRefusedWithoutExpandingAnything)
+{
+    const std::string strPoint = Pt(45.0, 6.0, "1000", "2026-07-14T06:00:00Z");
+    std::string strRires = "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [\n<!ENTITY lol \"lol\">\n";
+    for (int i = 1; i < 10; ++i)
+        strRires += "<!ENTITY lol" + std::to_string(i) + " \"" + [&] {
+            std::string str;
+            for (int k = 0; k < 10; ++k)
+                str += "&lol" + (i > 1 ? std::to_string(i - 1) : std::string()) + ";";
+            return str;
+        }() + "\">\n";
+    strRires += "]>\n<gpx><trk><name>&lol9;</name><trkseg>" + strPoint + "</trkseg></trk></gpx>\n";
+    const std::string strSecret = Ecrit("secret.txt", "45.5");
+    struct Cas {
+        const char* szNom;
+        std::string strContenu;
+        const char* szMessage;
+    } tabCas[] = {
+        {"rires.gpx", strRires, " d\xC3\xA9" "clare des entit\xC3\xA9s XML, refus\xC3\xA9" "es (ligne 3)."},
+        {"externe.gpx",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [<!ENTITY xxe SYSTEM \"file://" + strSecret +
+             "\">]>\n<gpx><trk><trkseg><trkpt lat=\"&xxe;\" lon=\"6\"/></trkseg></trk></gpx>\n",
+         " d\xC3\xA9" "clare des entit\xC3\xA9s XML, refus\xC3\xA9" "es (ligne 2)."},
+        {"dtd-externe.gpx",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx SYSTEM \"file://" + strSecret +
+             "\">\n<gpx><trk><trkseg><trkpt lat=\"&xxe;\" lon=\"6\"/></trkseg></trk></gpx>\n",
+         " ne contient aucun point de trace ni de route."}, // the DTD is never read
+        {"attribut.gpx",
+         Gpx11("<trk><trkseg>\n<trkpt lat=\"45\" lon=\"6\" x=\"" + std::string(9 << 20, 'a') + "\"/>" + strPoint +
+               "</trkseg></trk>"),
+         " contient un \xC3\xA9l\xC3\xA9ment trop long pour \xC3\xAAtre lu (ligne 4)."},
+    };
+    for (const Cas& cas : tabCas) {
+        CSentolyDoc doc;
+        const std::string strChemin = Ecrit(cas.szNom, cas.strContenu);
+        const SResultatGpx res = CGpxImport::Importe(strChemin, SParametresGpx(), doc);
+        EXPECT_FALSE(res.m_bSucces) << cas.szNom;
+        EXPECT_EQ(res.m_strMessage, "Le fichier \"" + strChemin + "\"" + cas.szMessage) << cas.szNom;
+        EXPECT_EQ(doc.GetNbLieux(), 0) << cas.szNom;
+    }
+}
+
+// What a raid cannot store is refused point by point, as a bad position is;
+// long texts are cut at what a raid can hold; a file in Windows-1252 reads.
+TEST_F(Gpx, OutOfRangeAltitudesLongTextsAndDeclaredEncodings)
+{
+    STraceGpx trace;
+    std::string strMessage;
+    const std::string strGpx = Gpx11(
+        "<wpt lat=\"45\" lon=\"6\"><name>Col</name><sym>Summit</sym><type>col</type></wpt>" +
+        Trk(Pt(45.0, 6.0, "1000", nullptr) + Pt(45.001, 6.0, "1e308", nullptr) + Pt(45.002, 6.0, "inf", nullptr) +
+            Pt(45.003, 6.0, "1e400", nullptr) + Pt(45.004, 6.0, "nan", nullptr) + Pt(45.005, 6.0, "-32768", nullptr) +
+            Pt(45.006, 6.0, "32767.4", nullptr) + Pt(45.007, 6.0, "32767.5", nullptr) +
+            Pt(45.008, 6.0, "pas un nombre", nullptr) +
+            "<trkpt lat=\"45.009\" lon=\"6\"><ele>99999</ele><name>Perdu</name></trkpt>",
+            ("<![CDATA[ ]]>" + std::string(70000, 'n')).c_str()));
+    ASSERT_TRUE(CGpxLecture::LitTampon(strGpx, "t.gpx", trace, strMessage)) << strMessage;
+    std::vector<double> tabAltitudes;
+    for (const SPointGpx& p : trace.m_tabPoints)
+        tabAltitudes.push_back(p.m_bAltitude ? p.m_fAltitude : -1);
+    EXPECT_EQ(tabAltitudes, (std::vector<double>{1000, -32768, 32767.4, -1}));
+    ASSERT_EQ(trace.m_tabReperes.size(), 1u); // "Perdu" went with its point
+    EXPECT_EQ(trace.m_tabReperes[0].m_strSymbole, "Summit");
+    EXPECT_EQ(trace.m_tabReperes[0].m_strType, "col");
+    EXPECT_EQ(trace.m_strNom, ""); // the blank CDATA section is the name's first text
+
+    const std::string strLong = Gpx11(Trk(Pt(45.0, 6.0, "1000", nullptr), std::string(70000, 'n').c_str()));
+    ASSERT_TRUE(CGpxLecture::LitTampon(strLong, "t.gpx", trace, strMessage)) << strMessage;
+    EXPECT_EQ(trace.m_strNom, std::string(65535, 'n'));
+
+    const std::string strCp1252 = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<gpx><trk><name>\x80 \xE9t\xE9"
+                                  "</name><trkseg><trkpt lat=\"45\" lon=\"6\"/></trkseg></trk></gpx>";
+    ASSERT_TRUE(CGpxLecture::LitTampon(strCp1252, "t.gpx", trace, strMessage)) << strMessage;
+    EXPECT_EQ(trace.m_strNom, "\xE2\x82\xAC \xC3\xA9t\xC3\xA9");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "install/Bureau.h"
 #include "install/ConfirmationDlg.h"
 #include "install/InstallDlg.h"
+#include "install/Manifeste.h"
 #include "install/ProgressionDlg.h"
 #include "install/RepertoireDlg.h"
 
@@ -50,6 +51,11 @@ QString Q(const std::string& str)
 }
 
 } // namespace
+
+void PrintTo(const QString& str, std::ostream* pFlux)
+{
+    *pFlux << '"' << str.toStdString() << '"';
+}
 
 class InstallDlgTest : public ::testing::Test
 {
@@ -124,6 +130,20 @@ class InstallDlgTest : public ::testing::Test
                 *pstrTexte = pDlg->Controle<QLabel>(IDC_TEXTE)->text();
             pDlg->Controle<QPushButton>(nBouton)->click();
         });
+    }
+    // Records strRepertoire as installed, starts, presses "Désinstaller" and
+    // expects the refusal with strRaison.
+    std::unique_ptr<CInstallDlg> DesinstallationRefusee(const QString& strRepertoire, const QString& strRaison)
+    {
+        Enregistre(QStringLiteral("1.8"), strRepertoire);
+        m_boites.m_tabMessages.clear();
+        auto pDlg = Demarre();
+        pDlg->Bouton(IDC_DESINSTALLER)->click();
+        EXPECT_EQ(m_boites.Textes(), QStringList{QStringLiteral("Désinstallation refusée :\nLe répertoire\n   ") +
+                                                 strRepertoire + u'\n' + strRaison +
+                                                 QStringLiteral("\n\nRien n'a été supprimé.")})
+            << strRepertoire.toStdString();
+        return pDlg;
     }
     // Installs a clean machine into strRepertoire.
     void Installe(CInstallDlg& dlg, const QString& strRepertoire)
@@ -275,6 +295,9 @@ TEST_F(InstallDlgTest, OlderVersionIsUpdatedInPlaceAndKeepsItsCaption)
     const std::string strAncien = m_arbre.Repertoire("Sentoly17");
     m_arbre.Fichier("Sentoly17/Sentoly", "ancien");
     m_arbre.Fichier("Sentoly17/Exemples/Mon-raid.sen", "le mien");
+    // A shipped example the user changed, and one as shipped.
+    m_arbre.Fichier("Sentoly17/Exemples/Haute-Route.sen", "modifié");
+    m_arbre.Fichier("Sentoly17/Exemples/Route-des-Cols.sen", "dist/Route-des-Cols.sen");
     Enregistre(QStringLiteral("1.7"), Q(strAncien));
     auto pDlg = Demarre();
     EtatBoutons(*pDlg, true, QStringLiteral("Mise à jour"), true);
@@ -290,17 +313,23 @@ TEST_F(InstallDlgTest, OlderVersionIsUpdatedInPlaceAndKeepsItsCaption)
               (QStringList{
                   QStringLiteral("Remplacement de votre version 1.7\n Par la version 1.8\n\n Confirmer ?\n"),
                   QStringLiteral("Remplacement de votre version 1.7\n Par la version 1.8\n\n Confirmer ?\n"),
-                  QStringLiteral("  La version 1.8 est installé.  ")}));
+                  QStringLiteral("  La version 1.8 est installé.  \n\nVos raids, gardés tels quels dans ") +
+                      Q(strAncien) +
+                      QStringLiteral(" :\n   Exemples/Haute-Route.sen\n   Exemples/Mon-raid.sen\n")}));
     EXPECT_EQ(Contenu(strAncien + "/Sentoly"), "programme");
     EXPECT_EQ(Contenu(strAncien + "/Exemples/Mon-raid.sen"), "le mien");
+    EXPECT_EQ(Contenu(strAncien + "/Exemples/Haute-Route.sen"), "modifié");
+    EXPECT_EQ(Contenu(strAncien + "/Exemples/Route-des-Cols.sen"), "dist/Route-des-Cols.sen");
     EXPECT_EQ(Version(), QStringLiteral("1.8"));
     EXPECT_EQ(Repertoire(), Q(strAncien));
     EtatBoutons(*pDlg, false, QStringLiteral("Mise à jour"), true);
 
-    // Uninstalled, the button comes back with the caption it had.
+    // Uninstalled, the button comes back with the caption it had; the
+    // user's raids stay.
     m_boites.m_tabMessages.clear();
     pDlg->Bouton(IDC_DESINSTALLER)->click();
-    EXPECT_FALSE(fs::exists(strAncien));
+    EXPECT_EQ(Liste(strAncien),
+              (std::set<std::string>{"Exemples/", "Exemples/Haute-Route.sen", "Exemples/Mon-raid.sen"}));
     EtatBoutons(*pDlg, true, QStringLiteral("Mise à jour"), false);
 }
 
@@ -375,9 +404,10 @@ TEST_F(InstallDlgTest, UninstallDeletesTheTreeTheEntryAndTheRecord)
     };
     pDlg->Bouton(IDC_DESINSTALLER)->click();
     const QString strQuestion =
-        QStringLiteral("Confirmer la désinstallation de votre logiciel\n\n Sentoly 1.8\n\n"
-                       "Rq : le répertoire ") +
-        strCible + QStringLiteral(" va etre entièrement détruit.");
+        QStringLiteral("Confirmer la désinstallation de votre logiciel\n\n Sentoly 1.8\n\nSeront supprimés de ") +
+        strCible +
+        QStringLiteral(" :\n   Exemples/Haute-Route.sen\n   Exemples/Route-des-Cols.sen\n   Install\n   Sentoly\n"
+                       "   Sentoly.hlp\n   Sentoly.png\n");
     EXPECT_EQ(m_boites.Textes(),
               (QStringList{strQuestion, strQuestion, QStringLiteral("  Sentoly est désinstallé.  ")}));
     EXPECT_EQ(m_boites.m_tabMessages[2].m_strTitre, QStringLiteral("Désinstallation Sentoly"));
@@ -400,19 +430,12 @@ TEST_F(InstallDlgTest, UninstallRefusesRootHomeAndDirectoriesWithoutTheProgram)
     const SCas tabCas[] = {
         {QStringLiteral("/"), QStringLiteral("est la racine du système de fichiers.")},
         {Q(m_arbre / "home"), QStringLiteral("est ou contient votre répertoire personnel.")},
-        {Q(m_arbre / "home/../home/."), QStringLiteral("est ou contient votre répertoire personnel.")},
+        {Q(m_arbre / "home/../home/."), QStringLiteral("n'est pas un chemin absolu sans niveau \".\" ni \"..\".")},
         {Q(m_arbre.Racine()), QStringLiteral("est ou contient votre répertoire personnel.")},
         {Q(m_arbre / "Documents"), QStringLiteral("ne contient pas le programme Sentoly.")},
     };
     for (const SCas& cas : tabCas) {
-        Enregistre(QStringLiteral("1.8"), cas.m_strRepertoire);
-        m_boites.m_tabMessages.clear();
-        auto pDlg = Demarre();
-        pDlg->Bouton(IDC_DESINSTALLER)->click();
-        EXPECT_EQ(m_boites.Textes(),
-                  QStringList{QStringLiteral("Désinstallation refusée :\nLe répertoire\n   ") +
-                              cas.m_strRepertoire + u'\n' + cas.m_strRaison +
-                              QStringLiteral("\n\nRien n'a été supprimé.")});
+        auto pDlg = DesinstallationRefusee(cas.m_strRepertoire, cas.m_strRaison);
         EXPECT_EQ(m_boites.m_tabMessages[0].m_strTitre, QStringLiteral("ERREUR"));
         EXPECT_EQ(Version(), QStringLiteral("1.8"));
         EXPECT_EQ(Repertoire(), cas.m_strRepertoire);
@@ -424,7 +447,8 @@ TEST_F(InstallDlgTest, UninstallRefusesRootHomeAndDirectoriesWithoutTheProgram)
     // A link to the home directory is the home directory.
     fs::create_directory_symlink(m_arbre / "home", m_arbre / "lien");
     EXPECT_EQ(RefusDesinstallation(Q(m_arbre / "lien")), ERefusDesinstallation::Personnel);
-    EXPECT_EQ(RefusDesinstallation(QStringLiteral("/..")), ERefusDesinstallation::Racine);
+    EXPECT_EQ(RefusDesinstallation(QStringLiteral("/..")), ERefusDesinstallation::CheminDouteux);
+    EXPECT_EQ(RefusDesinstallation(QStringLiteral("//")), ERefusDesinstallation::Racine);
     EXPECT_EQ(RefusDesinstallation(QString()), ERefusDesinstallation::SansProgramme);
     m_arbre.Fichier("Installe/Sentoly");
     EXPECT_EQ(RefusDesinstallation(Q(m_arbre / "Installe")), ERefusDesinstallation::Aucun);
@@ -488,4 +512,98 @@ TEST_F(InstallDlgTest, WindowKeepsPaintingDuringThePauses)
     // A repaint every 10 ms through the first pause; the dozen steps alone
     // could not give that many.
     EXPECT_GE(nAvantBoite, 20);
+}
+
+namespace
+{
+
+void EcritTexte(const std::string& strChemin, const std::string& strTexte)
+{
+    std::ofstream(strChemin) << strTexte;
+}
+
+} // namespace
+
+TEST_F(InstallDlgTest, CraftedRecordsNeverWidenTheUninstall)
+{
+    // A directory of the user's holding a file called Sentoly, and a
+    // manifest crafted to list the user's files with their true checksums.
+    m_arbre.Fichier("victime/Sentoly", "mon Sentoly");
+    m_arbre.Fichier("victime/lettre.txt", "ma lettre");
+    m_arbre.Fichier("data/garde.txt");
+    const std::string strInstalle = m_arbre / "installe";
+    {
+        auto pDlg = Demarre();
+        Installe(*pDlg, Q(strInstalle));
+    }
+    SManifeste forge;
+    forge.m_mapFichiers = {{"Sentoly", Empreinte("mon Sentoly")}, {"lettre.txt", Empreinte("ma lettre")}};
+    forge.m_setRepertoires = {"."};
+    EcritTexte(CInstallDlg::CheminManifeste().toStdString(), TexteManifeste(forge));
+    fs::create_directory_symlink(strInstalle, m_arbre / "lien");
+    const auto avant = Liste(m_arbre.Racine());
+
+    const QString strDouteux = QStringLiteral("n'est pas un chemin absolu sans niveau \".\" ni \"..\".");
+    struct SCas {
+        QString m_strRepertoire;
+        QString m_strRaison;
+    };
+    const SCas tabCas[] = {
+        {Q(m_arbre / "victime"), QStringLiteral("ne contient aucun fichier installé par cet installateur.")},
+        {Q(m_arbre / "data/../victime"), strDouteux},
+        {QStringLiteral("."), strDouteux},
+        {Q(m_arbre / "dist"), QStringLiteral("ne contient aucun fichier installé par cet installateur.")},
+        {Q(m_arbre / "lien"), QStringLiteral("est un lien symbolique.")},
+        {Q(m_arbre / "lien/"), QStringLiteral("est un lien symbolique.")},
+        {Q(m_arbre / "lien//"), QStringLiteral("est un lien symbolique.")},
+    };
+    for (const SCas& cas : tabCas) {
+        DesinstallationRefusee(cas.m_strRepertoire, cas.m_strRaison);
+        EXPECT_EQ(Version(), QStringLiteral("1.8"));
+    }
+    EXPECT_EQ(Liste(m_arbre.Racine()), avant);
+
+    // On the real installation the crafted manifest removes nothing at all:
+    // the files it lists are not shipped, and the shipped ones are not listed.
+    Enregistre(QStringLiteral("1.8"), Q(strInstalle));
+    m_boites.m_tabMessages.clear();
+    auto pDlg = Demarre();
+    pDlg->Bouton(IDC_DESINSTALLER)->click();
+    EXPECT_EQ(Liste(m_arbre.Racine()), avant);
+}
+
+TEST_F(InstallDlgTest, UninstallKeepsTheUsersRaidsAndSaysSo)
+{
+    const std::string strCible = m_arbre / "Sentoly";
+    for (const bool bManifeste : {true, false}) {
+        m_boites.m_tabMessages.clear();
+        auto pDlg = Demarre();
+        Installe(*pDlg, Q(strCible));
+        m_arbre.Fichier("Sentoly/Exemples/Mon-raid.sen", "le mien");
+        m_arbre.Fichier("Sentoly/Exemples/Haute-Route.sen", "modifié");
+        m_arbre.Fichier("Sentoly/notes/a-moi.txt", "mes notes");
+        if (!bManifeste) { // as an older installer left it
+            ASSERT_TRUE(QFile::remove(CInstallDlg::CheminManifeste()));
+        }
+        m_boites.m_tabMessages.clear();
+        pDlg->Bouton(IDC_DESINSTALLER)->click();
+        const QString strGardes =
+            QStringLiteral("   Exemples/Haute-Route.sen\n   Exemples/Mon-raid.sen\n   notes/a-moi.txt\n");
+        ASSERT_EQ(m_boites.Textes().size(), 2);
+        EXPECT_EQ(m_boites.Textes()[0],
+                  QStringLiteral("Confirmer la désinstallation de votre logiciel\n\n Sentoly 1.8\n\n"
+                                 "Seront supprimés de ") +
+                      Q(strCible) +
+                      QStringLiteral(" :\n   Exemples/Route-des-Cols.sen\n   Install\n   Sentoly\n"
+                                     "   Sentoly.hlp\n   Sentoly.png\n\nSeront conservés :\n") +
+                      strGardes);
+        EXPECT_EQ(m_boites.Textes()[1], QStringLiteral("  Sentoly est désinstallé.  \n\nConservés dans ") +
+                                            Q(strCible) + QStringLiteral(" :\n") + strGardes);
+        EXPECT_EQ(Liste(strCible), (std::set<std::string>{"Exemples/", "Exemples/Haute-Route.sen",
+                                                          "Exemples/Mon-raid.sen", "notes/", "notes/a-moi.txt"}))
+            << bManifeste;
+        EXPECT_FALSE(QFile::exists(CInstallDlg::CheminManifeste()));
+        EXPECT_EQ(Version(), QStringLiteral("aucune"));
+        fs::remove_all(strCible);
+    }
 }

@@ -94,3 +94,20 @@ TEST(DureePour, MinutesTronquees)
     EXPECT_EQ(DureePour(int32_t(500), 0.0f).GetTotalSeconds(), 0);
     EXPECT_EQ(DureePour(1.0f, 1e-30f).GetTotalSeconds(), 0); // quotient beyond any duration
 }
+
+// Screen form of negative durations: the sign in front, the width kept.
+TEST(DureeAffichee, NegativeDurationsReadWithTheirSignInFront)
+{
+    const struct {
+        const char* szTexte;
+        const char* szAffiche;
+    } cas[] = {
+        {" 0:-30", "-0:30"},     {"-7:-30", "-7:30"},   {"-12:-05", "-12:05"}, {"12:-05", "-12:05"},
+        {" 7:30", " 7:30"},      {"0:00", "0:00"},      {"", ""},              {"a:-3", "a:-3"},
+        {"-1:-30 h", "-1:30 h"}, {" 0:-30 / 1:-05", "-0:30 /-1:05"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DureeAffichee(c.szTexte), c.szAffiche) << '"' << c.szTexte << '"';
+    EXPECT_EQ(DureeAffichee(TempsVersTexte(-1800)), "-0:30");
+    EXPECT_EQ(DureeAffichee(TempsVersTexte(-27000)), "-7:30");
+}

@@ -5,6 +5,9 @@
 #include "shell/Menus.h"
 #include "shell/SentolyApp.h"
 
+#include "../dialogs/AutomateDialogues.h"
+#include "PiloteMenus.h"
+
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
@@ -24,9 +27,11 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -125,6 +130,13 @@ class Application : public ::testing::Test
         const QString strChemin = m_rep.filePath(strNom);
         EXPECT_TRUE(CFichierRaid::Sauve(QFile::encodeName(strChemin).toStdString(), doc).m_bSucces);
         return strChemin;
+    }
+
+    // A key typed in the window area, as the user types it.
+    void Touche(Qt::Key touche, Qt::KeyboardModifiers mod)
+    {
+        QTest::keyClick(Frame()->ZoneMdi(), touche, mod);
+        Purge();
     }
 
     QTemporaryDir m_rep;
@@ -331,6 +343,8 @@ QString Attendu(int nMenu)
   [&Calcul...]
     32837 Vitesse &linéaire ...
     32835 Vitesse &ascentionnelle...
+    32920 Calibrer d'après mes traces...
+    32921 Répartir en étapes...
   32860 &Reset des heures
   32861 &Décaler l'heure de départ
   [&Extrapoler l'horaire]
@@ -540,23 +554,55 @@ TEST_F(Application, Accelerateurs)
 {
     QApplication::setActiveWindow(Frame());
     CRaidOuvert* pDoc = DocActif();
-    auto fnTouche = [this](Qt::Key touche, Qt::KeyboardModifiers mod) {
-        QTest::keyClick(Frame()->ZoneMdi(), touche, mod);
-        Purge();
-    };
-    fnTouche(Qt::Key_F2, Qt::AltModifier);
+    Touche(Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_ALTIGRAPH));
-    fnTouche(Qt::Key_F3, Qt::AltModifier);
+    Touche(Qt::Key_F3, Qt::AltModifier);
     EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_STATS));
-    fnTouche(Qt::Key_F1, Qt::AltModifier);
+    Touche(Qt::Key_F1, Qt::AltModifier);
     EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_DONNEES));
-    const int nFenetres = NbFenetres();
-    fnTouche(Qt::Key_G, Qt::AltModifier);
-    fnTouche(Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(NbFenetres(), nFenetres);
-    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
-    fnTouche(Qt::Key_N, Qt::ControlModifier);
+    Touche(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(DocActif()->GetTitle(), QStringLiteral("Sentol2"));
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
+}
+
+// The shortcuts that menu texts show do what they say, except an Alt+letter
+// that opens a top-level menu of that window's bar.
+TEST_F(Application, MenuTextShortcutsWork)
+{
+    QApplication::setActiveWindow(Frame());
+    CRaidOuvert* pDoc = DocActif();
+    // The data window: "&Graphique\tAlt+G", "&Statistiques\tAlt+S"; its bar has
+    // "&Données", so Alt+D stays the menu's.
+    Touche(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_ALTIGRAPH));
+    Touche(Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_DONNEES));
+    Touche(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_STATS));
+    Touche(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), pDoc->GetVue(CRaidOuvert::GENRE_ALTIGRAPH));
+
+    // "Enr&egistrer sous ...\tF12" and "&Enregistrer\tMaj+F12" (an untitled raid
+    // asks for a name too): both reach the save dialog.
+    CDialoguesEssai dialogues;
+    dialogues.m_strReponse = m_rep.filePath(QStringLiteral("raccourci.sen"));
+    Touche(Qt::Key_F12, Qt::NoModifier);
+    EXPECT_TRUE(QFile::exists(dialogues.m_strReponse));
+    QFile::remove(dialogues.m_strReponse);
+    pDoc->SetModifiedFlag(true);
+    Touche(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_TRUE(QFile::exists(dialogues.m_strReponse));
+
+    // "&Imprimer...\tCtrl+I" opens the print dialog.
+    CAutomateDialogues automate;
+    bool bImpression = false;
+    automate.Ajoute([&bImpression](QDialog* p) {
+        bImpression = qobject_cast<QPrintDialog*>(p) != nullptr;
+        p->reject();
+    });
+    Touche(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(bImpression);
+    EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 }
 
 // ---- Routing ----
@@ -1043,3 +1089,52 @@ TEST_F(Application, CascadeDonneDesFenetresUtilisables)
 }
 
 } // namespace
+
+// Opening a maximised window restores the one it replaces to a size of its
+// own, never to a bare title bar.
+TEST_F(Application, WindowsLeftBehindAMaximisedOneKeepAUsableSize)
+{
+    for (int nCommande : {ID_PRESENTATION_ALTIGRAPH, ID_PRESENTATION_STATISTIQUES, ID_PRESENTATION_RAID,
+                          ID_PRESENTATION_DONNEES, ID_PRESENTATION_ALTIGRAPH}) {
+        Commande(nCommande);
+        Purge();
+        for (QMdiSubWindow* p : Frame()->ZoneMdi()->subWindowList()) {
+            if (p->isMaximized())
+                continue;
+            EXPECT_GE(p->width(), 200) << qPrintable(p->windowTitle());
+            EXPECT_GE(p->height(), 150) << qPrintable(p->windowTitle());
+        }
+    }
+}
+
+// Beyond nine windows the window menu ends with "Autres fenêtres...", whose
+// list reaches every one.
+TEST_F(Application, MoreThanNineWindowsAreAllReachable)
+{
+    CFrameEnfant* pPremiere = Frame()->GetActiveFrame();
+    ASSERT_NE(ItemMenu(Frame(), ID_PREMIERE_FENETRE_MDI), nullptr);
+    EXPECT_EQ(ItemMenu(Frame(), ID_PREMIERE_FENETRE_MDI + 9), nullptr);
+    for (int i = 0; i < 9; ++i)
+        Commande(ID_FILE_NEW);
+    ASSERT_EQ(NbFenetres(), 10);
+    QAction* pAutres = ItemMenu(Frame(), ID_PREMIERE_FENETRE_MDI + 9);
+    ASSERT_NE(pAutres, nullptr);
+    EXPECT_EQ(pAutres->text(), QStringLiteral("Autres fenêtres..."));
+    EXPECT_TRUE(pAutres->isEnabled());
+
+    CAutomateDialogues automate;
+    QStringList tabTitres;
+    automate.Ajoute([&tabTitres](QDialog* p) {
+        auto* pListe = p->findChild<QListWidget*>();
+        ASSERT_NE(pListe, nullptr);
+        EXPECT_FALSE(pListe->accessibleName().isEmpty());
+        for (int i = 0; i < pListe->count(); ++i)
+            tabTitres << pListe->item(i)->text();
+        pListe->setCurrentRow(0);
+        p->accept();
+    });
+    pAutres->trigger();
+    EXPECT_EQ(tabTitres.size(), 10);
+    EXPECT_EQ(tabTitres.value(0), pPremiere->windowTitle());
+    EXPECT_EQ(Frame()->GetActiveFrame(), pPremiere);
+}

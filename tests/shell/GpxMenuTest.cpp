@@ -142,7 +142,7 @@ class GpxMenu : public ::testing::Test
     int m_nDialogues = 0;
 };
 
-TEST_F(GpxMenu, ImportsIntoTheEmptyRaidThenIsGreyed)
+TEST_F(GpxMenu, ImportsIntoTheEmptyRaidThenIntoANewWindow)
 {
     QAction* pItem = Item();
     ASSERT_NE(pItem, nullptr);
@@ -179,7 +179,31 @@ TEST_F(GpxMenu, ImportsIntoTheEmptyRaidThenIsGreyed)
     EXPECT_TRUE(strGrille.contains(QStringLiteral("Petite boucle"))) << strGrille.toStdString();
     EXPECT_TRUE(strGrille.contains(QStringLiteral("Col de Balme\t\t\t2191"))) << strGrille.toStdString();
     EXPECT_TRUE(strGrille.contains(QStringLiteral(u"Arriv\u00e9e"))) << strGrille.toStdString();
-    EXPECT_FALSE(Item()->isEnabled());
+
+    // With places in the raid the track opens in a new data window titled after it.
+    ASSERT_TRUE(Item()->isEnabled());
+    CRaidOuvert* pPremier = Document();
+    const QString strTitre = pPremier->GetTitle();
+    Repond("10", "Ski");
+    Item()->trigger();
+    CRaidOuvert* pNouveau = Document();
+    ASSERT_NE(pNouveau, pPremier);
+    EXPECT_EQ(pNouveau->GetTitle(), QStringLiteral("Petite boucle"));
+    EXPECT_EQ(pNouveau->GetDoc().GetNbLieux(), 3);
+    EXPECT_EQ(pNouveau->GetDoc().GetLieu(1)->m_strDeplacement, "Ski");
+    EXPECT_TRUE(pNouveau->IsModified());
+    EXPECT_EQ(pPremier->GetTitle(), strTitre);
+    EXPECT_EQ(pPremier->GetDoc().GetLieu(1)->m_strDeplacement, "Velo");
+    ASSERT_EQ(pPremier->GetDoc().GetNbLieux(), 3);
+
+    // A refused file then closes the window it had opened.
+    const int nDocuments = int(m_pApp->Documents().size());
+    m_fichier.m_strChemin = Ecrit("carte.gpx", "<kml><Document/></kml>");
+    Repond("10");
+    Item()->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(int(m_pApp->Documents().size()), nDocuments);
+    pNouveau->SetModifiedFlag(false);
 }
 
 TEST_F(GpxMenu, RefusedFileShowsTheErrorBoxAndChangesNothing)

@@ -5,13 +5,15 @@
 #include "../schedule/HoraireFixture.h"
 #include "PiloteMenus.h"
 #include "dialogs/HoraireLineaireDlg.h"
+#include "dialogs/RepartitionEtapesDlg.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/FrameEnfant.h"
 #include "platform/FramePrincipal.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
+#include "views/SentolyViewStat.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -53,10 +56,7 @@ class HoraireMenu : public ::testing::Test
     }
 
     CFramePrincipal* Frame() const { return m_pApp->GetMainWnd(); }
-    CRaidOuvert* Document() const
-    {
-        return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument());
-    }
+    CRaidOuvert* Document() const { return qobject_cast<CRaidOuvert*>(Frame()->GetActiveDocument()); }
     QString Grille() const
     {
         auto* pGrille = qobject_cast<CSentolyViewGrid*>(Document()->GetVue(CRaidOuvert::GENRE_DONNEES));
@@ -83,6 +83,11 @@ TEST_F(HoraireMenu, EnabledFromTwoPlacesAndTheShiftNever)
         EXPECT_TRUE(Item(nId)->isEnabled()) << nId;
     EXPECT_FALSE(Item(ID_HORAIRE_DECALER)->isEnabled());
     EXPECT_EQ(Item(ID_HORAIRE_DECALER)->text(), QStringLiteral(u"&D\u00e9caler l'heure de d\u00e9part"));
+    // A night needs a place between the first and the last; calibrating needs no raid.
+    EXPECT_TRUE(Item(ID_CALCUL_CALIBRER)->isEnabled());
+    EXPECT_FALSE(Item(ID_CALCUL_ETAPES)->isEnabled());
+    Document()->GetDoc().AjouteLieu();
+    EXPECT_TRUE(Item(ID_CALCUL_ETAPES)->isEnabled());
 }
 
 TEST_F(HoraireMenu, LinearTimetableFromTheDialogRefreshesTheGridWithoutMarkingModified)
@@ -164,4 +169,65 @@ TEST_F(HoraireMenu, ResetInversionAndExtrapolationAskThroughTheApplicationBox)
     EXPECT_EQ(Horaires(doc), (std::vector<std::string>(10, "0:00")));
     EXPECT_FALSE(Document()->IsModified());
 }
+// Five level legs of 7 km (2:00 each at 3.5 km/h, no pause) and a hut after
+// the second and the third: two days, split at the third place.
+TEST_F(HoraireMenu, StagePlannerPreviewsAppliesAndTheViewsShowTheNewDays)
+{
+    Demarre({{"Gare", 1000, 7.0f},
+             {"Col", 1000, 7.0f, "", "", true},
+             {"Refuge A", 1000, 7.0f},
+             {"Refuge B", 1000, 7.0f},
+             {"Lac", 1000, 7.0f},
+             {"Village", 1000, 0}});
+    CSentolyDoc& doc = Document()->GetDoc();
+    doc.ModifieLieu(2)->m_strCouchage = "Refuge";
+    doc.ModifieLieu(3)->m_strCouchage = "Refuge";
+    doc.ModifieLieu(2)->m_nProfondeur = 1;
+    doc.UpdateAllViews();
+    EXPECT_TRUE(Item(ID_CALCUL_ETAPES)->isEnabled());
+    ASSERT_TRUE(Choisit(ID_PRESENTATION_STATISTIQUES));
+    auto* pStats = qobject_cast<CSentolyViewStat*>(Document()->GetVue(CRaidOuvert::GENRE_STATS));
+    ASSERT_NE(pStats, nullptr);
+    EXPECT_TRUE(pStats->Texte().contains(QStringLiteral("\tNb Jour\t2 jours")))
+        << pStats->Texte().toStdString();
+    ASSERT_TRUE(Choisit(ID_PRESENTATION_DONNEES));
+
+    QStringList tabApercu;
+    QTimer::singleShot(0, [&] {
+        auto* pDlg = qobject_cast<CRepartitionEtapesDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDlg, nullptr);
+        pDlg->Controle<QLineEdit>(CRepartitionEtapesDlg::IDC_PAUSE)->setText(QStringLiteral("0"));
+        pDlg->Controle<QLineEdit>(CRepartitionEtapesDlg::IDC_JOURS)->setText(QStringLiteral("2"));
+        pDlg->Controle<QPushButton>(CRepartitionEtapesDlg::IDC_APERCU)->click();
+        auto* pTable = pDlg->Controle<QTableWidget>(CRepartitionEtapesDlg::IDC_TABLE);
+        for (int r = 0; r < pTable->rowCount(); ++r) {
+            QStringList tab;
+            for (int c = 0; c < pTable->columnCount(); ++c)
+                tab.append(pTable->item(r, c)->text());
+            tabApercu.append(tab.join(u'|'));
+        }
+        // Previewing changes nothing yet.
+        EXPECT_FALSE(Document()->GetDoc().GetLieu(2)->m_bEtape);
+        pDlg->Controle<QPushButton>(IDOK)->click();
+    });
+    ASSERT_TRUE(Choisit(ID_CALCUL_ETAPES));
+    EXPECT_EQ(tabApercu, (QStringList{QStringLiteral(u"1|Gare|Refuge A|4:00|14.0 km|0 m"),
+                                      QStringLiteral(u"2|Refuge A|Village|6:00|21.0 km|0 m")}));
+    std::string strEtapes;
+    for (int i = 0; i < doc.GetNbLieux(); ++i)
+        strEtapes += doc.GetLieu(i)->m_bEtape ? '*' : '.';
+    // The hand-set night at the col is gone; the ends are stages since the
+    // statistics page counted the days.
+    EXPECT_EQ(strEtapes, "*.*..*");
+    EXPECT_EQ(doc.GetLieu(2)->m_nProfondeur, 0);
+    EXPECT_TRUE(Document()->IsModified());
+    // The grid shows the new timetable (the hut reached at 12:00, the village
+    // at 14:00), the statistics the new days.
+    EXPECT_TRUE(Grille().contains(QStringLiteral("12:00"))) << Grille().toStdString();
+    EXPECT_TRUE(Grille().contains(QStringLiteral("14:00"))) << Grille().toStdString();
+    EXPECT_TRUE(pStats->Texte().contains(QStringLiteral("\tNb Jour\t2 jours")));
+    EXPECT_TRUE(pStats->Texte().contains(QStringLiteral("Etape 1"))) << pStats->Texte().toStdString();
+    EXPECT_FALSE(pStats->Texte().contains(QStringLiteral("Col\t"))) << pStats->Texte().toStdString();
+}
+
 } // namespace

@@ -348,9 +348,10 @@ TEST_F(AltiView, HebergementsDesEtapesIntermediaires)
     pVue->m_bAfficheDonnees = false;
     pVue->m_nEchelleDistance = -2;
     const QImage image = Rendu(TAILLE);
-    const QImage& sac = IconeRaid(IDB_SAC_COUCHAGE);
+    // "Ref gardé" is the guarded hut whatever its case.
+    const QImage& garde = IconeRaid(IDB_REFUGE_GARDE);
     const QImage& refuge = IconeRaid(IDB_REFUGE);
-    EXPECT_TRUE(Contient(image, sac, 136 - 5, YT + 15));
+    EXPECT_TRUE(Contient(image, garde, 136 - garde.width() / 2, YT + 15));
     EXPECT_TRUE(Contient(image, refuge, 232 - 7, YT + 15));
     struct SColonne {
         int x;

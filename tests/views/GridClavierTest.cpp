@@ -8,6 +8,7 @@
 #include "document/IdCommandes.h"
 #include "document/RaidOuvert.h"
 #include "views/SentolyViewGrid.h"
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -94,5 +95,77 @@ TEST_F(GridClavierTest, CancelInTheFullEditorRefreshesTheGridAndMarksTheRaid)
     EXPECT_EQ(grille->GetTexte(2, nHArr), strHArr); // the second-day time is kept
     EXPECT_EQ(doc->GetLieu(1)->m_tsArrivee.GetTotalSeconds(), 27 * 3600 + 600);
     EXPECT_TRUE(pDocument->IsModified());
+}
+} // namespace
+
+namespace
+{
+// The E cell toggles with the space bar as with Return; "&Editer" works on the
+// place of the current cell.
+TEST_F(GridClavierTest, SpaceTogglesTheStageAndEditWorksOnTheCurrentCell)
+{
+    const int nEtape = Colonne("E");
+    ASSERT_GT(nEtape, 0);
+    const bool bAvant = doc->GetLieu(1)->m_bEtape != 0;
+    grille->setCurrentIndex(grille->model()->index(1, nEtape - 1));
+    QTest::keyClick(grille->viewport(), Qt::Key_Space);
+    EXPECT_NE(doc->GetLieu(1)->m_bEtape != 0, bAvant);
+    QTest::keyClick(grille->viewport(), Qt::Key_Space);
+    EXPECT_EQ(doc->GetLieu(1)->m_bEtape != 0, bAvant);
+
+    ASSERT_EQ(pVue->m_nLieuCourant, -1);
+    grille->setCurrentIndex(grille->model()->index(2, Colonne("ALTI") - 1));
+    ASSERT_TRUE(EtatCommande({pVue, pDocument}, ID_EDITION_EDITER).m_bActif);
+    CAutomateDialogues automate;
+    QString strNom;
+    automate.Ajoute([&strNom](QDialog* p) {
+        strNom = static_cast<CDialogue*>(p)->Controle<QLineEdit>(CLieuDlg::IDC_NOM)->text();
+        p->reject();
+    });
+    EXPECT_TRUE(Commande(ID_EDITION_EDITER));
+    EXPECT_EQ(strNom, QStringLiteral("Lieu 3"));
+}
+
+// Typing in the grid of an empty raid makes its first place and types there.
+TEST_F(GridClavierTest, TypingInAnEmptyRaidMakesTheFirstPlace)
+{
+    while (doc->GetNbLieux() > 0)
+        doc->SupprimeLieu(0);
+    doc->UpdateAllViews();
+    ASSERT_EQ(grille->model()->rowCount(), 0);
+    QTest::keyClick(grille->viewport(), 'C');
+    // The keys after the first go to the editor it opened, as they do for a user.
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ol"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(doc->GetNbLieux(), 1);
+    EXPECT_EQ(doc->GetLieu(0)->m_strNom, "Col");
+}
+} // namespace
+
+namespace
+{
+// A choice cell takes the keyboard as a combo box does: F4 or Alt+Down opens
+// its list.
+TEST_F(GridClavierTest, ChoiceCellsOpenTheirListFromTheKeyboard)
+{
+    const int nMoyen = Colonne("DODO");
+    ASSERT_GT(nMoyen, 0);
+    doc->ModifieLieu(1)->m_bEtape = 1;
+    doc->ModifieLieu(1)->m_strCouchage = "Refuge";
+    doc->UpdateAllViews();
+    for (const auto& [touche, mod] : {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+        grille->setCurrentIndex(grille->model()->index(1, nMoyen - 1));
+        QTest::keyClick(grille->viewport(), touche, mod);
+        QCoreApplication::processEvents();
+        auto* pCombo = grille->viewport()->findChild<QComboBox*>();
+        ASSERT_NE(pCombo, nullptr) << touche;
+        QTRY_VERIFY(pCombo->view()->isVisible()); // the list is open
+        pCombo->hidePopup();
+        QTest::keyClick(pCombo, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(grille->viewport()->findChild<QComboBox*>() == nullptr);
+    }
 }
 } // namespace

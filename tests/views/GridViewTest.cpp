@@ -47,6 +47,27 @@ void ChoisitDansMenu(const QString& strTexte, QStringList* pTextes = nullptr)
 class GridViewTest : public ::testing::Test
 {
   protected:
+    // The view's printout as a PDF, read back page by page with pdftotext.
+    QStringList ImprimeEnPdf(CImpressionTexte& impression)
+    {
+        QTemporaryDir dossier;
+        const QString strPdf = dossier.filePath(QStringLiteral("grille.pdf"));
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(strPdf);
+        pVue->RemplitImpression(impression);
+        EXPECT_TRUE(impression.Imprime(imprimante));
+        QStringList tabPages;
+        for (int nPage = 1; nPage <= impression.GetNbPages(); ++nPage) {
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"),
+                            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(nPage),
+                             QStringLiteral("-l"), QString::number(nPage), strPdf, QStringLiteral("-")});
+            EXPECT_TRUE(pdftotext.waitForFinished(30000));
+            tabPages << QString::fromUtf8(pdftotext.readAllStandardOutput());
+        }
+        return tabPages;
+    }
     // Twelve places; places 1, 6 and 11 (numbers in the raid) are stages;
     // places 2 and 3 are secondary points, place 4 a main place.
     void SetUp() override
@@ -477,25 +498,52 @@ TEST_F(GridViewTest, PrintoutReadBackFromPdf)
         doc->AjouteLieu();
     doc->ModifieLieu(119)->m_strNom = "Col du Grand Saint-Bernard";
     doc->UpdateAllViews();
-    QTemporaryDir dossier;
-    const QString strPdf = dossier.filePath(QStringLiteral("grille.pdf"));
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(strPdf);
     CImpressionTexte impression;
-    pVue->RemplitImpression(impression);
-    ASSERT_TRUE(impression.Imprime(imprimante));
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), strPdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString strTexte = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString strTexte = ImprimeEnPdf(impression).join(QLatin1Char('\f'));
     EXPECT_TRUE(strTexte.contains(QStringLiteral("Données du raid")));
     // pdftotext does not keep the blanks exactly: compare words.
     EXPECT_TRUE(strTexte.contains(QRegularExpression(QStringLiteral("LIEU\\s+E\\s+DODO\\s+ALTI\\s+DENI"))));
-    EXPECT_TRUE(strTexte.contains(QRegularExpression(QStringLiteral("\\n\\s*12\\s+Col du Grand Sain\\s"))));
+    // A name cut by its column ends in "…"; the place's number is whole.
+    EXPECT_TRUE(strTexte.contains(QRegularExpression(QStringLiteral(u"\\n\\s*120\\s+Col du Grand Sai\u2026\\s"))));
     EXPECT_FALSE(strTexte.contains(QStringLiteral("Col du Grand Saint")));
-    EXPECT_FALSE(strTexte.contains(QStringLiteral("120")));
     EXPECT_TRUE(strTexte.contains(QRegularExpression(QStringLiteral("\\n\\s*1\\s+Lieu 1\\s+X\\s"))));
+}
+} // namespace
+
+namespace
+{
+// A layout of every field is far wider than a page: it continues on further
+// pages across, each with the place's number and name, and no column is lost.
+TEST_F(GridViewTest, WideLayoutPrintsEveryColumnAcrossPages)
+{
+    doc->m_tabChamps.Copie(doc->m_tabCatalogue);
+    doc->ModifieLieu(0)->m_strNom = "Refuge du Col";
+    doc->UpdateAllViews();
+    CImpressionTexte impression;
+    const QStringList tabPages = ImprimeEnPdf(impression);
+    EXPECT_GT(impression.GetNbBandes(), 1);
+    EXPECT_EQ(impression.GetNbPages(), impression.GetNbBandes());
+    ASSERT_EQ(tabPages.size(), impression.GetNbPages());
+    // Every title, in the layout's order across the pages.
+    QStringList tabMots;
+    for (const QString& strPage : tabPages) {
+        EXPECT_TRUE(strPage.contains(QStringLiteral("Refuge du Col"))) << qPrintable(strPage);
+        const QString strTitres = strPage.section(QLatin1Char('\n'), 0, -1).split(QLatin1Char('\n'))
+                                      .filter(QStringLiteral("LIEU")).value(0);
+        tabMots += strTitres.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1); // LIEU itself repeats
+    }
+    QStringList tabAttendus;
+    for (int j = 0; j < doc->GetNbChamps(); ++j)
+        if (doc->GetChamp(j)->m_strTitre != "LIEU")
+            tabAttendus << QString::fromLatin1(doc->GetChamp(j)->m_strTitre.c_str());
+    ASSERT_EQ(tabMots.size(), tabAttendus.size()) << qPrintable(tabMots.join(QLatin1Char(' ')));
+    for (qsizetype k = 0; k < tabMots.size(); ++k) {
+        // A title wider than its column ends in "…".
+        const QString& strMot = tabMots[k];
+        EXPECT_TRUE(strMot == tabAttendus[k] ||
+                    (strMot.endsWith(QChar(0x2026)) && tabAttendus[k].startsWith(strMot.chopped(1))))
+            << qPrintable(strMot) << " for " << qPrintable(tabAttendus[k]);
+    }
 }
 } // namespace
 

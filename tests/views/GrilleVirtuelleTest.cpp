@@ -82,6 +82,9 @@ Grille GrilleComplete(CSentolyDoc& doc, CEvaluationLitterale& ref, bool bQueEtap
             const CChamp& champ = *doc.GetChamp(j);
             SCellule& c = ligne[size_t(j) + 1];
             c.strTexte = DepuisCp1252(ref.GetChampTexte(champ.m_nCode, i, false));
+            // Computed durations read with their sign in front on screen.
+            if (champ.m_nSaisie == SAISIE_CALCULEE)
+                c.strTexte = DepuisCp1252(DureeAffichee(ref.GetChampTexte(champ.m_nCode, i, false)));
             if (j == 0 && lieu.m_nProfondeur > 0)
                 c.nImage = i + 1 < ref.GetNbLieux() && ref.m_lieux[size_t(i) + 1].m_nProfondeur == 0 ? 1 : 0;
             c.nEtat = CGridCell::EtatLectureSeule;

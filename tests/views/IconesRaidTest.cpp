@@ -15,12 +15,17 @@ TEST(IconesRaid, TaillesDesRessources)
     EXPECT_TRUE(IconeRaid(999).isNull());
 }
 
-TEST(IconesRaid, TextesComparesExactement)
+// Lodging values match whatever their case (the editors offer "Ref gardé" and
+// "Ref Gardé"); means of travel are compared exactly.
+TEST(IconesRaid, LodgingIgnoresCaseTravelMatchesExactly)
 {
     EXPECT_EQ(RessourceCouchage("Tente"), IDB_TENTE);
     EXPECT_EQ(RessourceCouchage("Refuge"), IDB_REFUGE);
     EXPECT_EQ(RessourceCouchage("Ref Gard\xE9"), IDB_REFUGE_GARDE);
-    EXPECT_EQ(RessourceCouchage("Ref gard\xE9"), IDB_SAC_COUCHAGE);
+    EXPECT_EQ(RessourceCouchage("Ref gard\xE9"), IDB_REFUGE_GARDE);
+    EXPECT_EQ(RessourceCouchage("REF GARD\xC9"), IDB_REFUGE_GARDE);
+    EXPECT_EQ(RessourceCouchage("hotel"), IDB_HOTEL);
+    EXPECT_EQ(RessourceCouchage("Ref gard"), IDB_SAC_COUCHAGE);
     EXPECT_EQ(RessourceCouchage("Hotel"), IDB_HOTEL);
     EXPECT_EQ(RessourceCouchage(""), IDB_SAC_COUCHAGE);
     EXPECT_EQ(RessourceDeplacement("Voiture"), IDB_VOITURE);

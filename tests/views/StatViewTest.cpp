@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -41,7 +42,7 @@ class StatViewTest : public ::testing::Test
         CStatistiques stats;
         QStringList lignes;
         for (const std::string& str : stats.Construit(*doc))
-            lignes << DepuisCp1252(str);
+            lignes << DepuisCp1252(DureeAffichee(str));
         return lignes.join(QLatin1Char('\n'));
     }
 
@@ -165,4 +166,40 @@ TEST(BarresOutilsDesVues, ActivationChangeLaBarre)
     EXPECT_EQ(principal.BarreOutilsCourante(), IDR_RAID);
     stat.OnActivateView(false, &raid, &stat);
     EXPECT_EQ(principal.BarreOutilsCourante(), IDR_RAID);
+}
+
+// Every value of the page stands in one column, "Denivellée descente" and the
+// RAID table's longest titles included: the second stop moves right for them.
+TEST_F(StatViewTest, EveryValueStandsInTheSameColumn)
+{
+    RemplitRaidCinqLieux(*doc);
+    for (int i = 1; i < doc->GetNbLieux(); ++i)
+        doc->ModifieLieu(i)->m_bEtape = 1; // several days: every section of the page
+    pVue->OnInitialUpdate();
+    const CListeTabulee& liste = *pVue->GetListe();
+    ASSERT_TRUE(pVue->Texte().contains(QStringLiteral(u"Denivell\u00e9e descente")));
+    std::set<int> tabColonnes;
+    for (int i = 0; i < liste.GetNbLignes(); ++i) {
+        const QString strLigne = liste.GetLigne(i);
+        if (!strLigne.startsWith(QLatin1Char('\t')) || strLigne.count(QLatin1Char('\t')) < 2)
+            continue;
+        const std::vector<int> positions = liste.PositionsParties(strLigne);
+        ASSERT_GE(positions.size(), 3u);
+        tabColonnes.insert(positions[2]);
+    }
+    EXPECT_EQ(tabColonnes.size(), 1u);
+    EXPECT_GT(liste.GetTabulations()[1], 90); // the page's titles are wider than the first stops
+}
+
+// A duration negative for want of times reads with its sign in front.
+TEST_F(StatViewTest, NegativeDurationsReadWithTheirSignInFront)
+{
+    RemplitRaid(*doc, {{"A", 1000, 0.0f, "Ski", "10:00", "10:30", true},
+                       {"B", 1500, 5.0f, "Ski", "8:00", "8:00", true},
+                       {"C", 1200, 3.0f, "Ski", "9:00", "9:00", true}});
+    pVue->OnInitialUpdate();
+    const QString strPage = pVue->Texte();
+    EXPECT_FALSE(strPage.contains(QStringLiteral(":-"))) << qPrintable(strPage);
+    EXPECT_TRUE(strPage.contains(QStringLiteral("-2:30"))) << qPrintable(strPage);
+    EXPECT_EQ(strPage, PageAttendue());
 }
