@@ -6,6 +6,7 @@
 #include "files/ImportDos.h"
 #include "model/SentolyDoc.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -18,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
         std::abort();
     if (res.m_eEtat != EEtatImportDos::Importe && res.m_nLus != 0)
         std::abort();
-    for (int i = 0; i < doc.GetNbLieux(); ++i)
+    // The field texts of the first places only: the derived values are sums
+    // over the raid, and a dozen places let any value meet any other.
+    for (int i = 0; i < std::min(doc.GetNbLieux(), 12); ++i)
         for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode)
             (void)doc.GetChampTexte(nCode, i, true);
     const std::vector<unsigned char> octets = CFichierRaid::SauveOctets(doc);

@@ -25,7 +25,7 @@
 namespace
 {
 
-constexpr size_t NB_LIEUX_CALCULES = 48;
+constexpr size_t NB_LIEUX_CALCULES = 12;
 
 void Tronque(CSentolyDoc& doc)
 {

@@ -333,8 +333,9 @@ SRaidGpx CGpxImport::Lieux(STraceGpx trace, const SParametresGpx& parametres)
                 nJourSuivant = calendrier.Jour(p[size_t(k) + 1].m_nTemps);
                 const int64_t nArret = p[size_t(k) + 1].m_nTemps - p[size_t(k)].m_nTemps;
                 bNuit = nJourSuivant != nJour || nArret >= GPX_ARRET_NUIT;
-                if (!bNuit && nArret >= nMin)
-                    tabPlages.emplace_back(k, k + 1); // the recording stopped
+                // A recording that stopped; a route's points are far apart by nature.
+                if (!bNuit && nArret >= nMin && !trace.m_bRoute)
+                    tabPlages.emplace_back(k, k + 1);
             }
             if (bNuit || bFin) {
                 PausesRayon(p, a, k, nMin, tabRayon);

@@ -3,7 +3,8 @@
 // watch entry: the places kept are the first and the last point, each night
 // (the last point of a local calendar day, or before a stop of 6 hours or
 // more, left at the first point after it), each pause (the recording stays
-// within 25 m of one spot, or stops, for at least the chosen minimum), the
+// within 25 m of one spot, or stops, for at least the chosen minimum; a
+// route, which is a plan and no recording, has no stops), the
 // point nearest to each waypoint within 50 m, and the points a Douglas-Peucker
 // simplification of altitude against cumulative distance keeps. Distances are
 // geodesics on the WGS84 ellipsoid summed over every recorded point, except

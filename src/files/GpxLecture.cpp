@@ -435,7 +435,7 @@ class CLecteur
             m_point.m_bAltitude = e == ENombre::Valide;
             // Beyond what a raid can store (16 bits), the point is refused.
             if (e == ENombre::HorsLimites ||
-                (e == ENombre::Valide && !(m_point.m_fAltitude >= -32768.5 && m_point.m_fAltitude < 32767.5)))
+                (e == ENombre::Valide && !(m_point.m_fAltitude > -32768.5 && m_point.m_fAltitude < 32767.5)))
                 m_bPointValide = false;
             break;
         }

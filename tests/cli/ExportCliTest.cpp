@@ -108,10 +108,9 @@ TEST_F(ExportCli, ExampleTrekRoundTrip)
     }
     EXPECT_EQ(tabPoints[1][tabPoints[1].size() - 2] + " " + tabPoints[1].back(), "2026/07/15 06:30:00");
 
-    // Imported again: every waypoint at its place's position, the huts'
-    // lodging kept. A route's points are far apart: the longest shortest
-    // pause keeps every gap between them from making a pause.
-    res = Lance({"import-gpx", strGpx, "-o", Chemin("retour.sen"), "--utc-offset", "+02:00", "--pause", "600"});
+    // Imported again: every waypoint at its place's position, the nights and
+    // the huts' lodging kept.
+    res = Lance({"import-gpx", strGpx, "-o", Chemin("retour.sen"), "--utc-offset", "+02:00"});
     ASSERT_EQ(res.nCode, 0) << res.strErreurs;
     CSentolyDoc retour;
     ASSERT_TRUE(CFichierRaid::Charge(Chemin("retour.sen"), retour).m_bSucces);

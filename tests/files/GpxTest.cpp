@@ -583,7 +583,7 @@ TEST_F(Gpx, OutOfRangeAltitudesLongTextsAndDeclaredEncodings)
         Trk(Pt(45.0, 6.0, "1000", nullptr) + Pt(45.001, 6.0, "1e308", nullptr) + Pt(45.002, 6.0, "inf", nullptr) +
             Pt(45.003, 6.0, "1e400", nullptr) + Pt(45.004, 6.0, "nan", nullptr) + Pt(45.005, 6.0, "-32768", nullptr) +
             Pt(45.006, 6.0, "32767.4", nullptr) + Pt(45.007, 6.0, "32767.5", nullptr) +
-            Pt(45.008, 6.0, "pas un nombre", nullptr) +
+            Pt(45.008, 6.0, "pas un nombre", nullptr) + Pt(45.0085, 6.0, "-32768.5", nullptr) +
             "<trkpt lat=\"45.009\" lon=\"6\"><ele>99999</ele><name>Perdu</name></trkpt>",
             ("<![CDATA[ ]]>" + std::string(70000, 'n')).c_str()));
     ASSERT_TRUE(CGpxLecture::LitTampon(strGpx, "t.gpx", trace, strMessage)) << strMessage;
