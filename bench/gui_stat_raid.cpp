@@ -1,4 +1,5 @@
-// The statistics page and the raid view on raids of 100, 1,000 and 10,000
+// The statistics page and the raid view on raids of 100 to 10,000 (the
+// statistics view up to 1,000,000)
 // places (a stage every 8 places, Randonnée layout):
 //   BM_StatistiquesPage        the page lines built from the raid's derived
 //                              values (model only)
@@ -116,7 +117,7 @@ void BM_PeintRaidTout(benchmark::State& state)
 
 BENCHMARK(BM_StatistiquesPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatistiquesLitterale)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StatistiquesVue)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatistiquesVue)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeintRaid)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeintRaidTout)->ArgsProduct({{100, 1000, 10000}, {1}})->Unit(benchmark::kMillisecond);
 

@@ -226,8 +226,52 @@ CLieu* CSentolyDoc::ModifieLieu(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetNbLieux())
         return nullptr;
-    Invalide();
+    Touche(nIndex);
     return m_tabLieux[static_cast<size_t>(nIndex)].get();
+}
+
+namespace
+{
+// Places written through pointers that are followed one by one.
+constexpr size_t MAX_ECRITS = 256;
+// Notifications during which a place taken for writing is read again: an
+// editor may keep its pointer across a few of them.
+constexpr int NOTIFICATIONS_SUIVIES = 4;
+} // namespace
+
+void CSentolyDoc::Touche(int i)
+{
+    for (SEcrit& e : m_tabEcrits)
+        if (e.m_nLieu == i) {
+            e.m_nAge = 0;
+            e.m_bAttente = true;
+            return;
+        }
+    if (m_tabEcrits.size() >= MAX_ECRITS) {
+        // A bulk write: the oldest half goes (taken 128 places ago, its
+        // pointer is no longer written), and everything is read again.
+        m_tabEcrits.erase(m_tabEcrits.begin(), m_tabEcrits.begin() + MAX_ECRITS / 2);
+        Invalide();
+    }
+    m_tabEcrits.push_back({i, 0, true});
+}
+
+void CSentolyDoc::MetAJour(int i) const
+{
+    if (m_derivees.MetAJourLieu(i))
+        ++m_nChangementsLignes;
+}
+
+void CSentolyDoc::AvantMiseAJour()
+{
+    const bool bValides = m_nRevisionDerivees == m_nRevision;
+    for (SEcrit& e : m_tabEcrits) {
+        if (bValides)
+            MetAJour(e.m_nLieu);
+        e.m_bAttente = !bValides;
+        ++e.m_nAge;
+    }
+    std::erase_if(m_tabEcrits, [](const SEcrit& e) { return e.m_nAge > NOTIFICATIONS_SUIVIES; });
 }
 
 std::vector<std::unique_ptr<CLieu>>& CSentolyDoc::ModifieTabLieux()
@@ -246,6 +290,7 @@ CLieu* CSentolyDoc::AjouteLieuLu()
 CLieu* CSentolyDoc::AjouteLieu()
 {
     CLieu* pLieu = AjouteLieuLu();
+    Touche(GetNbLieux() - 1); // an editor writes it next
     SetModifiedFlag(true);
     return pLieu;
 }
@@ -562,6 +607,14 @@ const CInstantane& CSentolyDoc::Derivees() const
     if (m_nRevisionDerivees != m_nRevision) {
         m_derivees.Construit(m_tabLieux);
         m_nRevisionDerivees = m_nRevision;
+        for (SEcrit& e : m_tabEcrits)
+            e.m_bAttente = false;
+    } else {
+        for (SEcrit& e : m_tabEcrits)
+            if (e.m_bAttente) {
+                MetAJour(e.m_nLieu);
+                e.m_bAttente = false;
+            }
     }
     return m_derivees;
 }

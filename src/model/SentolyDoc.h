@@ -6,8 +6,10 @@
 //
 // Places are read through GetLieu (const) and written only through the writing
 // accessors (ModifieLieu, AjouteLieu, AjouteLieuLu, ModifieTabLieux) or the
-// document's operations. Each of them, and every UpdateAllViews, invalidates
-// the derived values, which are then rebuilt in one pass on the next request.
+// document's operations. A place taken for writing is brought up to date in
+// the derived values on the next request and again at the next few
+// UpdateAllViews (a few legs' worth each); a change of count or order rebuilds
+// them in one pass.
 // A pointer from a writing accessor is for writing now: after reading a
 // derived value, take it again before writing more.
 #include "model/DocumentBase.h"
@@ -137,6 +139,14 @@ class CSentolyDoc : public CDocumentBase
     // double sum, for drawing; texts use SommeDistance. 0 out of range.
     double GetAbscisseKm(int b, bool bHorsTransport) const;
 
+    // Changes whenever the count, the order, a stage flag or a depth of the
+    // places may have changed: a list of filtered rows is good while it stays.
+    uint64_t RevisionLignes() const
+    {
+        (void)Derivees();
+        return m_nRevision + m_nChangementsLignes;
+    }
+
     // ---- Data ----
     CTime m_tDebut;
     int32_t m_bFige = 0;
@@ -147,14 +157,19 @@ class CSentolyDoc : public CDocumentBase
     int32_t m_nPresentation = PRESENTATION_RANDONNEE;
 
   protected:
-    void AvantMiseAJour() override { Invalide(); }
+    // Writes through a pointer kept across a derived read are seen here.
+    void AvantMiseAJour() override;
 
   private:
     void ConstruitCatalogue();
     // Marks modified and notifies the views.
     void Modifie();
-    // The places changed: the derived values are rebuilt on the next request.
+    // The list changed (count or order): the derived values are rebuilt on the next request.
     void Invalide() { ++m_nRevision; }
+    // Place i is about to be written in place: its derived values are brought
+    // up to date on the next request, and again at the next few notifications.
+    void Touche(int i);
+    void MetAJour(int i) const;
     const CInstantane& Derivees() const;
     // First leg of the span ending at b for a stop code (nArret < b, b >= 1).
     int DebutSpan(int b, int nArret) const;
@@ -163,4 +178,12 @@ class CSentolyDoc : public CDocumentBase
     uint64_t m_nRevision = 0;
     mutable uint64_t m_nRevisionDerivees = ~uint64_t(0);
     mutable CInstantane m_derivees;
+    // Places taken for writing, read again at each notification for a few of them.
+    struct SEcrit {
+        int m_nLieu;
+        int m_nAge;       // notifications since it was taken
+        bool m_bAttente;  // not read by the snapshot since it was taken
+    };
+    mutable std::vector<SEcrit> m_tabEcrits;
+    mutable uint64_t m_nChangementsLignes = 0;
 };

@@ -224,10 +224,15 @@ void CSentolyViewGrid::Rafraichit()
         m_grid->SetNbColonnes(n + 1);
         m_grid->SetLargeurColonne(0, LARGEUR_COLONNE_NUMEROS);
     }
-    m_tabLieuDeLigne.clear();
-    for (int i = 0; i < doc.GetNbLieux(); ++i)
-        if (Passe(*doc.GetLieu(i)))
-            m_tabLieuDeLigne.push_back(i);
+    // The rows stay while the places they filter and the filter stay.
+    const SFiltre filtre{doc.RevisionLignes(), m_bQueEtapes, m_nProfondeurMax};
+    if (!(filtre == m_filtreLignes)) {
+        m_tabLieuDeLigne.clear();
+        for (int i = 0; i < doc.GetNbLieux(); ++i)
+            if (Passe(*doc.GetLieu(i)))
+                m_tabLieuDeLigne.push_back(i);
+        m_filtreLignes = filtre;
+    }
     const int nLignes = static_cast<int>(m_tabLieuDeLigne.size());
     if (m_grid->GetNbLignes() != nLignes + 1)
         m_grid->SetNbLignes(nLignes + 1);

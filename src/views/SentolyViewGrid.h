@@ -102,6 +102,14 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     bool m_bInitialise = false;
     QString m_strStatut;
     std::vector<SColonne> m_tabColonnes;
+    // What the rows were filtered from: the document's places and the filter.
+    struct SFiltre {
+        uint64_t m_nRevision = ~uint64_t(0);
+        bool m_bQueEtapes = false;
+        int m_nProfondeurMax = 0;
+        bool operator==(const SFiltre&) const = default;
+    };
+    SFiltre m_filtreLignes;
     std::vector<int> m_tabLieuDeLigne;       // the place of row r at r - 1
     std::vector<QString> m_tabPremiereLigne; // texts of row 1 taken at the refresh
 };
