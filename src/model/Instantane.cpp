@@ -87,6 +87,8 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
         tab.assign(nTaille + 1, 0.0);
     m_nAbscissesValides = 0;
     m_bAltitudeMaxValide = false;
+    m_bDebutsJourValides = false;
+    m_nDebutsJourCherches = 0;
     for (int k = 0; k < 2; ++k)
         m_tabDistanceComptee[k].assign(nTaille + 2 * MARGE, 0.0f);
     for (int k = 0; k < NB_CUMULS; ++k) {
@@ -126,6 +128,21 @@ void CInstantane::Ajoute(int j, const uint32_t tabDelta[NB_SOMMES])
 
 int CInstantane::DebutJour(int j) const
 {
+    if (m_bDebutsJourValides)
+        return m_tabDebutJour[size_t(j)];
+    // A few reads (a screen of cells) ask the tree; a walk over many places
+    // takes them all in one pass.
+    if (++m_nDebutsJourCherches < m_nLieux / 16 + 64)
+        return DebutJourArbre(j);
+    m_tabDebutJour.resize(size_t(m_nLieux));
+    for (int k = 0; k < m_nLieux; ++k)
+        m_tabDebutJour[size_t(k)] = k == 0 || EstEtape(k) ? k : m_tabDebutJour[size_t(k) - 1];
+    m_bDebutsJourValides = true;
+    return m_tabDebutJour[size_t(j)];
+}
+
+int CInstantane::DebutJourArbre(int j) const
+{
     const uint32_t c = Prefixe(SOMME_ETAPES, j + 1);
     if (c == 0)
         return 0;
@@ -162,6 +179,10 @@ bool CInstantane::MetAJourLieu(int i)
     LitDrapeaux(i);
     if (i > 0)
         LitDenivele(i - 1);
+    if (bEtape != EstEtape(i)) {
+        m_bDebutsJourValides = false;
+        m_nDebutsJourCherches = 0;
+    }
     if (bEtape != EstEtape(i) || bHorsTransport != EstHorsTransport(i) ||
         nDistance != std::bit_cast<uint32_t>(GetDistance(i)))
         OublieDistances(i);

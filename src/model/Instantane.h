@@ -100,6 +100,12 @@ class CInstantane
     std::vector<int32_t> m_tabDenivele;
     std::vector<float> m_tabDistance;
     std::vector<uint32_t> m_tabArbre; // Fenwick tree, (count + 1) rows of NB_SOMMES
+    // DebutJour of every leg, taken once the tree has answered enough of them
+    // since the stages last changed.
+    mutable std::vector<int32_t> m_tabDebutJour;
+    mutable bool m_bDebutsJourValides = false;
+    mutable int64_t m_nDebutsJourCherches = 0;
+    int DebutJourArbre(int j) const;
     mutable std::vector<double> m_tabAbscisse[2]; // every leg; self-propelled legs only
     mutable int m_nAbscissesValides = 0;          // abscissae 0 ... this are up to date
     mutable int32_t m_nAltitudeMax = 0;

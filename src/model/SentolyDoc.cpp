@@ -413,7 +413,7 @@ std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
         break;
     case 5:
         if (!bDernier)
-            strTexte = Formate("%d", GetDenivele(i));
+            strTexte = FormateEntier(GetDenivele(i));
         szUnite = "m";
         break;
     case 6:
@@ -422,7 +422,7 @@ std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
     case 9:
         if (!bPremier)
             strTexte =
-                Formate("%d", SommeDenivele(i, nCode <= 7 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
+                FormateEntier(SommeDenivele(i, nCode <= 7 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
         szUnite = "m";
         break;
     case 10:
@@ -471,7 +471,7 @@ std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
         break;
     case 22:
         if (!bPremier)
-            strTexte = Formate("%d", VitesseDeniveleTroncon(i));
+            strTexte = FormateEntier(VitesseDeniveleTroncon(i));
         szUnite = "m/h";
         break;
     case 23:
@@ -489,12 +489,12 @@ std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
     case 27:
         if (!bPremier)
             strTexte =
-                Formate("%d", VitesseDenivele(i, nCode <= 25 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
+                FormateEntier(VitesseDenivele(i, nCode <= 25 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
         szUnite = "m/h";
         break;
     case 28:
         if (!bDernier)
-            strTexte = Formate("%d", PenteDegres(i));
+            strTexte = FormateEntier(PenteDegres(i));
         szUnite = "\xB0";
         break;
     case 29:
@@ -666,7 +666,7 @@ float CSentolyDoc::GetDistanceTotale(bool bHorsTransport) const
 
 std::string CSentolyDoc::GetDistanceCumuleeTexte(int b, int nArret) const
 {
-    return Formate("%-5.1f", double(SommeDistance(b, nArret, true)));
+    return FormateDecimal1(double(SommeDistance(b, nArret, true)), -5);
 }
 
 CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType)
@@ -753,7 +753,7 @@ float CSentolyDoc::VitesseLineaire(int b, int nArret)
 
 std::string CSentolyDoc::VitesseLineaireTexte(int b, int nArret)
 {
-    return Formate("%4.1f", double(VitesseLineaire(b, nArret)));
+    return FormateDecimal1(double(VitesseLineaire(b, nArret)), 4);
 }
 
 int32_t CSentolyDoc::PenteDegres(int i) const
@@ -772,7 +772,7 @@ std::string CSentolyDoc::PenteTexte(int i) const
     double fPente = 0.0;
     if (fDistance != 0.0f)
         fPente = double(GetDenivele(i)) / double(fDistance) * 0.1;
-    return Formate("%3.1f", fPente);
+    return FormateDecimal1(fPente, 3);
 }
 
 int CSentolyDoc::CompteEtapes(int nCompte)

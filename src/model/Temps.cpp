@@ -156,7 +156,14 @@ std::string TempsVersTexte(CTimeSpan ts)
 {
     if (ts.GetTotalSeconds() == 0)
         return "0:00";
-    return Formate("%2d:%s", ts.GetTotalHours(), ts.Format("%M").c_str());
+    // "%2d:" then the minutes as "%M" prints them ("%02d", a sign included).
+    std::string str = FormateEntier(ts.GetTotalHours(), 2);
+    str += ':';
+    const int nMinutes = ts.GetMinutes();
+    if (nMinutes >= 0 && nMinutes < 10)
+        str += '0';
+    str += FormateEntier(nMinutes);
+    return str;
 }
 
 double VitesseHoraire(int32_t nQuantite, CTimeSpan ts)
