@@ -41,6 +41,9 @@ void RemplitRaid(CSentolyDoc& doc, int n)
         p->m_tsArrivee = CTimeSpan(8 * 3600 + (i % 8) * 3600);
         p->m_tsDepart = CTimeSpan(8 * 3600 + (i % 8) * 3600 + 600);
     }
+    // As counting the days left the raid the first time the page was shown.
+    doc.AligneDepart();
+    doc.MarqueEtapesExtremes();
 }
 
 void BM_StatistiquesPage(benchmark::State& state)

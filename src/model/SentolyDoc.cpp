@@ -264,6 +264,7 @@ void CSentolyDoc::MetAJour(int i) const
 
 void CSentolyDoc::AvantMiseAJour()
 {
+    AligneDepart();
     const bool bValides = m_nRevisionDerivees == m_nRevision;
     for (SEcrit& e : m_tabEcrits) {
         if (bValides)
@@ -381,7 +382,7 @@ void CSentolyDoc::SetPresentation(int32_t nPresentation)
     m_nPresentation = nPresentation;
 }
 
-std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
+std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites) const
 {
     const CLieu* pLieu = GetLieu(nLieu);
     if (pLieu == nullptr)
@@ -466,8 +467,9 @@ std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
             strTexte = GetTempsSuivantTexte(i);
         break;
     case 21:
+        // The first place's arrival is its departure.
         if (!bDernier && !bEtape)
-            strTexte = TempsVersTexte(pLieu->GetPause());
+            strTexte = TempsVersTexte(bPremier ? CTimeSpan() : pLieu->GetPause());
         break;
     case 22:
         if (!bPremier)
@@ -669,11 +671,9 @@ std::string CSentolyDoc::GetDistanceCumuleeTexte(int b, int nArret) const
     return FormateDecimal1(double(SommeDistance(b, nArret, true)), -5);
 }
 
-CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType)
+CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType) const
 {
     const int n = GetNbLieux();
-    if (n > 0 && m_tabLieux[0]->m_tsArrivee != m_tabLieux[0]->m_tsDepart)
-        ModifieLieu(0)->m_tsArrivee = m_tabLieux[0]->m_tsDepart;
     if (b < 1 || b > n - 1 || nArret >= b)
         return CTimeSpan();
     const CInstantane& d = Derivees();
@@ -694,7 +694,7 @@ CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType)
     return d.Somme(nSomme, DebutSpan(b, nArret), b);
 }
 
-std::string CSentolyDoc::GetTempsTexte(int b, int nArret, int nType)
+std::string CSentolyDoc::GetTempsTexte(int b, int nArret, int nType) const
 {
     return TempsVersTexte(SommeTemps(b, nArret, nType));
 }
@@ -713,13 +713,13 @@ CTimeSpan CSentolyDoc::SommePauses(int b, int nArret) const
     return Derivees().Somme(CInstantane::SOMME_PAUSES, s, b);
 }
 
-CTimeSpan CSentolyDoc::GetDureeTotale(int b, int nArret)
+CTimeSpan CSentolyDoc::GetDureeTotale(int b, int nArret) const
 {
     const CTimeSpan tsLegs = SommeTemps(b, nArret, TEMPS_TOUS);
     return tsLegs + SommePauses(b, nArret);
 }
 
-std::string CSentolyDoc::GetDureeTotaleTexte(int b, int nArret)
+std::string CSentolyDoc::GetDureeTotaleTexte(int b, int nArret) const
 {
     return TempsVersTexte(GetDureeTotale(b, nArret));
 }
@@ -732,26 +732,26 @@ std::string CSentolyDoc::GetTempsSuivantTexte(int i) const
     return TempsVersTexte(ts);
 }
 
-int32_t CSentolyDoc::VitesseDenivele(int b, int nArret, bool bMontee)
+int32_t CSentolyDoc::VitesseDenivele(int b, int nArret, bool bMontee) const
 {
     const int32_t nDenivele = SommeDenivele(b, nArret, bMontee);
     const CTimeSpan ts = SommeTemps(b, nArret, bMontee ? TEMPS_MONTEE : TEMPS_DESCENTE);
     return TronqueEntier(VitesseHoraire(nDenivele, ts));
 }
 
-int32_t CSentolyDoc::VitesseDeniveleTroncon(int b)
+int32_t CSentolyDoc::VitesseDeniveleTroncon(int b) const
 {
     const int32_t nDenivele = GetDenivele(b - 1);
     return TronqueEntier(VitesseHoraire(nDenivele, SommeTemps(b, ARRET_TRONCON, TEMPS_TOUS)));
 }
 
-float CSentolyDoc::VitesseLineaire(int b, int nArret)
+float CSentolyDoc::VitesseLineaire(int b, int nArret) const
 {
     const float fDistance = SommeDistance(b, nArret, true);
     return static_cast<float>(VitesseHoraire(fDistance, SommeTemps(b, nArret, TEMPS_TOUS)));
 }
 
-std::string CSentolyDoc::VitesseLineaireTexte(int b, int nArret)
+std::string CSentolyDoc::VitesseLineaireTexte(int b, int nArret) const
 {
     return FormateDecimal1(double(VitesseLineaire(b, nArret)), 4);
 }
@@ -775,17 +775,37 @@ std::string CSentolyDoc::PenteTexte(int i) const
     return FormateDecimal1(fPente, 3);
 }
 
-int CSentolyDoc::CompteEtapes(int nCompte)
+int CSentolyDoc::CompteEtapes(int nCompte) const
 {
     const int n = GetNbLieux();
     if (n == 0 || nCompte < 0 || nCompte > n)
         return 0;
+    const CInstantane& d = Derivees();
+    int nEtapes = d.EtapesAvant(nCompte);
+    if (nCompte >= 1 && !d.EstEtape(0))
+        ++nEtapes;
+    if (nCompte == n && n > 1 && !d.EstEtape(n - 1))
+        ++nEtapes;
+    return nEtapes;
+}
+
+void CSentolyDoc::AligneDepart()
+{
+    if (m_tabLieux.empty())
+        return;
+    const CLieu& premier = *m_tabLieux.front();
+    if (premier.m_tsArrivee != premier.m_tsDepart)
+        ModifieLieu(0)->m_tsArrivee = premier.m_tsDepart;
+}
+
+void CSentolyDoc::MarqueEtapesExtremes()
+{
+    const int n = GetNbLieux();
     // Keep a non-zero flag as it is: it already marks a stage.
-    if (!m_tabLieux.front()->m_bEtape)
+    if (n > 0 && !m_tabLieux.front()->m_bEtape)
         ModifieLieu(0)->m_bEtape = 1;
-    if (!m_tabLieux.back()->m_bEtape)
+    if (n > 0 && !m_tabLieux.back()->m_bEtape)
         ModifieLieu(n - 1)->m_bEtape = 1;
-    return Derivees().EtapesAvant(nCompte);
 }
 
 int32_t CSentolyDoc::GetAltitudeMax() const

@@ -83,6 +83,16 @@ class CSentolyDoc : public CDocumentBase
     void FigerDonnees();
     bool EstFige() const { return m_bFige != 0; }
 
+    // What every change makes true before the views are told, and opening a
+    // raid after its file is read: the raid begins with a departure (the first
+    // place's arrival is its departure). No mark, no notification. Reading
+    // never writes: the derived values read the first arrival as its
+    // departure anyway.
+    void AligneDepart();
+    // Makes the first and the last place stages, as the statistics count
+    // them (CompteEtapes). No mark, no notification.
+    void MarqueEtapesExtremes();
+
     // ---- Columns and fields ----
     int GetNbChamps() const { return m_tabChamps.GetNbChamps(); }
     // The layout column, with entry kind and choices refreshed from the
@@ -92,9 +102,8 @@ class CSentolyDoc : public CDocumentBase
     // an empty layout. Stores the number; no mark, no notification.
     void SetPresentation(int32_t nPresentation);
     // Text of field nCode at place nLieu: "bug lieu" without the place, "?" for
-    // an unknown code. Derived fields have the side effects of SommeTemps and
-    // CompteEtapes; an empty field is not computed.
-    std::string GetChampTexte(int32_t nCode, int nLieu, bool bUnites);
+    // an unknown code; an empty field is not computed.
+    std::string GetChampTexte(int32_t nCode, int nLieu, bool bUnites) const;
     // Enters the text into the field of layout column nColonne at place nLieu.
     void SetChampTexte(int nLieu, int nColonne, const std::string& strTexte);
     // For the file reader: empty the layout before reading the file's columns,
@@ -110,22 +119,21 @@ class CSentolyDoc : public CDocumentBase
     float SommeDistance(int b, int nArret, bool bHorsTransport) const;
     float GetDistanceTotale(bool bHorsTransport) const;
     std::string GetDistanceCumuleeTexte(int b, int nArret) const; // "%-5.1f"
-    // Always first sets the arrival of place 0 to its departure.
-    CTimeSpan SommeTemps(int b, int nArret, int nType);
-    std::string GetTempsTexte(int b, int nArret, int nType);
+    CTimeSpan SommeTemps(int b, int nArret, int nType) const;
+    std::string GetTempsTexte(int b, int nArret, int nType) const;
     CTimeSpan SommePauses(int b, int nArret) const;
-    CTimeSpan GetDureeTotale(int b, int nArret);
-    std::string GetDureeTotaleTexte(int b, int nArret);
+    CTimeSpan GetDureeTotale(int b, int nArret) const;
+    std::string GetDureeTotaleTexte(int b, int nArret) const;
     std::string GetTempsSuivantTexte(int i) const;
-    int32_t VitesseDenivele(int b, int nArret, bool bMontee);
-    int32_t VitesseDeniveleTroncon(int b);
-    float VitesseLineaire(int b, int nArret);
-    std::string VitesseLineaireTexte(int b, int nArret); // "%4.1f"
+    int32_t VitesseDenivele(int b, int nArret, bool bMontee) const;
+    int32_t VitesseDeniveleTroncon(int b) const;
+    float VitesseLineaire(int b, int nArret) const;
+    std::string VitesseLineaireTexte(int b, int nArret) const; // "%4.1f"
     int32_t PenteDegres(int i) const;
     std::string PenteTexte(int i) const; // "%3.1f", percent
-    // Makes the first and last places stages, then counts the stages among
-    // places 0 ... nCompte - 1. No mark, no notification.
-    int CompteEtapes(int nCompte);
+    // The stages among places 0 ... nCompte - 1, the first and the last place
+    // counting as stages (as MarqueEtapesExtremes makes them).
+    int CompteEtapes(int nCompte) const;
     int32_t GetAltitudeMax() const; // never below 0
 
     // Place i is a stage (any non-zero flag); false out of range.

@@ -253,23 +253,6 @@ void CSentolyViewGrid::Rafraichit()
             colonne.m_tabChoix.append(EnQString(strChoix));
     }
 
-    // The derived values set the first place's arrival to its departure when a
-    // time is summed. Row by row and column by column, a cell of row 1 may come
-    // before that write and every later cell after it; from row 2 on, every row
-    // asks for the same sums. So rows 1 and 2 are evaluated now, in that
-    // order, and row 1 keeps what it showed; the other rows are computed when
-    // they are drawn, the write being done by then.
-    m_tabPremiereLigne.assign(nLignes >= 1 ? size_t(n) : 0, QString());
-    for (int r = 1; r <= std::min(nLignes, 2); ++r)
-        for (int j = 0; j < n; ++j) {
-            const int32_t nCode = m_tabColonnes[size_t(j)].m_nCode;
-            if (nCode == 0)
-                continue;
-            const QString strTexte =
-                EnQString(doc.GetChampTexte(nCode, m_tabLieuDeLigne[size_t(r) - 1], false));
-            if (r == 1)
-                m_tabPremiereLigne[size_t(j)] = strTexte;
-        }
     m_grid->Redessine();
 }
 
@@ -301,9 +284,7 @@ void CSentolyViewGrid::Cellule(int nLigne, int nColonne, CGridCell& cellule) con
     const SColonne& colonne = m_tabColonnes[size_t(nColonne) - 1];
     if (colonne.m_nCode == 0)
         return;
-    const QString strTexte = nLigne == 1 && size_t(nColonne) <= m_tabPremiereLigne.size()
-                                 ? m_tabPremiereLigne[size_t(nColonne) - 1]
-                                 : EnQString(m_pDoc->GetChampTexte(colonne.m_nCode, i, false));
+    const QString strTexte = EnQString(doc.GetChampTexte(colonne.m_nCode, i, false));
     int nImage = -1;
     if (nColonne == 1 && pLieu->m_nProfondeur > 0) {
         // The last place has no next one: it gets the plain dash.

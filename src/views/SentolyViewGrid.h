@@ -3,8 +3,8 @@
 // depth filters), one column per field of the raid's column layout, edited in
 // place. The view keeps no raid data: the grid is virtual, its cells are
 // computed from the document when they are drawn or read, and a document
-// update only renews the rows, the columns and the first two rows (see
-// Rafraichit); every change goes to the raid document. Rows reach their place
+// update only renews the columns, and the rows when the places they filter or
+// the filter changed (see Rafraichit); every change goes to the raid document. Rows reach their place
 // through the item data of their number cell, so filtered rows act on the
 // right place.
 #include "VueSentoly.h"
@@ -111,5 +111,4 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     };
     SFiltre m_filtreLignes;
     std::vector<int> m_tabLieuDeLigne;       // the place of row r at r - 1
-    std::vector<QString> m_tabPremiereLigne; // texts of row 1 taken at the refresh
 };
