@@ -1,9 +1,11 @@
 #include "model/Instantane.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace
 {
@@ -225,17 +227,35 @@ int32_t CInstantane::GetAltitudeMax() const
     return m_nAltitudeMax;
 }
 
-void CInstantane::Complete() const
+void CInstantane::Complete(int nFils) const
 {
-    if (m_pLieux == nullptr)
+    if (m_nLieux == 0)
         return;
-    GetAltitudeMax();
-    AbscisseKm(m_nLieux, false);
-    // The sums back to the start of each day: a day is short, a block costs its longest day.
-    for (int nBloc = 0; nBloc <= m_nLieux / PLACES_PAR_BLOC; ++nBloc)
-        for (bool bHorsTransport : {false, true})
-            DistanceCumulee(std::clamp(nBloc * PLACES_PAR_BLOC, 1, m_nLieux), true, bHorsTransport);
+    m_nDebutsJourCherches = m_nLieux; // one pass
+    (void)DebutJour(0);
+    const int nBlocs = m_nLieux / PLACES_PAR_BLOC + 1;
+    for (int k : {1, 3}) {
+        m_tabCumul[k].assign(size_t(m_nLieux) + 1, 0.0f);
+        m_tabBlocCalcule[k].assign(size_t(nBlocs), 0);
+    }
+    // A block back to the first place costs its position: the last ones
+    // first, each thread taking the next one left.
+    std::atomic<int> nSuivant{2 * nBlocs - 1};
+    const auto fnTravail = [&] {
+        for (int t = nSuivant--; t >= 0; t = nSuivant--) {
+            const bool bJour = t % 2 != 0;
+            CalculeBloc(t / 2, bJour, true);
+            m_tabBlocCalcule[bJour ? 3 : 1][size_t(t / 2)] = 1;
+        }
+    };
+    std::vector<std::thread> tabFils;
+    for (int f = 1; f < std::max(nFils, 1); ++f)
+        tabFils.emplace_back(fnTravail);
+    fnTravail();
+    for (std::thread& fil : tabFils)
+        fil.join();
 }
+
 float CInstantane::SommeDistance(int s, int b, bool bHorsTransport) const
 {
     // Single precision, latest leg first: the order of the additions is part of the result.
@@ -269,7 +289,10 @@ float CInstantane::DistanceCumulee(int b, bool bJour, bool bHorsTransport) const
 // infinity + 0 is the same NaN or infinity. Only which of two NaNs an addition
 // keeps may depend on the order of its operands, so a NaN sum is taken again
 // leg by leg.
-void CInstantane::CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const
+// The additions are the same in every instruction set: wider vectors where the
+// processor has them.
+__attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(int nBloc, bool bJour,
+                                                                                 bool bHorsTransport) const
 {
     const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
     const int b0 = nBloc * PLACES_PAR_BLOC;
@@ -282,7 +305,23 @@ void CInstantane::CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const
         nPas = std::max(nPas, b - tabDebut[t]);
     }
     const float* pDistances = m_tabDistanceComptee[bHorsTransport ? 1 : 0].data() + MARGE;
-    for (int p = 0; p < nPas; ++p) {
+    if (!bJour) {
+        // Every chain starts at the first leg: before it lie the zeros of the
+        // margin. The 64 sums stay in registers, eight lanes to a vector.
+        using V8 = float __attribute__((vector_size(32)));
+        V8 tabVecteurs[PLACES_PAR_BLOC / 8] = {};
+        for (int p = 0; p < nPas; ++p) {
+            const float* pLigne = pDistances + (b0 - 1 - p);
+#pragma GCC unroll 8
+            for (int g = 0; g < PLACES_PAR_BLOC / 8; ++g) {
+                V8 v;
+                std::memcpy(&v, pLigne + 8 * g, sizeof v);
+                tabVecteurs[g] += v;
+            }
+        }
+        std::memcpy(tabSomme, tabVecteurs, sizeof tabSomme);
+    }
+    for (int p = 0; bJour && p < nPas; ++p) {
         const int nPremier = b0 - 1 - p; // leg added by chain 0
         for (int t = 0; t < PLACES_PAR_BLOC; ++t) {
             const float fDistance = pDistances[nPremier + t];

@@ -75,10 +75,11 @@ class CInstantane
     float DistanceCumulee(int b, bool bJour, bool bHorsTransport) const;
     // The same sum taken leg by leg over legs s ... b - 1.
     float SommeDistance(int s, int b, bool bHorsTransport) const;
-    // Computes now what the reads above would compute lazily (every sum back
-    // to the start of the day or the raid, the abscissae, the highest
-    // altitude), so that the snapshot can then be read from several threads.
-    void Complete() const;
+    // Computes now, on nFils threads, what the field texts would compute
+    // lazily (the day starts, the self-propelled distances back to the first
+    // place and back to the start of the day), so that they can then be read
+    // from several threads at once. Each sum keeps its order of additions.
+    void Complete(int nFils) const;
 
   private:
     void CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const;

@@ -147,6 +147,10 @@ class CSentolyDoc : public CDocumentBase
     // double sum, for drawing; texts use SommeDistance. 0 out of range.
     double GetAbscisseKm(int b, bool bHorsTransport) const;
 
+    // Prepares the derived values on nFils threads so that the field texts can
+    // then be read from that many threads at once, as long as nothing writes.
+    void PrepareLecturesParalleles(int nFils) const { Derivees().Complete(nFils); }
+
     // Changes whenever the count, the order, a stage flag or a depth of the
     // places may have changed: a list of filtered rows is good while it stays.
     uint64_t RevisionLignes() const
