@@ -10,9 +10,6 @@
 namespace
 {
 constexpr int PLACES_PAR_BLOC = 64;
-// Zeros on both sides of the counted distances, so that the sums of a block
-// read whole rows of legs without bounds checks.
-constexpr int MARGE = PLACES_PAR_BLOC;
 
 uint32_t Secondes(CTimeSpan ts)
 {
@@ -26,9 +23,8 @@ void CInstantane::LitDrapeaux(int i)
     m_tabEtape[size_t(i)] = lieu.m_bEtape != 0;
     m_tabProfondeur[size_t(i)] = lieu.m_nProfondeur;
     m_tabHorsTransport[size_t(i)] = lieu.EstHorsTransport();
-    m_tabDistance[size_t(i)] = lieu.m_fDistance;
-    m_tabDistanceComptee[0][MARGE + size_t(i)] = lieu.m_fDistance;
-    m_tabDistanceComptee[1][MARGE + size_t(i)] = m_tabHorsTransport[size_t(i)] ? lieu.m_fDistance : 0.0f;
+    m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(i)] = lieu.m_fDistance;
+    m_tabDistanceComptee[1][MARGE_DISTANCES + size_t(i)] = m_tabHorsTransport[size_t(i)] ? lieu.m_fDistance : 0.0f;
     LitDenivele(i);
 }
 
@@ -53,14 +49,12 @@ void CInstantane::Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const
             tabLigne[SOMME_MONTEE] = static_cast<uint32_t>(nDenivele);
         else if (nDenivele < 0)
             tabLigne[SOMME_DESCENTE] = static_cast<uint32_t>(nDenivele);
-        tabLigne[SOMME_TEMPS_TOUS] = nTroncon;
         if (bHorsTransport) {
             // A pause between two self-propelled legs is moving time.
             const bool bPauseComprise = !EstEtape(j) && j >= 1 && EstHorsTransport(j - 1);
             tabLigne[SOMME_TEMPS_HORS_TRANSPORT] =
                 bPauseComprise ? Secondes(arrivee.m_tsArrivee - depart.m_tsArrivee) : nTroncon;
             tabLigne[nDenivele >= 0 ? SOMME_TEMPS_MONTEE : SOMME_TEMPS_DESCENTE] = nTroncon;
-            tabLigne[SOMME_TEMPS_EFFECTIF] = nTroncon;
             if (!EstEtape(j + 1) && EstHorsTransport(j + 1))
                 tabLigne[SOMME_TEMPS_PAUSE] = Secondes(arrivee.m_tsDepart - arrivee.m_tsArrivee);
         } else {
@@ -83,16 +77,15 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
     m_tabHorsTransport.assign(nTaille, 0);
     m_tabProfondeur.assign(nTaille, 0);
     m_tabDenivele.assign(nTaille, 0);
-    m_tabDistance.assign(nTaille, 0.0f);
     m_tabArbre.assign((nTaille + 1) * NB_SOMMES, 0);
     for (auto& tab : m_tabAbscisse)
-        tab.assign(nTaille + 1, 0.0);
+        tab.clear(); // taken when first asked for
     m_nAbscissesValides = 0;
     m_bAltitudeMaxValide = false;
     m_bDebutsJourValides = false;
     m_nDebutsJourCherches = 0;
     for (int k = 0; k < 2; ++k)
-        m_tabDistanceComptee[k].assign(nTaille + 2 * MARGE, 0.0f);
+        m_tabDistanceComptee[k].assign(nTaille + 2 * MARGE_DISTANCES, 0.0f);
     for (int k = 0; k < NB_CUMULS; ++k) {
         m_tabCumul[k].clear();
         m_tabBlocCalcule[k].clear();
@@ -116,8 +109,18 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
 uint32_t CInstantane::Prefixe(ESomme nSomme, int m) const
 {
     uint32_t nSomme32 = 0;
-    for (size_t k = size_t(m); k > 0; k &= k - 1)
-        nSomme32 += m_tabArbre[k * NB_SOMMES + size_t(nSomme)];
+    if (nSomme < NB_SOMMES) {
+        for (size_t k = size_t(m); k > 0; k &= k - 1)
+            nSomme32 += m_tabArbre[k * NB_SOMMES + size_t(nSomme)];
+        return nSomme32;
+    }
+    // Every self-propelled leg climbs or descends, every other one is transport.
+    const bool bTransport = nSomme == SOMME_TEMPS_TOUS;
+    for (size_t k = size_t(m); k > 0; k &= k - 1) {
+        const uint32_t* pNoeud = &m_tabArbre[k * NB_SOMMES];
+        nSomme32 += pNoeud[SOMME_TEMPS_MONTEE] + pNoeud[SOMME_TEMPS_DESCENTE] +
+                    (bTransport ? pNoeud[SOMME_TEMPS_TRANSPORT] : 0);
+    }
     return nSomme32;
 }
 
@@ -206,8 +209,11 @@ bool CInstantane::MetAJourLieu(int i)
 
 double CInstantane::AbscisseKm(int b, bool bHorsTransport) const
 {
+    if (m_tabAbscisse[0].empty())
+        for (auto& tab : m_tabAbscisse)
+            tab.assign(size_t(m_nLieux) + 1, 0.0);
     for (int j = m_nAbscissesValides; j < b; ++j) {
-        const double fDistance = m_tabDistance[size_t(j)];
+        const double fDistance = GetDistance(j);
         m_tabAbscisse[0][size_t(j) + 1] = m_tabAbscisse[0][size_t(j)] + fDistance;
         m_tabAbscisse[1][size_t(j) + 1] =
             m_tabAbscisse[1][size_t(j)] + (EstHorsTransport(j) ? fDistance : 0.0);
@@ -295,6 +301,8 @@ __attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(
                                                                                  bool bHorsTransport) const
 {
     const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
+    // The sums of a block read whole rows of legs, the margins without bounds checks.
+    static_assert(MARGE_DISTANCES >= PLACES_PAR_BLOC);
     const int b0 = nBloc * PLACES_PAR_BLOC;
     int tabDebut[PLACES_PAR_BLOC];
     float tabSomme[PLACES_PAR_BLOC] = {};
@@ -304,7 +312,7 @@ __attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(
         tabDebut[t] = b >= 1 && b <= m_nLieux ? (bJour ? DebutJour(b - 1) : 0) : b;
         nPas = std::max(nPas, b - tabDebut[t]);
     }
-    const float* pDistances = m_tabDistanceComptee[bHorsTransport ? 1 : 0].data() + MARGE;
+    const float* pDistances = m_tabDistanceComptee[bHorsTransport ? 1 : 0].data() + MARGE_DISTANCES;
     if (!bJour) {
         // Every chain starts at the first leg: before it lie the zeros of the
         // margin. The 64 sums stay in registers, eight lanes to a vector.

@@ -29,16 +29,16 @@ class CInstantane
     enum ESomme : int {
         SOMME_MONTEE = 0, // positive height differences
         SOMME_DESCENTE,   // negative height differences
-        SOMME_TEMPS_TOUS, // leg times
         SOMME_TEMPS_HORS_TRANSPORT,
         SOMME_TEMPS_MONTEE,
         SOMME_TEMPS_DESCENTE,
         SOMME_TEMPS_PAUSE, // pause at the arrival place, spans longer than one leg
         SOMME_TEMPS_TRANSPORT,
-        SOMME_TEMPS_EFFECTIF,
         SOMME_PAUSES, // per place: departure - arrival, 0 at a stage
         SOMME_ETAPES, // per place: 1 at a stage
-        NB_SOMMES
+        NB_SOMMES,    // the quantities kept in the tree; those below are sums of them
+        SOMME_TEMPS_EFFECTIF = NB_SOMMES, // climbing + descending time
+        SOMME_TEMPS_TOUS,                 // effective + transport time: leg times
     };
 
     // The places are kept by reference until the next Construit.
@@ -53,7 +53,7 @@ class CInstantane
     bool EstHorsTransport(int i) const { return m_tabHorsTransport[size_t(i)] != 0; }
     // Leg j, 0 <= j < count: 0 for a transport leg and for the last place.
     int32_t GetDenivele(int j) const { return m_tabDenivele[size_t(j)]; }
-    float GetDistance(int j) const { return m_tabDistance[size_t(j)]; }
+    float GetDistance(int j) const { return m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(j)]; }
     // First leg of the day walking back from leg j: the latest stage place at
     // or before j, or 0.
     int DebutJour(int j) const;
@@ -82,6 +82,8 @@ class CInstantane
     void Complete(int nFils) const;
 
   private:
+    // Zeros on both sides of the counted distances (a block of places).
+    static constexpr size_t MARGE_DISTANCES = 64;
     void CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const;
     // The quantities of row j: leg j and place j.
     void Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const;
@@ -99,7 +101,6 @@ class CInstantane
     std::vector<uint8_t> m_tabHorsTransport;
     std::vector<int32_t> m_tabProfondeur;
     std::vector<int32_t> m_tabDenivele;
-    std::vector<float> m_tabDistance;
     std::vector<uint32_t> m_tabArbre; // Fenwick tree, (count + 1) rows of NB_SOMMES
     // DebutJour of every leg, taken once the tree has answered enough of them
     // since the stages last changed.

@@ -65,31 +65,6 @@ std::string CTimeSpan::Format(const char* szFormat) const
     return strTexte;
 }
 
-CTimeSpan CTimeSpan::operator+(CTimeSpan ts) const
-{
-    return EnrouleSur32Bits(int64_t(m_nSecondes) + ts.m_nSecondes);
-}
-CTimeSpan CTimeSpan::operator-(CTimeSpan ts) const
-{
-    return EnrouleSur32Bits(int64_t(m_nSecondes) - ts.m_nSecondes);
-}
-CTimeSpan CTimeSpan::operator-() const
-{
-    return EnrouleSur32Bits(-int64_t(m_nSecondes));
-}
-
-CTimeSpan& CTimeSpan::operator+=(CTimeSpan ts)
-{
-    *this = *this + ts;
-    return *this;
-}
-
-CTimeSpan& CTimeSpan::operator-=(CTimeSpan ts)
-{
-    *this = *this - ts;
-    return *this;
-}
-
 CTime::CTime(int nAnnee, int nMois, int nJour, int nHeure, int nMinute, int nSeconde)
 {
     std::tm tmLocal{};
