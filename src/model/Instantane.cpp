@@ -24,7 +24,8 @@ void CInstantane::LitDrapeaux(int i)
     m_tabProfondeur[size_t(i)] = lieu.m_nProfondeur;
     m_tabHorsTransport[size_t(i)] = lieu.EstHorsTransport();
     m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(i)] = lieu.m_fDistance;
-    m_tabDistanceComptee[1][MARGE_DISTANCES + size_t(i)] = m_tabHorsTransport[size_t(i)] ? lieu.m_fDistance : 0.0f;
+    m_tabDistanceComptee[1][MARGE_DISTANCES + size_t(i)] =
+        m_tabHorsTransport[size_t(i)] ? lieu.m_fDistance : 0.0f;
     LitDenivele(i);
 }
 
@@ -298,7 +299,7 @@ float CInstantane::DistanceCumulee(int b, bool bJour, bool bHorsTransport) const
 // The additions are the same in every instruction set: wider vectors where the
 // processor has them.
 __attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(int nBloc, bool bJour,
-                                                                                 bool bHorsTransport) const
+                                                                                bool bHorsTransport) const
 {
     const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
     // The sums of a block read whole rows of legs, the margins without bounds checks.

@@ -34,9 +34,9 @@ class CInstantane
         SOMME_TEMPS_DESCENTE,
         SOMME_TEMPS_PAUSE, // pause at the arrival place, spans longer than one leg
         SOMME_TEMPS_TRANSPORT,
-        SOMME_PAUSES, // per place: departure - arrival, 0 at a stage
-        SOMME_ETAPES, // per place: 1 at a stage
-        NB_SOMMES,    // the quantities kept in the tree; those below are sums of them
+        SOMME_PAUSES,                     // per place: departure - arrival, 0 at a stage
+        SOMME_ETAPES,                     // per place: 1 at a stage
+        NB_SOMMES,                        // the quantities kept in the tree; those below are sums of them
         SOMME_TEMPS_EFFECTIF = NB_SOMMES, // climbing + descending time
         SOMME_TEMPS_TOUS,                 // effective + transport time: leg times
     };

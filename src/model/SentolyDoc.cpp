@@ -382,166 +382,156 @@ void CSentolyDoc::SetPresentation(int32_t nPresentation)
     m_nPresentation = nPresentation;
 }
 
+namespace
+{
+// What the text of a field at a place is made from.
+struct SChampLieu {
+    const CSentolyDoc& doc;
+    const CLieu& lieu;
+    int i;
+    bool bPremier;
+    bool bDernier;
+    bool bEtape;
+};
+
+using FnTexteChamp = std::string (*)(const SChampLieu&);
+
+// One field of the catalogue: its text (empty where the field has none, which
+// is then not computed) and the unit appended on request.
+struct STexteChamp {
+    FnTexteChamp fnTexte;
+    const char* szUnite;
+};
+
+std::string SaufPremier(const SChampLieu& c, std::string (*fn)(const SChampLieu&))
+{
+    return c.bPremier ? std::string() : fn(c);
+}
+std::string SaufDernier(const SChampLieu& c, std::string (*fn)(const SChampLieu&))
+{
+    return c.bDernier ? std::string() : fn(c);
+}
+
+template <int nArret, bool bMontee> std::string Denivele(const SChampLieu& c)
+{
+    return SaufPremier(
+        c, [](const SChampLieu& d) { return FormateEntier(d.doc.SommeDenivele(d.i, nArret, bMontee)); });
+}
+template <int nArret> std::string DistanceCumulee(const SChampLieu& c)
+{
+    return SaufPremier(c, [](const SChampLieu& d) { return d.doc.GetDistanceCumuleeTexte(d.i, nArret); });
+}
+template <int nArret, int nType> std::string Temps(const SChampLieu& c)
+{
+    return c.doc.GetTempsTexte(c.i, nArret, nType);
+}
+template <int nArret, int nType> std::string TempsSaufPremier(const SChampLieu& c)
+{
+    return SaufPremier(c, Temps<nArret, nType>);
+}
+template <int nArret> std::string VitesseLineaire(const SChampLieu& c)
+{
+    return SaufPremier(c, [](const SChampLieu& d) { return d.doc.VitesseLineaireTexte(d.i, nArret); });
+}
+template <int nArret, bool bMontee> std::string VitesseDenivele(const SChampLieu& c)
+{
+    return SaufPremier(
+        c, [](const SChampLieu& d) { return FormateEntier(d.doc.VitesseDenivele(d.i, nArret, bMontee)); });
+}
+
+// By code - 1: codes 1 ... 42.
+const STexteChamp s_tabTextesChamps[NB_CODES_CHAMPS] = {
+    {[](const SChampLieu& c) { return c.bEtape ? std::string(1, 'X') : std::string(); }, ""},
+    {[](const SChampLieu& c) { return c.lieu.m_strNom; }, ""},
+    {[](const SChampLieu& c) { return c.lieu.GetAltitudeTexte(); }, "m"},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return d.lieu.GetDistanceTexte(); });
+     },
+     "km"},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return FormateEntier(d.doc.GetDenivele(d.i)); });
+     },
+     "m"},
+    {Denivele<ARRET_JOUR, true>, "m"},
+    {Denivele<ARRET_JOUR, false>, "m"},
+    {Denivele<ARRET_DEPART, true>, "m"},
+    {Denivele<ARRET_DEPART, false>, "m"},
+    {DistanceCumulee<ARRET_JOUR>, "km"},
+    {DistanceCumulee<ARRET_DEPART>, "km"},
+    {[](const SChampLieu& c) {
+         return SaufPremier(c, [](const SChampLieu& d) { return TempsVersTexte(d.lieu.m_tsArrivee); });
+     },
+     ""},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return TempsVersTexte(d.lieu.m_tsDepart); });
+     },
+     ""},
+    {Temps<ARRET_JOUR, TEMPS_HORS_TRANSPORT>, ""},
+    {[](const SChampLieu& c) { return c.lieu.m_strLeader; }, ""},
+    {[](const SChampLieu& c) { return !c.bDernier && c.bEtape ? c.lieu.m_strRestauration : std::string(); },
+     ""},
+    {[](const SChampLieu& c) {
+         return !c.bPremier && !c.bDernier && c.bEtape ? c.lieu.m_strCouchage : std::string();
+     },
+     ""},
+    {[](const SChampLieu& c) { return c.bDernier ? std::string() : c.lieu.m_strDeplacement; }, ""},
+    {TempsSaufPremier<ARRET_DEPART, TEMPS_HORS_TRANSPORT>, ""},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return d.doc.GetTempsSuivantTexte(d.i); });
+     },
+     ""},
+    // The first place's arrival is its departure.
+    {[](const SChampLieu& c) {
+         return !c.bDernier && !c.bEtape ? TempsVersTexte(c.bPremier ? CTimeSpan() : c.lieu.GetPause())
+                                         : std::string();
+     },
+     ""},
+    {[](const SChampLieu& c) {
+         return SaufPremier(
+             c, [](const SChampLieu& d) { return FormateEntier(d.doc.VitesseDeniveleTroncon(d.i)); });
+     },
+     "m/h"},
+    {VitesseLineaire<ARRET_TRONCON>, "km/h"},
+    {VitesseDenivele<ARRET_JOUR, true>, "m/h"},
+    {VitesseDenivele<ARRET_JOUR, false>, "m/h"},
+    {VitesseDenivele<ARRET_DEPART, true>, "m/h"},
+    {VitesseDenivele<ARRET_DEPART, false>, "m/h"},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return FormateEntier(d.doc.PenteDegres(d.i)); });
+     },
+     "\xB0"},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return d.doc.PenteTexte(d.i); });
+     },
+     "%"},
+    {[](const SChampLieu& c) { return c.lieu.m_strCommentaire; }, ""},
+    {Temps<ARRET_JOUR, TEMPS_MONTEE>, ""},
+    {Temps<ARRET_JOUR, TEMPS_DESCENTE>, ""},
+    {Temps<ARRET_JOUR, TEMPS_PAUSE>, ""},
+    {Temps<ARRET_DEPART, TEMPS_MONTEE>, ""},
+    {Temps<ARRET_DEPART, TEMPS_DESCENTE>, ""},
+    {Temps<ARRET_DEPART, TEMPS_PAUSE>, ""},
+    {VitesseLineaire<ARRET_JOUR>, "km/h"},
+    {VitesseLineaire<ARRET_DEPART>, "km/h"},
+    {Temps<ARRET_JOUR, TEMPS_EFFECTIF>, ""},
+    {Temps<ARRET_DEPART, TEMPS_EFFECTIF>, ""},
+    {Temps<ARRET_JOUR, TEMPS_TRANSPORT>, ""},
+    {Temps<ARRET_DEPART, TEMPS_TRANSPORT>, ""},
+};
+} // namespace
+
 std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites) const
 {
     const CLieu* pLieu = GetLieu(nLieu);
     if (pLieu == nullptr)
         return "bug lieu";
-    const int i = nLieu;
-    const bool bPremier = i == 0;
-    const bool bDernier = i == GetNbLieux() - 1;
-    const bool bEtape = pLieu->m_bEtape != 0;
-
-    // Codes whose text is empty here are not computed at all.
-    std::string strTexte;
-    const char* szUnite = "";
-    switch (nCode) {
-    case 1:
-        if (bEtape)
-            strTexte.assign(1, 'X');
-        break;
-    case 2:
-        strTexte = pLieu->m_strNom;
-        break;
-    case 3:
-        strTexte = pLieu->GetAltitudeTexte();
-        szUnite = "m";
-        break;
-    case 4:
-        if (!bDernier)
-            strTexte = pLieu->GetDistanceTexte();
-        szUnite = "km";
-        break;
-    case 5:
-        if (!bDernier)
-            strTexte = FormateEntier(GetDenivele(i));
-        szUnite = "m";
-        break;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        if (!bPremier)
-            strTexte =
-                FormateEntier(SommeDenivele(i, nCode <= 7 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
-        szUnite = "m";
-        break;
-    case 10:
-    case 11:
-        if (!bPremier)
-            strTexte = GetDistanceCumuleeTexte(i, nCode == 10 ? ARRET_JOUR : ARRET_DEPART);
-        szUnite = "km";
-        break;
-    case 12:
-        if (!bPremier)
-            strTexte = TempsVersTexte(pLieu->m_tsArrivee);
-        break;
-    case 13:
-        if (!bDernier)
-            strTexte = TempsVersTexte(pLieu->m_tsDepart);
-        break;
-    case 14:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_HORS_TRANSPORT);
-        break;
-    case 15:
-        strTexte = pLieu->m_strLeader;
-        break;
-    case 16:
-        if (!bDernier && bEtape)
-            strTexte = pLieu->m_strRestauration;
-        break;
-    case 17:
-        if (!bPremier && !bDernier && bEtape)
-            strTexte = pLieu->m_strCouchage;
-        break;
-    case 18:
-        if (!bDernier)
-            strTexte = pLieu->m_strDeplacement;
-        break;
-    case 19:
-        if (!bPremier)
-            strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_HORS_TRANSPORT);
-        break;
-    case 20:
-        if (!bDernier)
-            strTexte = GetTempsSuivantTexte(i);
-        break;
-    case 21:
-        // The first place's arrival is its departure.
-        if (!bDernier && !bEtape)
-            strTexte = TempsVersTexte(bPremier ? CTimeSpan() : pLieu->GetPause());
-        break;
-    case 22:
-        if (!bPremier)
-            strTexte = FormateEntier(VitesseDeniveleTroncon(i));
-        szUnite = "m/h";
-        break;
-    case 23:
-    case 37:
-    case 38:
-        if (!bPremier)
-            strTexte = VitesseLineaireTexte(i, nCode == 23   ? ARRET_TRONCON
-                                               : nCode == 37 ? ARRET_JOUR
-                                                             : ARRET_DEPART);
-        szUnite = "km/h";
-        break;
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-        if (!bPremier)
-            strTexte =
-                FormateEntier(VitesseDenivele(i, nCode <= 25 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
-        szUnite = "m/h";
-        break;
-    case 28:
-        if (!bDernier)
-            strTexte = FormateEntier(PenteDegres(i));
-        szUnite = "\xB0";
-        break;
-    case 29:
-        if (!bDernier)
-            strTexte = PenteTexte(i);
-        szUnite = "%";
-        break;
-    case 30:
-        strTexte = pLieu->m_strCommentaire;
-        break;
-    case 31:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_MONTEE);
-        break;
-    case 32:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_DESCENTE);
-        break;
-    case 33:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_PAUSE);
-        break;
-    case 34:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_MONTEE);
-        break;
-    case 35:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_DESCENTE);
-        break;
-    case 36:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_PAUSE);
-        break;
-    case 39:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_EFFECTIF);
-        break;
-    case 40:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_EFFECTIF);
-        break;
-    case 41:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_TRANSPORT);
-        break;
-    case 42:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_TRANSPORT);
-        break;
-    default:
+    if (nCode < 1 || nCode > NB_CODES_CHAMPS)
         return "?";
-    }
+    const STexteChamp& champ = s_tabTextesChamps[nCode - 1];
+    const SChampLieu c{*this, *pLieu, nLieu, nLieu == 0, nLieu == GetNbLieux() - 1, pLieu->m_bEtape != 0};
+    std::string strTexte = champ.fnTexte(c);
     if (bUnites && !strTexte.empty())
-        strTexte += szUnite;
+        strTexte += champ.szUnite;
     return strTexte;
 }
 

@@ -193,8 +193,8 @@ class CSentolyDoc : public CDocumentBase
     // Places taken for writing, read again at each notification for a few of them.
     struct SEcrit {
         int m_nLieu;
-        int m_nAge;       // notifications since it was taken
-        bool m_bAttente;  // not read by the snapshot since it was taken
+        int m_nAge;      // notifications since it was taken
+        bool m_bAttente; // not read by the snapshot since it was taken
     };
     mutable std::vector<SEcrit> m_tabEcrits;
     mutable uint64_t m_nChangementsLignes = 0;

@@ -110,5 +110,5 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
         bool operator==(const SFiltre&) const = default;
     };
     SFiltre m_filtreLignes;
-    std::vector<int> m_tabLieuDeLigne;       // the place of row r at r - 1
+    std::vector<int> m_tabLieuDeLigne; // the place of row r at r - 1
 };
