@@ -1,6 +1,6 @@
 // Cost of the work of `sentoly-cli fields` (all 42 fields of every place), of
 // the real `sentoly-cli fields` and `dump`, and of loading and saving .sen
-// files, for raids of 100 to 100,000 places.
+// files, for raids of 100 to 100,000 places (`fields` up to 1,000,000).
 //   BM_Fields / BM_FieldsLitteral    the document's snapshot against the plain
 //                                    walk-back evaluation, same raids, same run
 //   BM_CliFields / BM_CliDump        the program on a file, output to /dev/null
@@ -200,8 +200,14 @@ BENCHMARK(BM_Fields)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 BENCHMARK(BM_FieldsLitteral)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldsLitteral)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliFields)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliFields)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliFieldsReference)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CliFieldsReference)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliFieldsReference)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliDump)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliDumpReference)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliDumpReference)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);

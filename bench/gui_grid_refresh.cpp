@@ -1,9 +1,11 @@
-// The data grid view on raids of 100 to 100,000 places.
+// The data grid view on raids of 100 to 1,000,000 places.
 //   BM_RafraichitGrille           one typed edit (an altitude through the
 //                                 document, which updates its views) followed
 //                                 by a synchronous repaint of the grid's
 //                                 visible cells; Randonnée layout
 //   BM_RafraichitGrilleSaisies    the same with typed columns only
+//   BM_RafraichitGrillePremierLieu  the same typing on the first place, whose
+//                                 edit reaches every sum since the start
 //   BM_OuvreRaid                  opening a raid file until the grid has painted
 //   BM_TextesLitteraux            every cell text of the Randonnée layout by the
 //                                 plain walk-back evaluation: what a refresh
@@ -54,7 +56,7 @@ std::unique_ptr<CSentolyViewGrid> MontreVue(CRaidOuvert* pDocument)
     return pVue;
 }
 
-void Rafraichit(benchmark::State& state, bool bSaisiesSeules)
+void Rafraichit(benchmark::State& state, bool bSaisiesSeules, bool bPremierLieu = false)
 {
     auto* pDocument = new CRaidOuvert;
     CSentolyDoc& doc = pDocument->GetDoc();
@@ -67,7 +69,7 @@ void Rafraichit(benchmark::State& state, bool bSaisiesSeules)
     if (!pViewport->isVisible())
         state.SkipWithError("the grid is not shown");
     // The place typed on: in the middle, so that the sums of the visible rows change.
-    const int nLieu = n / 2;
+    const int nLieu = bPremierLieu ? 0 : n / 2;
     const int nColonne = ColonneDe(doc, 3);
     int nAltitude = 1000;
     for (auto _ : state) {
@@ -86,6 +88,10 @@ void BM_RafraichitGrille(benchmark::State& state)
 void BM_RafraichitGrilleSaisies(benchmark::State& state)
 {
     Rafraichit(state, true);
+}
+void BM_RafraichitGrillePremierLieu(benchmark::State& state)
+{
+    Rafraichit(state, false, true);
 }
 
 void BM_OuvreRaid(benchmark::State& state)
@@ -126,14 +132,15 @@ void BM_TextesLitteraux(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_RafraichitGrille)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RafraichitGrille)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RafraichitGrilleSaisies)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OuvreRaid)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RafraichitGrillePremierLieu)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OuvreRaid)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
 // Seconds from 10,000 places, minutes at 100,000: measured up to 10,000.
 BENCHMARK(BM_TextesLitteraux)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextesLitteraux)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -41,6 +41,9 @@ void RemplitRaid(CSentolyDoc& doc, int n)
         p->m_tsArrivee = CTimeSpan(8 * 3600 + (i % 8) * 3600);
         p->m_tsDepart = CTimeSpan(8 * 3600 + (i % 8) * 3600 + 600);
     }
+    // As counting the days left the raid the first time the page was shown.
+    doc.AligneDepart();
+    doc.MarqueEtapesExtremes();
 }
 
 void BM_StatistiquesPage(benchmark::State& state)
@@ -117,7 +120,7 @@ void BM_PeintRaidTout(benchmark::State& state)
 
 BENCHMARK(BM_StatistiquesPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatistiquesLitterale)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StatistiquesVue)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatistiquesVue)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeintRaid)
     ->ArgsProduct({{100, 1000, 10000, 100000, 1000000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

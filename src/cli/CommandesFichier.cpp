@@ -6,11 +6,14 @@
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -38,17 +41,44 @@ int Fields(const std::vector<std::string>& args)
     CSentolyDoc doc;
     if (!ChargeRaid(*pFichier, doc))
         return 1;
-    std::string strLigne;
-    for (int i = 0; i < doc.GetNbLieux(); ++i) {
-        strLigne.clear();
-        for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode) {
-            if (nCode > 1)
-                strLigne += '\t';
-            strLigne += doc.GetChampTexte(nCode, i, bUnites);
+    // The places are cut into slices that the machine's cores write side by
+    // side, each into its own text, printed in order as they are done.
+    const int nFils = int(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    doc.PrepareLecturesParalleles(nFils);
+    const int n = doc.GetNbLieux();
+    constexpr int LIEUX_PAR_TRANCHE = 2048;
+    const int nTranches = (n + LIEUX_PAR_TRANCHE - 1) / LIEUX_PAR_TRANCHE;
+    std::vector<std::string> tabTextes(static_cast<size_t>(nTranches));
+    std::vector<std::atomic<bool>> tabFaites(static_cast<size_t>(nTranches));
+    std::atomic<int> nSuivante{0};
+    const auto fnTravail = [&] {
+        std::string strLigne;
+        for (int t = nSuivante++; t < nTranches; t = nSuivante++) {
+            std::string& strTexte = tabTextes[size_t(t)];
+            for (int i = t * LIEUX_PAR_TRANCHE; i < std::min(n, (t + 1) * LIEUX_PAR_TRANCHE); ++i) {
+                strLigne.clear();
+                for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode) {
+                    if (nCode > 1)
+                        strLigne += '\t';
+                    strLigne += doc.GetChampTexte(nCode, i, bUnites);
+                }
+                strLigne += '\n';
+                strTexte += Cp1252VersUtf8(strLigne);
+            }
+            tabFaites[size_t(t)].store(true, std::memory_order_release);
+            tabFaites[size_t(t)].notify_one();
         }
-        strLigne += '\n';
-        Ecrit(Cp1252VersUtf8(strLigne));
+    };
+    std::vector<std::thread> tabFils;
+    for (int f = 0; f < std::min(nFils, nTranches); ++f)
+        tabFils.emplace_back(fnTravail);
+    for (int t = 0; t < nTranches; ++t) {
+        tabFaites[size_t(t)].wait(false, std::memory_order_acquire);
+        Ecrit(tabTextes[size_t(t)]);
+        std::string().swap(tabTextes[size_t(t)]);
     }
+    for (std::thread& fil : tabFils)
+        fil.join();
     return 0;
 }
 

@@ -180,6 +180,15 @@ CCaptureRaid::CCaptureRaid(const CSentolyDoc& doc, int nDebut, int nFin)
         m_tabAvant.push_back(*doc.GetLieu(i));
 }
 
+void CCaptureRaid::CouvrePremier(const CSentolyDoc& doc) const
+{
+    const int nApres = m_nFin - m_nDebut + doc.GetNbLieux() - m_nNbLieux;
+    if (m_nDebut == 0 && nApres <= 0 && doc.GetNbLieux() > 0 && m_nFin < m_nNbLieux) {
+        m_tabAvant.push_back(*doc.GetLieu(0));
+        ++m_nFin;
+    }
+}
+
 CCaptureRaid CCaptureRaid::ApresCoup(const CSentolyDoc& doc, int nLieu, const CLieu* pAvant)
 {
     CCaptureRaid capture(doc, nLieu, nLieu);
@@ -325,6 +334,14 @@ void CPileAnnulation::Pousse(std::shared_ptr<const CEtapeRaid> pEtape, const QSt
 
 bool CPileAnnulation::Enregistre(const QString& strNom, const CCaptureRaid& avant)
 {
+    // The first arrival follows its departure as part of a change that reaches
+    // the first place, so that the step holds it and undo and redo need no
+    // alignment of their own (a change further on leaves the first place as
+    // it was: aligned).
+    if (avant.Debut() == 0) {
+        avant.CouvrePremier(m_doc);
+        m_doc.AligneDepart();
+    }
     std::unique_ptr<CEtapeRaid> pEtape = CEtapeRaid::Compare(avant, m_doc);
     if (!pEtape)
         return false;

@@ -44,13 +44,19 @@ class CCaptureRaid
     // The range clipped to the raid.
     int Debut() const { return m_nDebut; }
     int Fin() const { return m_nFin; }
+    // For a change that removed every place of a range starting at the first
+    // one: takes in the place that became first (unchanged by the change, so
+    // its state now is its state before), which the change's alignment of the
+    // first arrival may then write.
+    // Widens only what the capture covers, never what it holds: const.
+    void CouvrePremier(const CSentolyDoc& doc) const;
 
   private:
     friend class CEtapeRaid;
     int m_nDebut;
-    int m_nFin;
+    mutable int m_nFin;
     int m_nNbLieux; // count of the raid when captured
-    std::vector<CLieu> m_tabAvant;
+    mutable std::vector<CLieu> m_tabAvant;
     SEnteteRaid m_entete;
 };
 

@@ -89,6 +89,7 @@ bool CRaidOuvert::OnOpenDocument(const QString& strChemin)
 {
     if (!Rapporte(CFichierRaid::Charge(CheminNatif(strChemin), m_doc), MSG_ECHEC_OUVERTURE))
         return false;
+    m_doc.AligneDepart();
     m_annulation.Vide();
     SetModifiedFlag(false);
     return true;

@@ -1,95 +1,266 @@
 #include "model/Instantane.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace
 {
 constexpr int PLACES_PAR_BLOC = 64;
-// Zeros on both sides of the counted distances, so that the sums of a block
-// read whole rows of legs without bounds checks.
-constexpr int MARGE = PLACES_PAR_BLOC;
+
+uint32_t Secondes(CTimeSpan ts)
+{
+    return static_cast<uint32_t>(ts.GetTotalSeconds());
+}
 } // namespace
+
+void CInstantane::LitDrapeaux(int i)
+{
+    const CLieu& lieu = *(*m_pLieux)[size_t(i)];
+    m_tabEtape[size_t(i)] = lieu.m_bEtape != 0;
+    m_tabProfondeur[size_t(i)] = lieu.m_nProfondeur;
+    m_tabHorsTransport[size_t(i)] = lieu.EstHorsTransport();
+    m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(i)] = lieu.m_fDistance;
+    m_tabDistanceComptee[1][MARGE_DISTANCES + size_t(i)] =
+        m_tabHorsTransport[size_t(i)] ? lieu.m_fDistance : 0.0f;
+    LitDenivele(i);
+}
+
+void CInstantane::LitDenivele(int j)
+{
+    m_tabDenivele[size_t(j)] = 0;
+    if (j + 1 < m_nLieux && m_tabHorsTransport[size_t(j)])
+        m_tabDenivele[size_t(j)] = EnrouleSur32Bits(int64_t((*m_pLieux)[size_t(j) + 1]->m_nAltitude) -
+                                                    (*m_pLieux)[size_t(j)]->m_nAltitude);
+}
+
+void CInstantane::Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const
+{
+    std::fill(tabLigne, tabLigne + NB_SOMMES, 0u);
+    const CLieu& depart = *(*m_pLieux)[size_t(j)];
+    const bool bHorsTransport = EstHorsTransport(j);
+    if (j + 1 < m_nLieux) {
+        const CLieu& arrivee = *(*m_pLieux)[size_t(j) + 1];
+        const int32_t nDenivele = m_tabDenivele[size_t(j)];
+        const uint32_t nTroncon = Secondes(arrivee.m_tsArrivee - depart.m_tsDepart);
+        if (nDenivele > 0)
+            tabLigne[SOMME_MONTEE] = static_cast<uint32_t>(nDenivele);
+        else if (nDenivele < 0)
+            tabLigne[SOMME_DESCENTE] = static_cast<uint32_t>(nDenivele);
+        if (bHorsTransport) {
+            // A pause between two self-propelled legs is moving time.
+            const bool bPauseComprise = !EstEtape(j) && j >= 1 && EstHorsTransport(j - 1);
+            tabLigne[SOMME_TEMPS_HORS_TRANSPORT] =
+                bPauseComprise ? Secondes(arrivee.m_tsArrivee - depart.m_tsArrivee) : nTroncon;
+            tabLigne[nDenivele >= 0 ? SOMME_TEMPS_MONTEE : SOMME_TEMPS_DESCENTE] = nTroncon;
+            if (!EstEtape(j + 1) && EstHorsTransport(j + 1))
+                tabLigne[SOMME_TEMPS_PAUSE] = Secondes(arrivee.m_tsDepart - arrivee.m_tsArrivee);
+        } else {
+            tabLigne[SOMME_TEMPS_TRANSPORT] = nTroncon;
+        }
+    }
+    // The first place's arrival counts as its departure.
+    if (!EstEtape(j) && j > 0)
+        tabLigne[SOMME_PAUSES] = Secondes(depart.m_tsDepart - depart.m_tsArrivee);
+    tabLigne[SOMME_ETAPES] = EstEtape(j) ? 1 : 0;
+}
 
 void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
 {
+    m_pLieux = &tabLieux;
     const int n = static_cast<int>(tabLieux.size());
     const auto nTaille = size_t(n);
     m_nLieux = n;
     m_tabEtape.assign(nTaille, 0);
     m_tabHorsTransport.assign(nTaille, 0);
+    m_tabProfondeur.assign(nTaille, 0);
     m_tabDenivele.assign(nTaille, 0);
-    m_tabDistance.assign(nTaille, 0.0f);
-    m_tabDebutJour.assign(nTaille, 0);
-    m_tabPrefixes.assign((nTaille + 1) * NB_SOMMES, 0);
-    m_tabEtapesAvant.assign(nTaille + 1, 0);
-    m_tabAbscisse.assign(nTaille + 1, 0.0);
-    m_tabAbscisseHorsTransport.assign(nTaille + 1, 0.0);
-    m_nAltitudeMax = 0;
+    m_tabArbre.assign((nTaille + 1) * NB_SOMMES, 0);
+    for (auto& tab : m_tabAbscisse)
+        tab.clear(); // taken when first asked for
+    m_nAbscissesValides = 0;
+    m_bAltitudeMaxValide = false;
+    m_bDebutsJourValides = false;
+    m_nDebutsJourCherches = 0;
     for (int k = 0; k < 2; ++k)
-        m_tabDistanceComptee[k].assign(nTaille + 2 * MARGE, 0.0f);
+        m_tabDistanceComptee[k].assign(nTaille + 2 * MARGE_DISTANCES, 0.0f);
     for (int k = 0; k < NB_CUMULS; ++k) {
         m_tabCumul[k].clear();
         m_tabBlocCalcule[k].clear();
     }
-
-    for (int i = 0; i < n; ++i) {
-        const CLieu& lieu = *tabLieux[size_t(i)];
-        m_tabEtape[size_t(i)] = lieu.m_bEtape != 0;
-        m_tabHorsTransport[size_t(i)] = lieu.EstHorsTransport();
-        m_tabDistance[size_t(i)] = lieu.m_fDistance;
-        m_tabDistanceComptee[0][MARGE + size_t(i)] = lieu.m_fDistance;
-        if (m_tabHorsTransport[size_t(i)])
-            m_tabDistanceComptee[1][MARGE + size_t(i)] = lieu.m_fDistance;
-        m_nAltitudeMax = std::max(m_nAltitudeMax, lieu.m_nAltitude);
-    }
-
+    for (int i = 0; i < n; ++i)
+        LitDrapeaux(i);
+    // Linear build of the tree: each row adds itself to its parent.
     for (int j = 0; j < n; ++j) {
-        const CLieu& depart = *tabLieux[size_t(j)];
-        const bool bHorsTransport = EstHorsTransport(j);
-        m_tabDebutJour[size_t(j)] = j == 0 || EstEtape(j) ? j : m_tabDebutJour[size_t(j) - 1];
-
-        uint32_t tabLeg[NB_SOMMES] = {};
-        if (j + 1 < n) {
-            const CLieu& arrivee = *tabLieux[size_t(j) + 1];
-            if (bHorsTransport)
-                m_tabDenivele[size_t(j)] =
-                    EnrouleSur32Bits(int64_t(arrivee.m_nAltitude) - depart.m_nAltitude);
-            const int32_t nDenivele = m_tabDenivele[size_t(j)];
-            const auto Secondes = [](CTimeSpan ts) { return static_cast<uint32_t>(ts.GetTotalSeconds()); };
-            const uint32_t nTroncon = Secondes(arrivee.m_tsArrivee - depart.m_tsDepart);
-            if (nDenivele > 0)
-                tabLeg[SOMME_MONTEE] = static_cast<uint32_t>(nDenivele);
-            else if (nDenivele < 0)
-                tabLeg[SOMME_DESCENTE] = static_cast<uint32_t>(nDenivele);
-            tabLeg[SOMME_TEMPS_TOUS] = nTroncon;
-            if (bHorsTransport) {
-                // A pause between two self-propelled legs is moving time.
-                const bool bPauseComprise = !EstEtape(j) && j >= 1 && EstHorsTransport(j - 1);
-                tabLeg[SOMME_TEMPS_HORS_TRANSPORT] =
-                    bPauseComprise ? Secondes(arrivee.m_tsArrivee - depart.m_tsArrivee) : nTroncon;
-                tabLeg[nDenivele >= 0 ? SOMME_TEMPS_MONTEE : SOMME_TEMPS_DESCENTE] = nTroncon;
-                tabLeg[SOMME_TEMPS_EFFECTIF] = nTroncon;
-                if (!EstEtape(j + 1) && EstHorsTransport(j + 1))
-                    tabLeg[SOMME_TEMPS_PAUSE] = Secondes(arrivee.m_tsDepart - arrivee.m_tsArrivee);
-            } else {
-                tabLeg[SOMME_TEMPS_TRANSPORT] = nTroncon;
-            }
-        }
-        if (!EstEtape(j))
-            tabLeg[SOMME_PAUSES] =
-                static_cast<uint32_t>((depart.m_tsDepart - depart.m_tsArrivee).GetTotalSeconds());
-
-        const size_t nLigne = size_t(j) * NB_SOMMES;
+        uint32_t* pNoeud = &m_tabArbre[(size_t(j) + 1) * NB_SOMMES];
+        uint32_t tabLigne[NB_SOMMES];
+        Ligne(j, tabLigne);
         for (int k = 0; k < NB_SOMMES; ++k)
-            m_tabPrefixes[nLigne + NB_SOMMES + size_t(k)] = m_tabPrefixes[nLigne + size_t(k)] + tabLeg[k];
-        m_tabEtapesAvant[size_t(j) + 1] = m_tabEtapesAvant[size_t(j)] + (EstEtape(j) ? 1 : 0);
-        const double fDistance = depart.m_fDistance;
-        m_tabAbscisse[size_t(j) + 1] = m_tabAbscisse[size_t(j)] + fDistance;
-        m_tabAbscisseHorsTransport[size_t(j) + 1] =
-            m_tabAbscisseHorsTransport[size_t(j)] + (bHorsTransport ? fDistance : 0.0);
+            pNoeud[k] += tabLigne[k];
+        const size_t nParent = size_t(j + 1) + (size_t(j + 1) & (~size_t(j + 1) + 1));
+        if (nParent <= nTaille)
+            for (int k = 0; k < NB_SOMMES; ++k)
+                m_tabArbre[nParent * NB_SOMMES + size_t(k)] += pNoeud[k];
     }
+}
+
+uint32_t CInstantane::Prefixe(ESomme nSomme, int m) const
+{
+    uint32_t nSomme32 = 0;
+    if (nSomme < NB_SOMMES) {
+        for (size_t k = size_t(m); k > 0; k &= k - 1)
+            nSomme32 += m_tabArbre[k * NB_SOMMES + size_t(nSomme)];
+        return nSomme32;
+    }
+    // Every self-propelled leg climbs or descends, every other one is transport.
+    const bool bTransport = nSomme == SOMME_TEMPS_TOUS;
+    for (size_t k = size_t(m); k > 0; k &= k - 1) {
+        const uint32_t* pNoeud = &m_tabArbre[k * NB_SOMMES];
+        nSomme32 += pNoeud[SOMME_TEMPS_MONTEE] + pNoeud[SOMME_TEMPS_DESCENTE] +
+                    (bTransport ? pNoeud[SOMME_TEMPS_TRANSPORT] : 0);
+    }
+    return nSomme32;
+}
+
+void CInstantane::Ajoute(int j, const uint32_t tabDelta[NB_SOMMES])
+{
+    for (size_t k = size_t(j) + 1; k <= size_t(m_nLieux); k += k & (~k + 1))
+        for (int s = 0; s < NB_SOMMES; ++s)
+            m_tabArbre[k * NB_SOMMES + size_t(s)] += tabDelta[s];
+}
+
+int CInstantane::DebutJour(int j) const
+{
+    if (m_bDebutsJourValides)
+        return m_tabDebutJour[size_t(j)];
+    // A few reads (a screen of cells) ask the tree; a walk over many places
+    // takes them all in one pass.
+    if (++m_nDebutsJourCherches < m_nLieux / 16 + 64)
+        return DebutJourArbre(j);
+    m_tabDebutJour.resize(size_t(m_nLieux));
+    for (int k = 0; k < m_nLieux; ++k)
+        m_tabDebutJour[size_t(k)] = k == 0 || EstEtape(k) ? k : m_tabDebutJour[size_t(k) - 1];
+    m_bDebutsJourValides = true;
+    return m_tabDebutJour[size_t(j)];
+}
+
+int CInstantane::DebutJourArbre(int j) const
+{
+    const uint32_t c = Prefixe(SOMME_ETAPES, j + 1);
+    if (c == 0)
+        return 0;
+    // The c-th stage: descend the tree from its highest power of two.
+    size_t nPos = 0;
+    uint32_t nReste = c;
+    for (size_t nPas = std::bit_floor(size_t(m_nLieux)); nPas > 0; nPas >>= 1) {
+        const size_t k = nPos + nPas;
+        if (k <= size_t(m_nLieux) && m_tabArbre[k * NB_SOMMES + SOMME_ETAPES] < nReste) {
+            nPos = k;
+            nReste -= m_tabArbre[k * NB_SOMMES + SOMME_ETAPES];
+        }
+    }
+    return static_cast<int>(nPos);
+}
+
+void CInstantane::OublieDistances(int j)
+{
+    m_nAbscissesValides = std::min(m_nAbscissesValides, j);
+    const size_t nBloc = size_t(std::max(j, 0)) / PLACES_PAR_BLOC;
+    for (auto& tab : m_tabBlocCalcule)
+        if (nBloc < tab.size())
+            std::fill(tab.begin() + std::ptrdiff_t(nBloc), tab.end(), uint8_t(0));
+}
+
+bool CInstantane::MetAJourLieu(int i)
+{
+    if (i < 0 || i >= m_nLieux)
+        return false;
+    const bool bEtape = EstEtape(i);
+    const int32_t nProfondeur = m_tabProfondeur[size_t(i)];
+    const bool bHorsTransport = EstHorsTransport(i);
+    const uint32_t nDistance = std::bit_cast<uint32_t>(GetDistance(i));
+    LitDrapeaux(i);
+    if (i > 0)
+        LitDenivele(i - 1);
+    if (bEtape != EstEtape(i)) {
+        m_bDebutsJourValides = false;
+        m_nDebutsJourCherches = 0;
+    }
+    if (bEtape != EstEtape(i) || bHorsTransport != EstHorsTransport(i) ||
+        nDistance != std::bit_cast<uint32_t>(GetDistance(i)))
+        OublieDistances(i);
+    m_bAltitudeMaxValide = false;
+    // Rows i - 1 (arrival at i), i, and i + 1 (whether the pause at i is moving time).
+    for (int j = std::max(i - 1, 0); j <= std::min(i + 1, m_nLieux - 1); ++j) {
+        uint32_t tabLigne[NB_SOMMES];
+        Ligne(j, tabLigne);
+        bool bChange = false;
+        for (int k = 0; k < NB_SOMMES; ++k) {
+            tabLigne[k] -= Valeur(ESomme(k), j);
+            bChange = bChange || tabLigne[k] != 0;
+        }
+        if (bChange)
+            Ajoute(j, tabLigne);
+    }
+    return bEtape != EstEtape(i) || nProfondeur != m_tabProfondeur[size_t(i)];
+}
+
+double CInstantane::AbscisseKm(int b, bool bHorsTransport) const
+{
+    if (m_tabAbscisse[0].empty())
+        for (auto& tab : m_tabAbscisse)
+            tab.assign(size_t(m_nLieux) + 1, 0.0);
+    for (int j = m_nAbscissesValides; j < b; ++j) {
+        const double fDistance = GetDistance(j);
+        m_tabAbscisse[0][size_t(j) + 1] = m_tabAbscisse[0][size_t(j)] + fDistance;
+        m_tabAbscisse[1][size_t(j) + 1] =
+            m_tabAbscisse[1][size_t(j)] + (EstHorsTransport(j) ? fDistance : 0.0);
+    }
+    m_nAbscissesValides = std::max(m_nAbscissesValides, b);
+    return m_tabAbscisse[bHorsTransport ? 1 : 0][size_t(b)];
+}
+
+int32_t CInstantane::GetAltitudeMax() const
+{
+    if (!m_bAltitudeMaxValide) {
+        m_nAltitudeMax = 0;
+        for (const auto& pLieu : *m_pLieux)
+            m_nAltitudeMax = std::max(m_nAltitudeMax, pLieu->m_nAltitude);
+        m_bAltitudeMaxValide = true;
+    }
+    return m_nAltitudeMax;
+}
+
+void CInstantane::Complete(int nFils) const
+{
+    if (m_nLieux == 0)
+        return;
+    m_nDebutsJourCherches = m_nLieux; // one pass
+    (void)DebutJour(0);
+    const int nBlocs = m_nLieux / PLACES_PAR_BLOC + 1;
+    for (int k : {1, 3}) {
+        m_tabCumul[k].assign(size_t(m_nLieux) + 1, 0.0f);
+        m_tabBlocCalcule[k].assign(size_t(nBlocs), 0);
+    }
+    // A block back to the first place costs its position: the last ones
+    // first, each thread taking the next one left.
+    std::atomic<int> nSuivant{2 * nBlocs - 1};
+    const auto fnTravail = [&] {
+        for (int t = nSuivant--; t >= 0; t = nSuivant--) {
+            const bool bJour = t % 2 != 0;
+            CalculeBloc(t / 2, bJour, true);
+            m_tabBlocCalcule[bJour ? 3 : 1][size_t(t / 2)] = 1;
+        }
+    };
+    std::vector<std::thread> tabFils;
+    for (int f = 1; f < std::max(nFils, 1); ++f)
+        tabFils.emplace_back(fnTravail);
+    fnTravail();
+    for (std::thread& fil : tabFils)
+        fil.join();
 }
 
 float CInstantane::SommeDistance(int s, int b, bool bHorsTransport) const
@@ -125,9 +296,14 @@ float CInstantane::DistanceCumulee(int b, bool bJour, bool bHorsTransport) const
 // infinity + 0 is the same NaN or infinity. Only which of two NaNs an addition
 // keeps may depend on the order of its operands, so a NaN sum is taken again
 // leg by leg.
-void CInstantane::CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const
+// The additions are the same in every instruction set: wider vectors where the
+// processor has them.
+__attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(int nBloc, bool bJour,
+                                                                                bool bHorsTransport) const
 {
     const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
+    // The sums of a block read whole rows of legs, the margins without bounds checks.
+    static_assert(MARGE_DISTANCES >= PLACES_PAR_BLOC);
     const int b0 = nBloc * PLACES_PAR_BLOC;
     int tabDebut[PLACES_PAR_BLOC];
     float tabSomme[PLACES_PAR_BLOC] = {};
@@ -137,8 +313,24 @@ void CInstantane::CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const
         tabDebut[t] = b >= 1 && b <= m_nLieux ? (bJour ? DebutJour(b - 1) : 0) : b;
         nPas = std::max(nPas, b - tabDebut[t]);
     }
-    const float* pDistances = m_tabDistanceComptee[bHorsTransport ? 1 : 0].data() + MARGE;
-    for (int p = 0; p < nPas; ++p) {
+    const float* pDistances = m_tabDistanceComptee[bHorsTransport ? 1 : 0].data() + MARGE_DISTANCES;
+    if (!bJour) {
+        // Every chain starts at the first leg: before it lie the zeros of the
+        // margin. The 64 sums stay in registers, eight lanes to a vector.
+        using V8 = float __attribute__((vector_size(32)));
+        V8 tabVecteurs[PLACES_PAR_BLOC / 8] = {};
+        for (int p = 0; p < nPas; ++p) {
+            const float* pLigne = pDistances + (b0 - 1 - p);
+#pragma GCC unroll 8
+            for (int g = 0; g < PLACES_PAR_BLOC / 8; ++g) {
+                V8 v;
+                std::memcpy(&v, pLigne + 8 * g, sizeof v);
+                tabVecteurs[g] += v;
+            }
+        }
+        std::memcpy(tabSomme, tabVecteurs, sizeof tabSomme);
+    }
+    for (int p = 0; bJour && p < nPas; ++p) {
         const int nPremier = b0 - 1 - p; // leg added by chain 0
         for (int t = 0; t < PLACES_PAR_BLOC; ++t) {
             const float fDistance = pDistances[nPremier + t];

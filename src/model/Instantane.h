@@ -1,12 +1,21 @@
 #pragma once
-// What the derived values of a raid need, gathered in one forward pass over its
-// places: per place its stage flag and whether its leg is self-propelled, per
-// leg its height difference and where its day starts, and prefix sums of every
-// height and time quantity. The integer sums wrap at 32 bits: a difference of
-// two prefixes gives the same value as the same span summed leg by leg.
+// What the derived values of a raid need, kept up to date place by place: per
+// place its stage flag and whether its leg is self-propelled, per leg its
+// height difference, and a Fenwick tree of every height and time quantity and
+// of the stage count, so that an edited place costs a few legs' updates and a
+// sum over any span costs two logarithmic prefix reads. The integer sums wrap
+// at 32 bits: a difference of two prefixes gives the same value as the same
+// span summed leg by leg.
+//
 // Distance sums keep the order of additions of the walk back, latest leg
 // first, in single precision: the sums back to the first place and back to the
-// start of the day are taken for 64 places side by side when first asked for.
+// start of the day are taken for 64 places side by side when first asked for,
+// and forgotten from the edited place on when a distance, a means of travel or
+// a stage changes. The forward double abscissae are extended lazily from the
+// first edited leg.
+//
+// The raid is read as if the first place's arrival were its departure: the
+// raid begins with a departure, and the first place has no pause.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,28 +29,34 @@ class CInstantane
     enum ESomme : int {
         SOMME_MONTEE = 0, // positive height differences
         SOMME_DESCENTE,   // negative height differences
-        SOMME_TEMPS_TOUS, // leg times
         SOMME_TEMPS_HORS_TRANSPORT,
         SOMME_TEMPS_MONTEE,
         SOMME_TEMPS_DESCENTE,
         SOMME_TEMPS_PAUSE, // pause at the arrival place, spans longer than one leg
         SOMME_TEMPS_TRANSPORT,
-        SOMME_TEMPS_EFFECTIF,
-        SOMME_PAUSES, // per place: departure - arrival, 0 at a stage
-        NB_SOMMES
+        SOMME_PAUSES,                     // per place: departure - arrival, 0 at a stage
+        SOMME_ETAPES,                     // per place: 1 at a stage
+        NB_SOMMES,                        // the quantities kept in the tree; those below are sums of them
+        SOMME_TEMPS_EFFECTIF = NB_SOMMES, // climbing + descending time
+        SOMME_TEMPS_TOUS,                 // effective + transport time: leg times
     };
 
+    // The places are kept by reference until the next Construit.
     void Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux);
+    // Place i was changed in place (the count is the same): its legs and the
+    // quantities that read it are brought up to date. Idempotent. True when its
+    // stage flag or its depth changed (which rows a filtered list shows).
+    bool MetAJourLieu(int i);
 
     int GetNbLieux() const { return m_nLieux; }
     bool EstEtape(int i) const { return m_tabEtape[size_t(i)] != 0; }
     bool EstHorsTransport(int i) const { return m_tabHorsTransport[size_t(i)] != 0; }
     // Leg j, 0 <= j < count: 0 for a transport leg and for the last place.
     int32_t GetDenivele(int j) const { return m_tabDenivele[size_t(j)]; }
-    float GetDistance(int j) const { return m_tabDistance[size_t(j)]; }
+    float GetDistance(int j) const { return m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(j)]; }
     // First leg of the day walking back from leg j: the latest stage place at
     // or before j, or 0.
-    int DebutJour(int j) const { return m_tabDebutJour[size_t(j)]; }
+    int DebutJour(int j) const;
     // Sum of the quantity over legs (or places) s ... b - 1, 0 <= s <= b <= count,
     // wrapped at 32 bits.
     int32_t Somme(ESomme nSomme, int s, int b) const
@@ -49,37 +64,54 @@ class CInstantane
         return static_cast<int32_t>(Prefixe(nSomme, b) - Prefixe(nSomme, s));
     }
     // Stages among places 0 ... m - 1.
-    int EtapesAvant(int m) const { return m_tabEtapesAvant[size_t(m)]; }
+    int EtapesAvant(int m) const { return static_cast<int>(Prefixe(SOMME_ETAPES, m)); }
     // Forward double sum of the distances of legs 0 ... b - 1.
-    double AbscisseKm(int b, bool bHorsTransport) const
-    {
-        return (bHorsTransport ? m_tabAbscisseHorsTransport : m_tabAbscisse)[size_t(b)];
-    }
-    int32_t GetAltitudeMax() const { return m_nAltitudeMax; }
+    double AbscisseKm(int b, bool bHorsTransport) const;
+    int32_t GetAltitudeMax() const;
     // Distance of legs b - 1 down to the first leg of the span, summed in that
     // order in single precision, counting only self-propelled legs or every
     // leg; the span goes back to the first place, or to the start of the day
-    // (DebutJour). 1 <= b <= count. Computed for 64 consecutive places at a
-    // time and kept until the next Construit.
+    // (DebutJour). 1 <= b <= count.
     float DistanceCumulee(int b, bool bJour, bool bHorsTransport) const;
     // The same sum taken leg by leg over legs s ... b - 1.
     float SommeDistance(int s, int b, bool bHorsTransport) const;
+    // Computes now, on nFils threads, what the field texts would compute
+    // lazily (the day starts, the self-propelled distances back to the first
+    // place and back to the start of the day), so that they can then be read
+    // from several threads at once. Each sum keeps its order of additions.
+    void Complete(int nFils) const;
 
   private:
+    // Zeros on both sides of the counted distances (a block of places).
+    static constexpr size_t MARGE_DISTANCES = 64;
     void CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const;
-    uint32_t Prefixe(ESomme nSomme, int m) const { return m_tabPrefixes[size_t(m) * NB_SOMMES + nSomme]; }
+    // The quantities of row j: leg j and place j.
+    void Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const;
+    void LitDrapeaux(int i);
+    void LitDenivele(int j);
+    uint32_t Prefixe(ESomme nSomme, int m) const;
+    uint32_t Valeur(ESomme nSomme, int j) const { return Prefixe(nSomme, j + 1) - Prefixe(nSomme, j); }
+    void Ajoute(int j, const uint32_t tabDelta[NB_SOMMES]);
+    // The cumulated distances of places after leg j change.
+    void OublieDistances(int j);
 
+    const std::vector<std::unique_ptr<CLieu>>* m_pLieux = nullptr;
     int m_nLieux = 0;
     std::vector<uint8_t> m_tabEtape;
     std::vector<uint8_t> m_tabHorsTransport;
+    std::vector<int32_t> m_tabProfondeur;
     std::vector<int32_t> m_tabDenivele;
-    std::vector<float> m_tabDistance;
-    std::vector<int32_t> m_tabDebutJour;
-    std::vector<uint32_t> m_tabPrefixes; // (count + 1) rows of NB_SOMMES
-    std::vector<int32_t> m_tabEtapesAvant;
-    std::vector<double> m_tabAbscisse;
-    std::vector<double> m_tabAbscisseHorsTransport;
-    int32_t m_nAltitudeMax = 0;
+    std::vector<uint32_t> m_tabArbre; // Fenwick tree, (count + 1) rows of NB_SOMMES
+    // DebutJour of every leg, taken once the tree has answered enough of them
+    // since the stages last changed.
+    mutable std::vector<int32_t> m_tabDebutJour;
+    mutable bool m_bDebutsJourValides = false;
+    mutable int64_t m_nDebutsJourCherches = 0;
+    int DebutJourArbre(int j) const;
+    mutable std::vector<double> m_tabAbscisse[2]; // every leg; self-propelled legs only
+    mutable int m_nAbscissesValides = 0;          // abscissae 0 ... this are up to date
+    mutable int32_t m_nAltitudeMax = 0;
+    mutable bool m_bAltitudeMaxValide = false;
     // Per leg its distance, or 0 where it is not counted (every leg; self-propelled
     // legs only), with zeros on both sides.
     std::vector<float> m_tabDistanceComptee[2];

@@ -27,12 +27,12 @@ void CLieu::EffacePosition()
 
 std::string CLieu::GetAltitudeTexte() const
 {
-    return Formate("%-4d", m_nAltitude);
+    return FormateEntier(m_nAltitude, -4);
 }
 
 std::string CLieu::GetDistanceTexte() const
 {
-    return Formate("%-4.1f", double(m_fDistance));
+    return FormateDecimal1(double(m_fDistance), -4);
 }
 
 bool CLieu::EstHorsTransport() const

@@ -234,8 +234,53 @@ CLieu* CSentolyDoc::ModifieLieu(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetNbLieux())
         return nullptr;
-    Invalide();
+    Touche(nIndex);
     return m_tabLieux[static_cast<size_t>(nIndex)].get();
+}
+
+namespace
+{
+// Places written through pointers that are followed one by one.
+constexpr size_t MAX_ECRITS = 256;
+// Notifications during which a place taken for writing is read again: an
+// editor may keep its pointer across a few of them.
+constexpr int NOTIFICATIONS_SUIVIES = 4;
+} // namespace
+
+void CSentolyDoc::Touche(int i)
+{
+    for (SEcrit& e : m_tabEcrits)
+        if (e.m_nLieu == i) {
+            e.m_nAge = 0;
+            e.m_bAttente = true;
+            return;
+        }
+    if (m_tabEcrits.size() >= MAX_ECRITS) {
+        // A bulk write: the oldest half goes (taken 128 places ago, its
+        // pointer is no longer written), and everything is read again.
+        m_tabEcrits.erase(m_tabEcrits.begin(), m_tabEcrits.begin() + MAX_ECRITS / 2);
+        Invalide();
+    }
+    m_tabEcrits.push_back({i, 0, true});
+}
+
+void CSentolyDoc::MetAJour(int i) const
+{
+    if (m_derivees.MetAJourLieu(i))
+        ++m_nChangementsLignes;
+}
+
+void CSentolyDoc::AvantMiseAJour()
+{
+    AligneDepart();
+    const bool bValides = m_nRevisionDerivees == m_nRevision;
+    for (SEcrit& e : m_tabEcrits) {
+        if (bValides)
+            MetAJour(e.m_nLieu);
+        e.m_bAttente = !bValides;
+        ++e.m_nAge;
+    }
+    std::erase_if(m_tabEcrits, [](const SEcrit& e) { return e.m_nAge > NOTIFICATIONS_SUIVIES; });
 }
 
 std::vector<std::unique_ptr<CLieu>>& CSentolyDoc::ModifieTabLieux()
@@ -279,6 +324,7 @@ void CSentolyDoc::RemplaceLieux(int nDebut, int nNombre, const std::vector<CLieu
 CLieu* CSentolyDoc::AjouteLieu()
 {
     CLieu* pLieu = AjouteLieuLu();
+    Touche(GetNbLieux() - 1); // an editor writes it next
     SetModifiedFlag(true);
     return pLieu;
 }
@@ -369,165 +415,156 @@ void CSentolyDoc::SetPresentation(int32_t nPresentation)
     m_nPresentation = nPresentation;
 }
 
-std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites)
+namespace
+{
+// What the text of a field at a place is made from.
+struct SChampLieu {
+    const CSentolyDoc& doc;
+    const CLieu& lieu;
+    int i;
+    bool bPremier;
+    bool bDernier;
+    bool bEtape;
+};
+
+using FnTexteChamp = std::string (*)(const SChampLieu&);
+
+// One field of the catalogue: its text (empty where the field has none, which
+// is then not computed) and the unit appended on request.
+struct STexteChamp {
+    FnTexteChamp fnTexte;
+    const char* szUnite;
+};
+
+std::string SaufPremier(const SChampLieu& c, std::string (*fn)(const SChampLieu&))
+{
+    return c.bPremier ? std::string() : fn(c);
+}
+std::string SaufDernier(const SChampLieu& c, std::string (*fn)(const SChampLieu&))
+{
+    return c.bDernier ? std::string() : fn(c);
+}
+
+template <int nArret, bool bMontee> std::string Denivele(const SChampLieu& c)
+{
+    return SaufPremier(
+        c, [](const SChampLieu& d) { return FormateEntier(d.doc.SommeDenivele(d.i, nArret, bMontee)); });
+}
+template <int nArret> std::string DistanceCumulee(const SChampLieu& c)
+{
+    return SaufPremier(c, [](const SChampLieu& d) { return d.doc.GetDistanceCumuleeTexte(d.i, nArret); });
+}
+template <int nArret, int nType> std::string Temps(const SChampLieu& c)
+{
+    return c.doc.GetTempsTexte(c.i, nArret, nType);
+}
+template <int nArret, int nType> std::string TempsSaufPremier(const SChampLieu& c)
+{
+    return SaufPremier(c, Temps<nArret, nType>);
+}
+template <int nArret> std::string VitesseLineaire(const SChampLieu& c)
+{
+    return SaufPremier(c, [](const SChampLieu& d) { return d.doc.VitesseLineaireTexte(d.i, nArret); });
+}
+template <int nArret, bool bMontee> std::string VitesseDenivele(const SChampLieu& c)
+{
+    return SaufPremier(
+        c, [](const SChampLieu& d) { return FormateEntier(d.doc.VitesseDenivele(d.i, nArret, bMontee)); });
+}
+
+// By code - 1: codes 1 ... 42.
+const STexteChamp s_tabTextesChamps[NB_CODES_CHAMPS] = {
+    {[](const SChampLieu& c) { return c.bEtape ? std::string(1, 'X') : std::string(); }, ""},
+    {[](const SChampLieu& c) { return c.lieu.m_strNom; }, ""},
+    {[](const SChampLieu& c) { return c.lieu.GetAltitudeTexte(); }, "m"},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return d.lieu.GetDistanceTexte(); });
+     },
+     "km"},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return FormateEntier(d.doc.GetDenivele(d.i)); });
+     },
+     "m"},
+    {Denivele<ARRET_JOUR, true>, "m"},
+    {Denivele<ARRET_JOUR, false>, "m"},
+    {Denivele<ARRET_DEPART, true>, "m"},
+    {Denivele<ARRET_DEPART, false>, "m"},
+    {DistanceCumulee<ARRET_JOUR>, "km"},
+    {DistanceCumulee<ARRET_DEPART>, "km"},
+    {[](const SChampLieu& c) {
+         return SaufPremier(c, [](const SChampLieu& d) { return TempsVersTexte(d.lieu.m_tsArrivee); });
+     },
+     ""},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return TempsVersTexte(d.lieu.m_tsDepart); });
+     },
+     ""},
+    {Temps<ARRET_JOUR, TEMPS_HORS_TRANSPORT>, ""},
+    {[](const SChampLieu& c) { return c.lieu.m_strLeader; }, ""},
+    {[](const SChampLieu& c) { return !c.bDernier && c.bEtape ? c.lieu.m_strRestauration : std::string(); },
+     ""},
+    {[](const SChampLieu& c) {
+         return !c.bPremier && !c.bDernier && c.bEtape ? c.lieu.m_strCouchage : std::string();
+     },
+     ""},
+    {[](const SChampLieu& c) { return c.bDernier ? std::string() : c.lieu.m_strDeplacement; }, ""},
+    {TempsSaufPremier<ARRET_DEPART, TEMPS_HORS_TRANSPORT>, ""},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return d.doc.GetTempsSuivantTexte(d.i); });
+     },
+     ""},
+    // The first place's arrival is its departure.
+    {[](const SChampLieu& c) {
+         return !c.bDernier && !c.bEtape ? TempsVersTexte(c.bPremier ? CTimeSpan() : c.lieu.GetPause())
+                                         : std::string();
+     },
+     ""},
+    {[](const SChampLieu& c) {
+         return SaufPremier(
+             c, [](const SChampLieu& d) { return FormateEntier(d.doc.VitesseDeniveleTroncon(d.i)); });
+     },
+     "m/h"},
+    {VitesseLineaire<ARRET_TRONCON>, "km/h"},
+    {VitesseDenivele<ARRET_JOUR, true>, "m/h"},
+    {VitesseDenivele<ARRET_JOUR, false>, "m/h"},
+    {VitesseDenivele<ARRET_DEPART, true>, "m/h"},
+    {VitesseDenivele<ARRET_DEPART, false>, "m/h"},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return FormateEntier(d.doc.PenteDegres(d.i)); });
+     },
+     "\xB0"},
+    {[](const SChampLieu& c) {
+         return SaufDernier(c, [](const SChampLieu& d) { return d.doc.PenteTexte(d.i); });
+     },
+     "%"},
+    {[](const SChampLieu& c) { return c.lieu.m_strCommentaire; }, ""},
+    {Temps<ARRET_JOUR, TEMPS_MONTEE>, ""},
+    {Temps<ARRET_JOUR, TEMPS_DESCENTE>, ""},
+    {Temps<ARRET_JOUR, TEMPS_PAUSE>, ""},
+    {Temps<ARRET_DEPART, TEMPS_MONTEE>, ""},
+    {Temps<ARRET_DEPART, TEMPS_DESCENTE>, ""},
+    {Temps<ARRET_DEPART, TEMPS_PAUSE>, ""},
+    {VitesseLineaire<ARRET_JOUR>, "km/h"},
+    {VitesseLineaire<ARRET_DEPART>, "km/h"},
+    {Temps<ARRET_JOUR, TEMPS_EFFECTIF>, ""},
+    {Temps<ARRET_DEPART, TEMPS_EFFECTIF>, ""},
+    {Temps<ARRET_JOUR, TEMPS_TRANSPORT>, ""},
+    {Temps<ARRET_DEPART, TEMPS_TRANSPORT>, ""},
+};
+} // namespace
+
+std::string CSentolyDoc::GetChampTexte(int32_t nCode, int nLieu, bool bUnites) const
 {
     const CLieu* pLieu = GetLieu(nLieu);
     if (pLieu == nullptr)
         return "bug lieu";
-    const int i = nLieu;
-    const bool bPremier = i == 0;
-    const bool bDernier = i == GetNbLieux() - 1;
-    const bool bEtape = pLieu->m_bEtape != 0;
-
-    // Codes whose text is empty here are not computed at all.
-    std::string strTexte;
-    const char* szUnite = "";
-    switch (nCode) {
-    case 1:
-        if (bEtape)
-            strTexte.assign(1, 'X');
-        break;
-    case 2:
-        strTexte = pLieu->m_strNom;
-        break;
-    case 3:
-        strTexte = pLieu->GetAltitudeTexte();
-        szUnite = "m";
-        break;
-    case 4:
-        if (!bDernier)
-            strTexte = pLieu->GetDistanceTexte();
-        szUnite = "km";
-        break;
-    case 5:
-        if (!bDernier)
-            strTexte = Formate("%d", GetDenivele(i));
-        szUnite = "m";
-        break;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        if (!bPremier)
-            strTexte =
-                Formate("%d", SommeDenivele(i, nCode <= 7 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
-        szUnite = "m";
-        break;
-    case 10:
-    case 11:
-        if (!bPremier)
-            strTexte = GetDistanceCumuleeTexte(i, nCode == 10 ? ARRET_JOUR : ARRET_DEPART);
-        szUnite = "km";
-        break;
-    case 12:
-        if (!bPremier)
-            strTexte = TempsVersTexte(pLieu->m_tsArrivee);
-        break;
-    case 13:
-        if (!bDernier)
-            strTexte = TempsVersTexte(pLieu->m_tsDepart);
-        break;
-    case 14:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_HORS_TRANSPORT);
-        break;
-    case 15:
-        strTexte = pLieu->m_strLeader;
-        break;
-    case 16:
-        if (!bDernier && bEtape)
-            strTexte = pLieu->m_strRestauration;
-        break;
-    case 17:
-        if (!bPremier && !bDernier && bEtape)
-            strTexte = pLieu->m_strCouchage;
-        break;
-    case 18:
-        if (!bDernier)
-            strTexte = pLieu->m_strDeplacement;
-        break;
-    case 19:
-        if (!bPremier)
-            strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_HORS_TRANSPORT);
-        break;
-    case 20:
-        if (!bDernier)
-            strTexte = GetTempsSuivantTexte(i);
-        break;
-    case 21:
-        if (!bDernier && !bEtape)
-            strTexte = TempsVersTexte(pLieu->GetPause());
-        break;
-    case 22:
-        if (!bPremier)
-            strTexte = Formate("%d", VitesseDeniveleTroncon(i));
-        szUnite = "m/h";
-        break;
-    case 23:
-    case 37:
-    case 38:
-        if (!bPremier)
-            strTexte = VitesseLineaireTexte(i, nCode == 23   ? ARRET_TRONCON
-                                               : nCode == 37 ? ARRET_JOUR
-                                                             : ARRET_DEPART);
-        szUnite = "km/h";
-        break;
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-        if (!bPremier)
-            strTexte =
-                Formate("%d", VitesseDenivele(i, nCode <= 25 ? ARRET_JOUR : ARRET_DEPART, nCode % 2 == 0));
-        szUnite = "m/h";
-        break;
-    case 28:
-        if (!bDernier)
-            strTexte = Formate("%d", PenteDegres(i));
-        szUnite = "\xB0";
-        break;
-    case 29:
-        if (!bDernier)
-            strTexte = PenteTexte(i);
-        szUnite = "%";
-        break;
-    case 30:
-        strTexte = pLieu->m_strCommentaire;
-        break;
-    case 31:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_MONTEE);
-        break;
-    case 32:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_DESCENTE);
-        break;
-    case 33:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_PAUSE);
-        break;
-    case 34:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_MONTEE);
-        break;
-    case 35:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_DESCENTE);
-        break;
-    case 36:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_PAUSE);
-        break;
-    case 39:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_EFFECTIF);
-        break;
-    case 40:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_EFFECTIF);
-        break;
-    case 41:
-        strTexte = GetTempsTexte(i, ARRET_JOUR, TEMPS_TRANSPORT);
-        break;
-    case 42:
-        strTexte = GetTempsTexte(i, ARRET_DEPART, TEMPS_TRANSPORT);
-        break;
-    default:
+    if (nCode < 1 || nCode > NB_CODES_CHAMPS)
         return "?";
-    }
+    const STexteChamp& champ = s_tabTextesChamps[nCode - 1];
+    const SChampLieu c{*this, *pLieu, nLieu, nLieu == 0, nLieu == GetNbLieux() - 1, pLieu->m_bEtape != 0};
+    std::string strTexte = champ.fnTexte(c);
     if (bUnites && !strTexte.empty())
-        strTexte += szUnite;
+        strTexte += champ.szUnite;
     return strTexte;
 }
 
@@ -595,6 +632,14 @@ const CInstantane& CSentolyDoc::Derivees() const
     if (m_nRevisionDerivees != m_nRevision) {
         m_derivees.Construit(m_tabLieux);
         m_nRevisionDerivees = m_nRevision;
+        for (SEcrit& e : m_tabEcrits)
+            e.m_bAttente = false;
+    } else {
+        for (SEcrit& e : m_tabEcrits)
+            if (e.m_bAttente) {
+                MetAJour(e.m_nLieu);
+                e.m_bAttente = false;
+            }
     }
     return m_derivees;
 }
@@ -646,14 +691,12 @@ float CSentolyDoc::GetDistanceTotale(bool bHorsTransport) const
 
 std::string CSentolyDoc::GetDistanceCumuleeTexte(int b, int nArret) const
 {
-    return Formate("%-5.1f", double(SommeDistance(b, nArret, true)));
+    return FormateDecimal1(double(SommeDistance(b, nArret, true)), -5);
 }
 
-CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType)
+CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType) const
 {
     const int n = GetNbLieux();
-    if (n > 0 && m_tabLieux[0]->m_tsArrivee != m_tabLieux[0]->m_tsDepart)
-        ModifieLieu(0)->m_tsArrivee = m_tabLieux[0]->m_tsDepart;
     if (b < 1 || b > n - 1 || nArret >= b)
         return CTimeSpan();
     const CInstantane& d = Derivees();
@@ -674,7 +717,7 @@ CTimeSpan CSentolyDoc::SommeTemps(int b, int nArret, int nType)
     return d.Somme(nSomme, DebutSpan(b, nArret), b);
 }
 
-std::string CSentolyDoc::GetTempsTexte(int b, int nArret, int nType)
+std::string CSentolyDoc::GetTempsTexte(int b, int nArret, int nType) const
 {
     return TempsVersTexte(SommeTemps(b, nArret, nType));
 }
@@ -693,13 +736,13 @@ CTimeSpan CSentolyDoc::SommePauses(int b, int nArret) const
     return Derivees().Somme(CInstantane::SOMME_PAUSES, s, b);
 }
 
-CTimeSpan CSentolyDoc::GetDureeTotale(int b, int nArret)
+CTimeSpan CSentolyDoc::GetDureeTotale(int b, int nArret) const
 {
     const CTimeSpan tsLegs = SommeTemps(b, nArret, TEMPS_TOUS);
     return tsLegs + SommePauses(b, nArret);
 }
 
-std::string CSentolyDoc::GetDureeTotaleTexte(int b, int nArret)
+std::string CSentolyDoc::GetDureeTotaleTexte(int b, int nArret) const
 {
     return TempsVersTexte(GetDureeTotale(b, nArret));
 }
@@ -712,28 +755,28 @@ std::string CSentolyDoc::GetTempsSuivantTexte(int i) const
     return TempsVersTexte(ts);
 }
 
-int32_t CSentolyDoc::VitesseDenivele(int b, int nArret, bool bMontee)
+int32_t CSentolyDoc::VitesseDenivele(int b, int nArret, bool bMontee) const
 {
     const int32_t nDenivele = SommeDenivele(b, nArret, bMontee);
     const CTimeSpan ts = SommeTemps(b, nArret, bMontee ? TEMPS_MONTEE : TEMPS_DESCENTE);
     return TronqueEntier(VitesseHoraire(nDenivele, ts));
 }
 
-int32_t CSentolyDoc::VitesseDeniveleTroncon(int b)
+int32_t CSentolyDoc::VitesseDeniveleTroncon(int b) const
 {
     const int32_t nDenivele = GetDenivele(b - 1);
     return TronqueEntier(VitesseHoraire(nDenivele, SommeTemps(b, ARRET_TRONCON, TEMPS_TOUS)));
 }
 
-float CSentolyDoc::VitesseLineaire(int b, int nArret)
+float CSentolyDoc::VitesseLineaire(int b, int nArret) const
 {
     const float fDistance = SommeDistance(b, nArret, true);
     return static_cast<float>(VitesseHoraire(fDistance, SommeTemps(b, nArret, TEMPS_TOUS)));
 }
 
-std::string CSentolyDoc::VitesseLineaireTexte(int b, int nArret)
+std::string CSentolyDoc::VitesseLineaireTexte(int b, int nArret) const
 {
-    return Formate("%4.1f", double(VitesseLineaire(b, nArret)));
+    return FormateDecimal1(double(VitesseLineaire(b, nArret)), 4);
 }
 
 int32_t CSentolyDoc::PenteDegres(int i) const
@@ -752,20 +795,40 @@ std::string CSentolyDoc::PenteTexte(int i) const
     double fPente = 0.0;
     if (fDistance != 0.0f)
         fPente = double(GetDenivele(i)) / double(fDistance) * 0.1;
-    return Formate("%3.1f", fPente);
+    return FormateDecimal1(fPente, 3);
 }
 
-int CSentolyDoc::CompteEtapes(int nCompte)
+int CSentolyDoc::CompteEtapes(int nCompte) const
 {
     const int n = GetNbLieux();
     if (n == 0 || nCompte < 0 || nCompte > n)
         return 0;
+    const CInstantane& d = Derivees();
+    int nEtapes = d.EtapesAvant(nCompte);
+    if (nCompte >= 1 && !d.EstEtape(0))
+        ++nEtapes;
+    if (nCompte == n && n > 1 && !d.EstEtape(n - 1))
+        ++nEtapes;
+    return nEtapes;
+}
+
+void CSentolyDoc::AligneDepart()
+{
+    if (m_tabLieux.empty())
+        return;
+    const CLieu& premier = *m_tabLieux.front();
+    if (premier.m_tsArrivee != premier.m_tsDepart)
+        ModifieLieu(0)->m_tsArrivee = premier.m_tsDepart;
+}
+
+void CSentolyDoc::MarqueEtapesExtremes()
+{
+    const int n = GetNbLieux();
     // Keep a non-zero flag as it is: it already marks a stage.
-    if (!m_tabLieux.front()->m_bEtape)
+    if (n > 0 && !m_tabLieux.front()->m_bEtape)
         ModifieLieu(0)->m_bEtape = 1;
-    if (!m_tabLieux.back()->m_bEtape)
+    if (n > 0 && !m_tabLieux.back()->m_bEtape)
         ModifieLieu(n - 1)->m_bEtape = 1;
-    return Derivees().EtapesAvant(nCompte);
 }
 
 int32_t CSentolyDoc::GetAltitudeMax() const

@@ -6,8 +6,10 @@
 //
 // Places are read through GetLieu (const) and written only through the writing
 // accessors (ModifieLieu, AjouteLieu, AjouteLieuLu, ModifieTabLieux) or the
-// document's operations. Each of them, and every UpdateAllViews, invalidates
-// the derived values, which are then rebuilt in one pass on the next request.
+// document's operations. A place taken for writing is brought up to date in
+// the derived values on the next request and again at the next few
+// UpdateAllViews (a few legs' worth each); a change of count or order rebuilds
+// them in one pass.
 // A pointer from a writing accessor is for writing now: after reading a
 // derived value, take it again before writing more.
 #include "model/DocumentBase.h"
@@ -87,6 +89,16 @@ class CSentolyDoc : public CDocumentBase
     void FigerDonnees();
     bool EstFige() const { return m_bFige != 0; }
 
+    // What every change makes true before the views are told, and opening a
+    // raid after its file is read: the raid begins with a departure (the first
+    // place's arrival is its departure). No mark, no notification. Reading
+    // never writes: the derived values read the first arrival as its
+    // departure anyway.
+    void AligneDepart();
+    // Makes the first and the last place stages, as the statistics count
+    // them (CompteEtapes). No mark, no notification.
+    void MarqueEtapesExtremes();
+
     // ---- Columns and fields ----
     int GetNbChamps() const { return m_tabChamps.GetNbChamps(); }
     // The layout column, with entry kind and choices refreshed from the
@@ -96,9 +108,8 @@ class CSentolyDoc : public CDocumentBase
     // an empty layout. Stores the number; no mark, no notification.
     void SetPresentation(int32_t nPresentation);
     // Text of field nCode at place nLieu: "bug lieu" without the place, "?" for
-    // an unknown code. Derived fields have the side effects of SommeTemps and
-    // CompteEtapes; an empty field is not computed.
-    std::string GetChampTexte(int32_t nCode, int nLieu, bool bUnites);
+    // an unknown code; an empty field is not computed.
+    std::string GetChampTexte(int32_t nCode, int nLieu, bool bUnites) const;
     // Enters the text into the field of layout column nColonne at place nLieu.
     void SetChampTexte(int nLieu, int nColonne, const std::string& strTexte);
     // For the file reader: empty the layout before reading the file's columns,
@@ -114,22 +125,21 @@ class CSentolyDoc : public CDocumentBase
     float SommeDistance(int b, int nArret, bool bHorsTransport) const;
     float GetDistanceTotale(bool bHorsTransport) const;
     std::string GetDistanceCumuleeTexte(int b, int nArret) const; // "%-5.1f"
-    // Always first sets the arrival of place 0 to its departure.
-    CTimeSpan SommeTemps(int b, int nArret, int nType);
-    std::string GetTempsTexte(int b, int nArret, int nType);
+    CTimeSpan SommeTemps(int b, int nArret, int nType) const;
+    std::string GetTempsTexte(int b, int nArret, int nType) const;
     CTimeSpan SommePauses(int b, int nArret) const;
-    CTimeSpan GetDureeTotale(int b, int nArret);
-    std::string GetDureeTotaleTexte(int b, int nArret);
+    CTimeSpan GetDureeTotale(int b, int nArret) const;
+    std::string GetDureeTotaleTexte(int b, int nArret) const;
     std::string GetTempsSuivantTexte(int i) const;
-    int32_t VitesseDenivele(int b, int nArret, bool bMontee);
-    int32_t VitesseDeniveleTroncon(int b);
-    float VitesseLineaire(int b, int nArret);
-    std::string VitesseLineaireTexte(int b, int nArret); // "%4.1f"
+    int32_t VitesseDenivele(int b, int nArret, bool bMontee) const;
+    int32_t VitesseDeniveleTroncon(int b) const;
+    float VitesseLineaire(int b, int nArret) const;
+    std::string VitesseLineaireTexte(int b, int nArret) const; // "%4.1f"
     int32_t PenteDegres(int i) const;
     std::string PenteTexte(int i) const; // "%3.1f", percent
-    // Makes the first and last places stages, then counts the stages among
-    // places 0 ... nCompte - 1. No mark, no notification.
-    int CompteEtapes(int nCompte);
+    // The stages among places 0 ... nCompte - 1, the first and the last place
+    // counting as stages (as MarqueEtapesExtremes makes them).
+    int CompteEtapes(int nCompte) const;
     int32_t GetAltitudeMax() const; // never below 0
 
     // Place i is a stage (any non-zero flag); false out of range.
@@ -146,6 +156,18 @@ class CSentolyDoc : public CDocumentBase
     // operation and notification): the key of what is computed from them.
     uint64_t GetRevision() const { return m_nRevision; }
 
+    // Prepares the derived values on nFils threads so that the field texts can
+    // then be read from that many threads at once, as long as nothing writes.
+    void PrepareLecturesParalleles(int nFils) const { Derivees().Complete(nFils); }
+
+    // Changes whenever the count, the order, a stage flag or a depth of the
+    // places may have changed: a list of filtered rows is good while it stays.
+    uint64_t RevisionLignes() const
+    {
+        (void)Derivees();
+        return m_nRevision + m_nChangementsLignes;
+    }
+
     // ---- Data ----
     CTime m_tDebut;
     int32_t m_bFige = 0;
@@ -156,14 +178,19 @@ class CSentolyDoc : public CDocumentBase
     int32_t m_nPresentation = PRESENTATION_RANDONNEE;
 
   protected:
-    void AvantMiseAJour() override { Invalide(); }
+    // Writes through a pointer kept across a derived read are seen here.
+    void AvantMiseAJour() override;
 
   private:
     void ConstruitCatalogue();
     // Marks modified and notifies the views.
     void Modifie();
-    // The places changed: the derived values are rebuilt on the next request.
+    // The list changed (count or order): the derived values are rebuilt on the next request.
     void Invalide() { ++m_nRevision; }
+    // Place i is about to be written in place: its derived values are brought
+    // up to date on the next request, and again at the next few notifications.
+    void Touche(int i);
+    void MetAJour(int i) const;
     const CInstantane& Derivees() const;
     // First leg of the span ending at b for a stop code (nArret < b, b >= 1).
     int DebutSpan(int b, int nArret) const;
@@ -172,4 +199,12 @@ class CSentolyDoc : public CDocumentBase
     uint64_t m_nRevision = 0;
     mutable uint64_t m_nRevisionDerivees = ~uint64_t(0);
     mutable CInstantane m_derivees;
+    // Places taken for writing, read again at each notification for a few of them.
+    struct SEcrit {
+        int m_nLieu;
+        int m_nAge;      // notifications since it was taken
+        bool m_bAttente; // not read by the snapshot since it was taken
+    };
+    mutable std::vector<SEcrit> m_tabEcrits;
+    mutable uint64_t m_nChangementsLignes = 0;
 };

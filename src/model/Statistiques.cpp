@@ -1,6 +1,7 @@
 #include "model/Statistiques.h"
 
 #include <algorithm>
+#include <utility>
 
 CStatistiques::CStatistiques()
     : m_tabDescripteurs{
@@ -23,6 +24,22 @@ CStatistiques::CStatistiques()
           {"Horaire transport", 42, 41},
       }
 {
+}
+
+std::vector<std::string> CStatistiques::Construit(const CSentolyDoc& doc)
+{
+    const int n = doc.GetNbLieux();
+    const CLieu* pPremier = doc.GetLieu(0);
+    if (n == 0 || (doc.EstEtape(0) && doc.EstEtape(n - 1) && pPremier->m_tsArrivee == pPremier->m_tsDepart))
+        return ConstruitDepuis(doc);
+    // A raid not yet normalised (built place by place, not through a change):
+    // the page of its normalised copy.
+    CSentolyDoc copie;
+    for (int i = 0; i < n; ++i)
+        copie.AjouteLieuLu()->Copie(*doc.GetLieu(i));
+    copie.AligneDepart();
+    copie.MarqueEtapesExtremes();
+    return ConstruitDepuis(std::as_const(copie));
 }
 
 std::string CStatistiques::TexteImpression(const std::string& strLigne)

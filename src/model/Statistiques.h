@@ -27,9 +27,9 @@ class CStatistiques
     // Builds the eleven row descriptors.
     CStatistiques();
 
-    // Every line of the page, in order. Reading the derived values makes the
-    // first and the last place stages, as counting the days always does.
-    std::vector<std::string> Construit(CSentolyDoc& doc) { return ConstruitDepuis(doc); }
+    // Every line of the page, in order, of the raid with its first and last
+    // places as stages (as every change makes them); the raid is not changed.
+    std::vector<std::string> Construit(const CSentolyDoc& doc);
 
     // The same from any source of the raid's derived values with the
     // document's readers (the benchmarks' plain walk-back evaluation).

@@ -65,31 +65,6 @@ std::string CTimeSpan::Format(const char* szFormat) const
     return strTexte;
 }
 
-CTimeSpan CTimeSpan::operator+(CTimeSpan ts) const
-{
-    return EnrouleSur32Bits(int64_t(m_nSecondes) + ts.m_nSecondes);
-}
-CTimeSpan CTimeSpan::operator-(CTimeSpan ts) const
-{
-    return EnrouleSur32Bits(int64_t(m_nSecondes) - ts.m_nSecondes);
-}
-CTimeSpan CTimeSpan::operator-() const
-{
-    return EnrouleSur32Bits(-int64_t(m_nSecondes));
-}
-
-CTimeSpan& CTimeSpan::operator+=(CTimeSpan ts)
-{
-    *this = *this + ts;
-    return *this;
-}
-
-CTimeSpan& CTimeSpan::operator-=(CTimeSpan ts)
-{
-    *this = *this - ts;
-    return *this;
-}
-
 CTime::CTime(int nAnnee, int nMois, int nJour, int nHeure, int nMinute, int nSeconde)
 {
     std::tm tmLocal{};
@@ -156,7 +131,14 @@ std::string TempsVersTexte(CTimeSpan ts)
 {
     if (ts.GetTotalSeconds() == 0)
         return "0:00";
-    return Formate("%2d:%s", ts.GetTotalHours(), ts.Format("%M").c_str());
+    // "%2d:" then the minutes as "%M" prints them ("%02d", a sign included).
+    std::string str = FormateEntier(ts.GetTotalHours(), 2);
+    str += ':';
+    const int nMinutes = ts.GetMinutes();
+    if (nMinutes >= 0 && nMinutes < 10)
+        str += '0';
+    str += FormateEntier(nMinutes);
+    return str;
 }
 
 std::string DureeAffichee(std::string str)

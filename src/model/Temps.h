@@ -31,11 +31,11 @@ class CTimeSpan
     // other character is copied.
     std::string Format(const char* szFormat) const;
 
-    CTimeSpan operator+(CTimeSpan ts) const;
-    CTimeSpan operator-(CTimeSpan ts) const;
-    CTimeSpan operator-() const;
-    CTimeSpan& operator+=(CTimeSpan ts);
-    CTimeSpan& operator-=(CTimeSpan ts);
+    constexpr CTimeSpan operator+(CTimeSpan ts) const;
+    constexpr CTimeSpan operator-(CTimeSpan ts) const;
+    constexpr CTimeSpan operator-() const;
+    constexpr CTimeSpan& operator+=(CTimeSpan ts) { return *this = *this + ts; }
+    constexpr CTimeSpan& operator-=(CTimeSpan ts) { return *this = *this - ts; }
 
     friend constexpr bool operator==(CTimeSpan a, CTimeSpan b) = default;
     friend constexpr auto operator<=>(CTimeSpan a, CTimeSpan b) = default;
@@ -48,6 +48,19 @@ class CTimeSpan
 constexpr int32_t EnrouleSur32Bits(int64_t n)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
+}
+
+constexpr CTimeSpan CTimeSpan::operator+(CTimeSpan ts) const
+{
+    return EnrouleSur32Bits(int64_t(m_nSecondes) + ts.m_nSecondes);
+}
+constexpr CTimeSpan CTimeSpan::operator-(CTimeSpan ts) const
+{
+    return EnrouleSur32Bits(int64_t(m_nSecondes) - ts.m_nSecondes);
+}
+constexpr CTimeSpan CTimeSpan::operator-() const
+{
+    return EnrouleSur32Bits(-int64_t(m_nSecondes));
 }
 
 // An absolute time: signed 32-bit seconds since 1970-01-01 00:00 UTC.

@@ -1,5 +1,6 @@
 #include "model/Texte.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -30,6 +31,42 @@ std::string Formate(const char* szFormat, ...)
     }
     va_end(copie);
     return strResultat;
+}
+
+namespace
+{
+std::string Aligne(const char* pDebut, const char* pFin, int nLargeur)
+{
+    const auto nTexte = size_t(pFin - pDebut);
+    const size_t nLargeurAbs = size_t(nLargeur < 0 ? -nLargeur : nLargeur);
+    if (nTexte >= nLargeurAbs)
+        return std::string(pDebut, nTexte);
+    std::string str(nLargeurAbs, ' ');
+    str.replace(nLargeur < 0 ? 0 : nLargeurAbs - nTexte, nTexte, pDebut, nTexte);
+    return str;
+}
+} // namespace
+
+std::string FormateEntier(int64_t n, int nLargeur)
+{
+    char szTampon[24];
+    const auto res = std::to_chars(szTampon, szTampon + sizeof szTampon, n);
+    return Aligne(szTampon, res.ptr, nLargeur);
+}
+
+std::string FormateDecimal1(double f, int nLargeur)
+{
+    if (!std::isfinite(f)) {
+        char szFormat[16];
+        std::snprintf(szFormat, sizeof szFormat, "%%%d.1f", nLargeur);
+        char szTampon[16];
+        const int nLongueur = std::snprintf(szTampon, sizeof szTampon, szFormat, f);
+        return std::string(szTampon, size_t(std::max(nLongueur, 0)));
+    }
+    // Fixed notation with a precision is specified as printf's in the C locale.
+    char szTampon[400];
+    const auto res = std::to_chars(szTampon, szTampon + sizeof szTampon, f, std::chars_format::fixed, 1);
+    return Aligne(szTampon, res.ptr, nLargeur);
 }
 
 namespace

@@ -7,6 +7,13 @@
 // snprintf into a std::string.
 std::string Formate(const char* szFormat, ...) __attribute__((format(printf, 1, 2)));
 
+// What printf gives for "%d" with a width (negative: left-aligned, "%-4d"),
+// without going through the format parser.
+std::string FormateEntier(int64_t n, int nLargeur = 0);
+// The same for "%.1f" with a width ("%-5.1f" is -5, "%4.1f" is 4); infinities
+// and NaNs as printf writes them.
+std::string FormateDecimal1(double f, int nLargeur = 0);
+
 // The integer at the start of the text: optional white space, an optional
 // sign, then decimal digits up to the first other character; 0 without
 // digits. Values beyond 32 bits saturate.

@@ -146,8 +146,12 @@ void CGridModel::Rafraichit()
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     if (columnCount() > 0)
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    // A header walks every section of the range it is told about, and repaints
+    // from the first to the last: naming the two ends repaints it all.
     if (rowCount() > 0)
-        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+        emit headerDataChanged(Qt::Vertical, 0, 0);
+    if (rowCount() > 1)
+        emit headerDataChanged(Qt::Vertical, rowCount() - 1, rowCount() - 1);
 }
 
 QModelIndex CGridModel::IndexDe(int nLigne, int nColonne) const

@@ -121,15 +121,18 @@ int CListeTabulee::TabulationApres(int x) const
     return nDerniere + ((x - nDerniere) / m_nPasFinal + 1) * m_nPasFinal;
 }
 
-int CListeTabulee::Largeur(const QString& strPartie) const
+int CListeTabulee::Largeur(QStringView strPartie) const
 {
     // Pages repeat the same few values many times over, and so do the pages
-    // of successive rebuilds; the memo is bounded.
-    auto it = m_tabLargeurs.constFind(strPartie);
+    // of successive rebuilds; the memo is bounded. It is looked up without a
+    // copy of the text.
+    const QString strCle = QString::fromRawData(strPartie.data(), strPartie.size());
+    auto it = m_tabLargeurs.constFind(strCle);
     if (it == m_tabLargeurs.cend()) {
         if (m_tabLargeurs.size() >= MAX_LARGEURS)
             m_tabLargeurs.clear();
-        it = m_tabLargeurs.insert(strPartie, fontMetrics().horizontalAdvance(strPartie));
+        const QString strTexte = strPartie.toString();
+        it = m_tabLargeurs.insert(strTexte, fontMetrics().horizontalAdvance(strTexte));
     }
     return *it;
 }
@@ -147,11 +150,11 @@ std::vector<int> CListeTabulee::PositionsParties(const QString& strLigne, int& n
     qsizetype nDebut = 0;
     for (qsizetype nTab = strLigne.indexOf(QLatin1Char('\t')); nTab >= 0;
          nTab = strLigne.indexOf(QLatin1Char('\t'), nDebut)) {
-        x = TabulationApres(x + Largeur(strLigne.mid(nDebut, nTab - nDebut)));
+        x = TabulationApres(x + Largeur(QStringView(strLigne).mid(nDebut, nTab - nDebut)));
         positions.push_back(x);
         nDebut = nTab + 1;
     }
-    nLargeur = x + Largeur(strLigne.mid(nDebut));
+    nLargeur = x + Largeur(QStringView(strLigne).mid(nDebut));
     return positions;
 }
 

@@ -39,11 +39,12 @@ class CListeTabulee : public QListWidget
     void CalculePixels();
     // Lays out the item's parts (kept with the item for drawing and sizing).
     void Dispose(QListWidgetItem& item) const;
-    int Largeur(const QString& strPartie) const;
+    int Largeur(QStringView strPartie) const;
 
     std::vector<int> m_tabUnites;
     std::vector<int> m_tabPixels;
     int m_nPasFinal = 0; // interval of the stops beyond the last one, pixels
-    static constexpr qsizetype MAX_LARGEURS = 16384;
+    // A page of a million places has some hundred thousand day titles.
+    static constexpr qsizetype MAX_LARGEURS = 1 << 18;
     mutable QHash<QString, int> m_tabLargeurs; // text widths in the list's font, kept until it changes
 };

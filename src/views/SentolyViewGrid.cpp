@@ -271,10 +271,15 @@ void CSentolyViewGrid::Rafraichit()
         m_grid->SetNbColonnes(n + 1);
         m_grid->SetLargeurColonne(0, LARGEUR_COLONNE_NUMEROS);
     }
-    m_tabLieuDeLigne.clear();
-    for (int i = 0; i < doc.GetNbLieux(); ++i)
-        if (Passe(*doc.GetLieu(i)))
-            m_tabLieuDeLigne.push_back(i);
+    // The rows stay while the places they filter and the filter stay.
+    const SFiltre filtre{doc.RevisionLignes(), m_bQueEtapes, m_nProfondeurMax};
+    if (!(filtre == m_filtreLignes)) {
+        m_tabLieuDeLigne.clear();
+        for (int i = 0; i < doc.GetNbLieux(); ++i)
+            if (Passe(*doc.GetLieu(i)))
+                m_tabLieuDeLigne.push_back(i);
+        m_filtreLignes = filtre;
+    }
     const int nLignes = static_cast<int>(m_tabLieuDeLigne.size());
     if (m_grid->GetNbLignes() != nLignes + 1)
         m_grid->SetNbLignes(nLignes + 1);
@@ -295,23 +300,6 @@ void CSentolyViewGrid::Rafraichit()
             colonne.m_tabChoix.append(EnQString(strChoix));
     }
 
-    // The derived values set the first place's arrival to its departure when a
-    // time is summed. Row by row and column by column, a cell of row 1 may come
-    // before that write and every later cell after it; from row 2 on, every row
-    // asks for the same sums. So rows 1 and 2 are evaluated now, in that
-    // order, and row 1 keeps what it showed; the other rows are computed when
-    // they are drawn, the write being done by then.
-    m_tabPremiereLigne.assign(nLignes >= 1 ? size_t(n) : 0, QString());
-    for (int r = 1; r <= std::min(nLignes, 2); ++r)
-        for (int j = 0; j < n; ++j) {
-            const int32_t nCode = m_tabColonnes[size_t(j)].m_nCode;
-            if (nCode == 0)
-                continue;
-            const QString strTexte =
-                EnQString(doc.GetChampTexte(nCode, m_tabLieuDeLigne[size_t(r) - 1], false));
-            if (r == 1)
-                m_tabPremiereLigne[size_t(j)] = strTexte;
-        }
     m_grid->Redessine();
 }
 
@@ -343,9 +331,7 @@ void CSentolyViewGrid::Cellule(int nLigne, int nColonne, CGridCell& cellule) con
     const SColonne& colonne = m_tabColonnes[size_t(nColonne) - 1];
     if (colonne.m_nCode == 0)
         return;
-    QString strTexte = nLigne == 1 && size_t(nColonne) <= m_tabPremiereLigne.size()
-                           ? m_tabPremiereLigne[size_t(nColonne) - 1]
-                           : EnQString(m_pDoc->GetChampTexte(colonne.m_nCode, i, false));
+    QString strTexte = EnQString(doc.GetChampTexte(colonne.m_nCode, i, false));
     // A computed duration reads "-7:30"; typed cells keep the text they are edited from.
     if (colonne.m_nSaisie == SAISIE_CALCULEE && strTexte.contains(QStringLiteral(":-")))
         strTexte = QString::fromLatin1(DureeAffichee(strTexte.toLatin1().toStdString()));

@@ -3,8 +3,8 @@
 // depth filters), one column per field of the raid's column layout, edited in
 // place. The view keeps no raid data: the grid is virtual, its cells are
 // computed from the document when they are drawn or read, and a document
-// update only renews the rows, the columns and the first two rows (see
-// Rafraichit); every change goes to the raid document. Rows reach their place
+// update only renews the columns, and the rows when the places they filter or
+// the filter changed (see Rafraichit); every change goes to the raid document. Rows reach their place
 // through the item data of their number cell, so filtered rows act on the
 // right place.
 #include "VueSentoly.h"
@@ -118,6 +118,13 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
     int m_nLieuSignale = -1;
     QString m_strStatut;
     std::vector<SColonne> m_tabColonnes;
-    std::vector<int> m_tabLieuDeLigne;       // the place of row r at r - 1
-    std::vector<QString> m_tabPremiereLigne; // texts of row 1 taken at the refresh
+    // What the rows were filtered from: the document's places and the filter.
+    struct SFiltre {
+        uint64_t m_nRevision = ~uint64_t(0);
+        bool m_bQueEtapes = false;
+        int m_nProfondeurMax = 0;
+        bool operator==(const SFiltre&) const = default;
+    };
+    SFiltre m_filtreLignes;
+    std::vector<int> m_tabLieuDeLigne; // the place of row r at r - 1
 };

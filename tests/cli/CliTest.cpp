@@ -1,6 +1,7 @@
 // The file commands of sentoly-cli (fields, dump, convert), their errors and
 // usage, run as a user runs them; and the example raids against their sources.
 #include "LanceurCli.h"
+#include "../support/RaidAleatoire.h"
 
 #include "base/Cp1252.h"
 #include "files/ArchiveEcriture.h"
@@ -56,6 +57,23 @@ TEST_F(Cli, FieldsOnAnExampleRaid)
     ASSERT_EQ(unites.nCode, 0);
     EXPECT_EQ(unites.strSortie, FieldsAttendus(strRaid, true));
     EXPECT_NE(unites.strSortie.find("\tCabane du Trient\t3170m\t6.5 km\t-374m\t"), std::string::npos);
+}
+
+// Long enough to be cut into slices that several threads write: every byte
+// in order, NaN and infinite distances, wrapping sums and odd stages included.
+TEST_F(Cli, FieldsOfALongRaidComeInOrderAsTheModelGivesThem)
+{
+    std::mt19937 alea(3);
+    CSentolyDoc doc;
+    RemplitRaidAleatoire(doc, alea, 9000, EEtapes::Melange);
+    const std::string strRaid = (m_dossier / "long.sen").string();
+    ASSERT_TRUE(CFichierRaid::Sauve(strRaid, doc).m_bSucces);
+    for (bool bUnites : {false, true}) {
+        const SResultatProgramme res =
+            bUnites ? Lance({"fields", strRaid, "--units"}) : Lance({"fields", strRaid});
+        ASSERT_EQ(res.nCode, 0) << res.strErreurs;
+        ASSERT_TRUE(res.strSortie == FieldsAttendus(strRaid, bUnites)) << "units " << bUnites;
+    }
 }
 
 TEST_F(Cli, DumpPrintsTheWholeDocument)

@@ -276,3 +276,26 @@ TEST(Annulation, ARunOfPlacesReplacedIsOneStep)
     doc.RetireObservateur(&compteur);
 }
 } // namespace
+
+// Removing the first places makes another place first, whose arrival the
+// change aligns on its departure: undo gives that place its own arrival back.
+TEST(Annulation, RemovingTheFirstPlacesIsUndoneWithTheNewFirstArrival)
+{
+    CSentolyDoc doc;
+    Remplit(doc, 4);
+    doc.ModifieLieu(2)->m_tsArrivee = CTimeSpan(9 * 3600);
+    doc.ModifieLieu(2)->m_tsDepart = CTimeSpan(9 * 3600 + 1800);
+    CPileAnnulation pile(doc);
+    const SEtat avant = Etat(doc);
+    const CCaptureRaid capture(doc, 0, 2);
+    doc.RemplaceLieux(0, 2, {});
+    ASSERT_TRUE(pile.Enregistre(QStringLiteral("la suppression"), capture));
+    ASSERT_EQ(doc.GetNbLieux(), 2);
+    EXPECT_EQ(doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 9 * 3600 + 1800);
+    const SEtat apres = Etat(doc);
+    pile.Annule();
+    EXPECT_TRUE(Egal(avant, doc));
+    EXPECT_EQ(doc.GetLieu(2)->m_tsArrivee.GetTotalSeconds(), 9 * 3600);
+    pile.Retablit();
+    EXPECT_TRUE(Egal(apres, doc));
+}

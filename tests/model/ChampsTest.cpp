@@ -39,7 +39,8 @@ TEST(TousLesChamps, RaidCinqLieux)
               "X\tE\t1300\t\t\t500\t0\t1000\t-300\t4.0  \t12.0 \t11:00\t\t 2:00\tleader ?\t\t\t\t 5:00\t\t\t"
               "250\t 2.0\t250\t0\t250\t-450\t\t\t\t 2:00\t0:00\t0:00\t 4:00\t 0:40\t 0:20\t 2.0\t 2.3\t"
               " 2:00\t 4:40\t0:00\t 0:30");
-    EXPECT_EQ(doc.ModifieLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * 3600);
+    // Reading wrote nothing: the first arrival is read as the departure.
+    EXPECT_EQ(doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 0);
     EXPECT_FALSE(doc.IsModified());
 
     CSentolyDoc docUnites;

@@ -121,12 +121,15 @@ TEST_F(RaidCinqLieux, VitessesEtPentes)
     }
 }
 
+// Reading never writes; the explicit steps write without a mark or a notification.
 TEST_F(RaidCinqLieux, EffetsDeBordSansMarqueNiNotification)
 {
     CCompteurVues vues;
     m_doc.AjouteObservateur(&vues);
-    m_doc.SommeTemps(99, ARRET_DEPART, TEMPS_TOUS); // rejected arguments still set the first arrival
-    EXPECT_EQ(m_doc.ModifieLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * H);
+    m_doc.SommeTemps(99, ARRET_DEPART, TEMPS_TOUS);
+    EXPECT_EQ(m_doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 0);
+    m_doc.AligneDepart();
+    EXPECT_EQ(m_doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * H);
 
     EXPECT_EQ(m_doc.CompteEtapes(4), 2);
     EXPECT_EQ(m_doc.CompteEtapes(5), 3);
@@ -134,9 +137,17 @@ TEST_F(RaidCinqLieux, EffetsDeBordSansMarqueNiNotification)
     EXPECT_EQ(m_doc.CompteEtapes(-1), 0);
     m_doc.ModifieLieu(0)->m_bEtape = 0;
     m_doc.ModifieLieu(4)->m_bEtape = 0;
+    // The first and the last place count as stages without being written.
     EXPECT_EQ(m_doc.CompteEtapes(0), 0);
+    EXPECT_EQ(m_doc.CompteEtapes(1), 1);
+    EXPECT_EQ(m_doc.CompteEtapes(4), 2);
+    EXPECT_EQ(m_doc.CompteEtapes(5), 3);
+    EXPECT_EQ(m_doc.GetLieu(0)->m_bEtape, 0);
+    EXPECT_EQ(m_doc.GetLieu(4)->m_bEtape, 0);
+    m_doc.MarqueEtapesExtremes();
     EXPECT_NE(m_doc.GetLieu(0)->m_bEtape, 0);
     EXPECT_NE(m_doc.GetLieu(4)->m_bEtape, 0);
+    EXPECT_EQ(m_doc.CompteEtapes(5), 3);
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(vues.m_nMisesAJour, 0);
 }

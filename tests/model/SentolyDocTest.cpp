@@ -265,14 +265,15 @@ TEST(GetChampTexte, UnitesEtCasLimites)
 
 TEST(GetChampTexte, ChampVideNonCalcule)
 {
-    // H/Dep is empty at the first place: computing it there would copy the
-    // departure into the first arrival; H/j shows "0:00" there and does.
+    // H/Dep is empty at the first place, H/j shows "0:00" there; neither
+    // writes the first arrival, which a change then aligns.
     CSentolyDoc doc;
     RemplitRaid(doc, {{"A", 0, 1.0f, "Ski", "6:00", "8:00", true}, {"B", 0, 1.0f, "Ski", "9:00", "", true}});
     EXPECT_EQ(doc.GetChampTexte(19, 0, false), "");
-    EXPECT_EQ(doc.ModifieLieu(0)->m_tsArrivee.GetTotalSeconds(), 6 * 3600);
     EXPECT_EQ(doc.GetChampTexte(14, 0, false), "0:00");
-    EXPECT_EQ(doc.ModifieLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * 3600);
+    EXPECT_EQ(doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 6 * 3600);
+    doc.SetChampTexte(1, 0, "B2");
+    EXPECT_EQ(doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * 3600);
 }
 
 TEST(SetChampTexte, EffetsParCode)

@@ -36,7 +36,7 @@ TEST(Statistiques, SansJourSeulesLesLignesGenerales)
     CSentolyDoc un;
     RemplitRaid(un, {{"A", 1000, 5.0f, "Ski", "0:00", "8:00", false}});
     EXPECT_EQ(Page(un), (Lignes{"GENERAUX", "\tNb Lieux\t1 Lieux", "\tNb Jour\t0 jours"}));
-    EXPECT_TRUE(un.GetLieu(0)->m_bEtape);
+    EXPECT_FALSE(un.GetLieu(0)->m_bEtape); // the page counts it as a stage without writing it
 }
 
 TEST(Statistiques, UnJourSeulementLaColonneDuRaid)
@@ -164,7 +164,7 @@ TEST(Statistiques, ExtremesDepartsEtComparaisonsStrictes)
                                                            "e descente\t-50 m",
                                                            "\tDistance\t  1.0 km", "\tHoraire\t 0:30", ""}));
     EXPECT_EQ(tab.back(), "");
-    EXPECT_TRUE(doc.GetLieu(3)->m_bEtape);
+    EXPECT_FALSE(doc.GetLieu(3)->m_bEtape);
 }
 
 // The page read from the document's derived values is the page of the plain

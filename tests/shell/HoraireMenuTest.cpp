@@ -178,9 +178,9 @@ TEST_F(HoraireMenu, StagePlannerPreviewsAppliesAndTheViewsShowTheNewDays)
     std::string strEtapes;
     for (int i = 0; i < doc.GetNbLieux(); ++i)
         strEtapes += doc.GetLieu(i)->m_bEtape ? '*' : '.';
-    // The hand-set night at the col is gone; the ends are stages since the
-    // statistics page counted the days.
-    EXPECT_EQ(strEtapes, "*.*..*");
+    // The hand-set night at the col is gone; the ends keep their flags (reading
+    // the raid, as the statistics page does, never writes them).
+    EXPECT_EQ(strEtapes, "..*...");
     EXPECT_EQ(doc.GetLieu(2)->m_nProfondeur, 0);
     EXPECT_TRUE(Document()->IsModified());
     // The grid shows the new timetable (the hut reached at 12:00, the village

@@ -116,23 +116,36 @@ inline bool MemesLieux(const CLieu& a, const CLieu& b)
            a.m_strCommentaire == b.m_strCommentaire;
 }
 
-// Evaluates every field text and every derived function on the document and on
-// the plain evaluation of a copy of its places, in the same order (the two
-// writes of the derived functions included), and describes the first
-// difference; "" when there is none. With bToutesLesSommes every span of every
-// kind is asked for, otherwise those of the first and last places only. With
-// bCompteEtapes the stages are counted too (which makes the first and the last
-// place stages) and every field text is compared again.
-inline std::string PremierEcart(CSentolyDoc& doc, bool bToutesLesSommes = true, bool bCompteEtapes = true)
+// The plain evaluation of the document's places as the document reads them:
+// the first place's arrival taken as its departure.
+inline CEvaluationLitterale LitteraleAlignee(const CSentolyDoc& doc)
 {
     CEvaluationLitterale ref(doc);
+    if (!ref.m_lieux.empty())
+        ref.m_lieux[0].m_tsArrivee = ref.m_lieux[0].m_tsDepart;
+    return ref;
+}
+
+// Evaluates every field text and every derived function on the document and on
+// the plain evaluation of a copy of its places (LitteraleAlignee), in the same
+// order, and describes the first difference; "" when there is none. Reading
+// must leave the document's places as they were. With bToutesLesSommes every
+// span of every kind is asked for, otherwise those of the first and last
+// places only. With bCompteEtapes the stages are counted too (which the plain
+// evaluation does by making the first and the last place stages, and the
+// document by its explicit steps after the count) and every field text is
+// compared again.
+inline std::string PremierEcart(CSentolyDoc& doc, bool bToutesLesSommes = true, bool bCompteEtapes = true)
+{
+    CEvaluationLitterale ref = LitteraleAlignee(doc);
+    const CEvaluationLitterale avant(doc);
     const int n = doc.GetNbLieux();
     std::ostringstream ecart;
-    const auto Lieux = [&]() {
-        if (ref.GetNbLieux() != doc.GetNbLieux())
+    const auto Lieux = [&](const CEvaluationLitterale& attendus) {
+        if (attendus.GetNbLieux() != doc.GetNbLieux())
             return false;
         for (int i = 0; i < n; ++i)
-            if (!MemesLieux(ref.m_lieux[size_t(i)], *doc.GetLieu(i))) {
+            if (!MemesLieux(attendus.m_lieux[size_t(i)], *doc.GetLieu(i))) {
                 ecart << "place " << i << " differs after the evaluation";
                 return false;
             }
@@ -159,7 +172,7 @@ inline std::string PremierEcart(CSentolyDoc& doc, bool bToutesLesSommes = true, 
             for (bool bUnites : {false, true})
                 SENTOLY_COMPARE(GetChampTexte(nCode, i, bUnites),
                                 "place " << i << " code " << nCode << " units " << bUnites);
-    if (!Lieux())
+    if (!Lieux(avant))
         return ecart.str();
 
     for (int b = -1; b <= n + 1; ++b) {
@@ -190,18 +203,22 @@ inline std::string PremierEcart(CSentolyDoc& doc, bool bToutesLesSommes = true, 
     SENTOLY_COMPARE_FLOAT(GetDistanceTotale(false), "");
     SENTOLY_COMPARE(GetAltitudeMax(), "");
     if (!bCompteEtapes) {
-        if (!Lieux())
+        if (!Lieux(avant))
             return ecart.str();
         return {};
     }
     for (int k = -1; k <= n + 1; ++k)
         SENTOLY_COMPARE(CompteEtapes(k), "count " << k);
-    // After the stages were fixed up by the count, every field text again.
+    if (!Lieux(avant))
+        return ecart.str();
+    // After the stages were fixed up, every field text again.
+    doc.AligneDepart();
+    doc.MarqueEtapesExtremes();
+    if (!Lieux(ref))
+        return ecart.str();
     for (int i = 0; i < n; ++i)
         for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode)
             SENTOLY_COMPARE(GetChampTexte(nCode, i, false), "second round place " << i << " code " << nCode);
-    if (!Lieux())
-        return ecart.str();
 #undef SENTOLY_COMPARE
 #undef SENTOLY_COMPARE_FLOAT
     return {};

@@ -64,7 +64,7 @@ using Grille = std::vector<std::vector<SCellule>>;
 
 // Every cell of the grid built the way the data view did before it was
 // virtual: all rows, all columns, in order, the texts by the plain evaluation
-// of a copy of the places (whose two writes happen in that same order).
+// of a copy of the places (LitteraleAlignee).
 Grille GrilleComplete(CSentolyDoc& doc, CEvaluationLitterale& ref, bool bQueEtapes, int nProfondeurMax)
 {
     const int n = doc.GetNbChamps();
@@ -132,7 +132,7 @@ class GrilleVirtuelleTest : public ::testing::Test
         fnRemplit(*doc);
         doc->SetModifiedFlag(false);
         // The first refresh is the one that meets the raid as it was made.
-        pRef = std::make_unique<CEvaluationLitterale>(*doc);
+        Reference();
         pVue = new CSentolyViewGrid;
         pDocument->AddView(pVue);
         pVue->resize(900, 420);
@@ -168,15 +168,21 @@ class GrilleVirtuelleTest : public ::testing::Test
                     << strContexte << ": cell " << r << "," << c << "\n  grid " << Decrit(vue) << "\n  full "
                     << Decrit(attendue[size_t(r)][size_t(c)]);
             }
-        // Both made the same writes.
+        // Showing the raid wrote nothing.
+        ASSERT_EQ(doc->GetNbLieux(), pAvant->GetNbLieux()) << strContexte;
         for (int i = 0; i < doc->GetNbLieux(); ++i)
-            ASSERT_TRUE(MemesLieux(*doc->GetLieu(i), pRef->m_lieux[size_t(i)]))
+            ASSERT_TRUE(MemesLieux(*doc->GetLieu(i), pAvant->m_lieux[size_t(i)]))
                 << strContexte << ": place " << i;
+    }
+    void Reference()
+    {
+        pRef = std::make_unique<CEvaluationLitterale>(LitteraleAlignee(*doc));
+        pAvant = std::make_unique<CEvaluationLitterale>(*doc);
     }
     // Refreshes the view again on the current places and compares.
     void RafraichitEtCompare(std::mt19937& alea, const std::string& strContexte)
     {
-        pRef = std::make_unique<CEvaluationLitterale>(*doc);
+        Reference();
         pVue->OnUpdate(nullptr, 0);
         CompareAvecRefreshComplet(alea, strContexte);
     }
@@ -186,6 +192,7 @@ class GrilleVirtuelleTest : public ::testing::Test
     CSentolyViewGrid* pVue = nullptr;
     CGridWidget* grille = nullptr;
     std::unique_ptr<CEvaluationLitterale> pRef;
+    std::unique_ptr<CEvaluationLitterale> pAvant; // the places before the refresh
     CPresentateurTest messages;
 };
 } // namespace
@@ -217,10 +224,9 @@ TEST_F(GrilleVirtuelleTest, VisibleCellsMatchTheFullRefreshOnRandomRaidsAndLayou
     }
 }
 
-// The first refresh computes row 1 left to right: a pause of the first place
-// shown before any time column is the pause before the first time sum set its
-// arrival to its departure; from the next refresh on it is that of the new arrival.
-TEST_F(GrilleVirtuelleTest, FirstRowKeepsTheOrderOfTheFullRefresh)
+// The first place's pause reads its arrival as its departure whatever the
+// order of the columns, from the first refresh on, and showing it writes nothing.
+TEST_F(GrilleVirtuelleTest, FirstPlacesPauseIsZeroFromTheFirstRefresh)
 {
     Ouvre([](CSentolyDoc& d) {
         for (int i = 0; i < 3; ++i) {
@@ -234,9 +240,10 @@ TEST_F(GrilleVirtuelleTest, FirstRowKeepsTheOrderOfTheFullRefresh)
     });
     std::mt19937 alea(1);
     CompareAvecRefreshComplet(alea, "first refresh");
-    EXPECT_EQ(grille->GetTexte(1, 1), QStringLiteral(" 0:20"));
+    EXPECT_EQ(grille->GetTexte(1, 1), QStringLiteral("0:00"));
     EXPECT_EQ(grille->GetTexte(1, 3), QStringLiteral("0:00"));
-    EXPECT_EQ(doc->GetLieu(0)->m_tsArrivee, doc->GetLieu(0)->m_tsDepart);
+    EXPECT_EQ(grille->GetTexte(2, 1), QStringLiteral(" 0:30"));
+    EXPECT_EQ(doc->GetLieu(0)->m_tsArrivee, CTimeSpan(8 * 3600));
     RafraichitEtCompare(alea, "second refresh");
     EXPECT_EQ(grille->GetTexte(1, 1), QStringLiteral("0:00"));
 }
