@@ -85,6 +85,9 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
     m_bAltitudeMaxValide = false;
     m_bDebutsJourValides = false;
     m_nDebutsJourCherches = 0;
+    m_bPrefixesValides = false;
+    m_nPrefixesCherches = 0;
+    m_tabPrefixes.clear();
     for (int k = 0; k < 2; ++k)
         m_tabDistanceComptee[k].assign(nTaille + 2 * MARGE_DISTANCES, 0.0f);
     for (int k = 0; k < NB_CUMULS; ++k) {
@@ -109,6 +112,39 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
 
 uint32_t CInstantane::Prefixe(ESomme nSomme, int m) const
 {
+    if (!m_bPrefixesValides) {
+        if (++m_nPrefixesCherches < m_nLieux / 16 + 64)
+            return PrefixeArbre(nSomme, m);
+        ConstruitPrefixes();
+    }
+    const uint32_t* pLigne = &m_tabPrefixes[size_t(m) * NB_SOMMES];
+    if (nSomme < NB_SOMMES)
+        return pLigne[nSomme];
+    return pLigne[SOMME_TEMPS_MONTEE] + pLigne[SOMME_TEMPS_DESCENTE] +
+           (nSomme == SOMME_TEMPS_TOUS ? pLigne[SOMME_TEMPS_TRANSPORT] : 0);
+}
+
+void CInstantane::ConstruitPrefixes() const
+{
+    // The tree's nodes, the linear build undone from the last node back (each
+    // node then gives back to its parent what it added), are the rows; then
+    // their running sums.
+    m_tabPrefixes = m_tabArbre;
+    const size_t n = size_t(m_nLieux);
+    for (size_t i = n; i >= 1; --i) {
+        const size_t nParent = i + (i & (~i + 1));
+        if (nParent <= n)
+            for (int k = 0; k < NB_SOMMES; ++k)
+                m_tabPrefixes[nParent * NB_SOMMES + size_t(k)] -= m_tabPrefixes[i * NB_SOMMES + size_t(k)];
+    }
+    for (size_t i = 1; i <= n; ++i)
+        for (int k = 0; k < NB_SOMMES; ++k)
+            m_tabPrefixes[i * NB_SOMMES + size_t(k)] += m_tabPrefixes[(i - 1) * NB_SOMMES + size_t(k)];
+    m_bPrefixesValides = true;
+}
+
+uint32_t CInstantane::PrefixeArbre(ESomme nSomme, int m) const
+{
     uint32_t nSomme32 = 0;
     if (nSomme < NB_SOMMES) {
         for (size_t k = size_t(m); k > 0; k &= k - 1)
@@ -127,6 +163,9 @@ uint32_t CInstantane::Prefixe(ESomme nSomme, int m) const
 
 void CInstantane::Ajoute(int j, const uint32_t tabDelta[NB_SOMMES])
 {
+    m_bPrefixesValides = false;
+    m_nPrefixesCherches = 0;
+    std::vector<uint32_t>().swap(m_tabPrefixes);
     for (size_t k = size_t(j) + 1; k <= size_t(m_nLieux); k += k & (~k + 1))
         for (int s = 0; s < NB_SOMMES; ++s)
             m_tabArbre[k * NB_SOMMES + size_t(s)] += tabDelta[s];
@@ -240,6 +279,8 @@ void CInstantane::Complete(int nFils) const
         return;
     m_nDebutsJourCherches = m_nLieux; // one pass
     (void)DebutJour(0);
+    if (!m_bPrefixesValides)
+        ConstruitPrefixes();
     const int nBlocs = m_nLieux / PLACES_PAR_BLOC + 1;
     for (int k : {1, 3}) {
         m_tabCumul[k].assign(size_t(m_nLieux) + 1, 0.0f);
