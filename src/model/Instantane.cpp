@@ -94,10 +94,13 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
         m_tabCumul[k].clear();
         m_tabBlocCalcule[k].clear();
     }
-    for (int i = 0; i < n; ++i)
-        LitDrapeaux(i);
-    // Linear build of the tree: each row adds itself to its parent.
+    // One pass over the places: row j reads the flags of place j + 1. Linear
+    // build of the tree: each row adds itself to its parent.
+    if (n > 0)
+        LitDrapeaux(0);
     for (int j = 0; j < n; ++j) {
+        if (j + 1 < n)
+            LitDrapeaux(j + 1);
         uint32_t* pNoeud = &m_tabArbre[(size_t(j) + 1) * NB_SOMMES];
         uint32_t tabLigne[NB_SOMMES];
         Ligne(j, tabLigne);
