@@ -11,6 +11,27 @@ namespace
 {
 constexpr int PLACES_PAR_BLOC = 64;
 
+// tabSomme[t] += pDernier[t - p] for p = 0 ... nPas - 1, t = 0 ... 63: 64 sums
+// kept in registers, eight lanes to a vector. The additions are the same in
+// every instruction set: wider vectors where the processor has them.
+__attribute__((target_clones("avx2", "default"))) void SommeBloc(const float* pDernier, int nPas,
+                                                                 float tabSomme[PLACES_PAR_BLOC])
+{
+    using V8 = float __attribute__((vector_size(32)));
+    V8 tabVecteurs[PLACES_PAR_BLOC / 8];
+    std::memcpy(tabVecteurs, tabSomme, sizeof tabVecteurs);
+    for (int p = 0; p < nPas; ++p) {
+        const float* pLigne = pDernier - p;
+#pragma GCC unroll 8
+        for (int g = 0; g < PLACES_PAR_BLOC / 8; ++g) {
+            V8 v;
+            std::memcpy(&v, pLigne + 8 * g, sizeof v);
+            tabVecteurs[g] += v;
+        }
+    }
+    std::memcpy(tabSomme, tabVecteurs, sizeof tabVecteurs);
+}
+
 uint32_t Secondes(CTimeSpan ts)
 {
     return static_cast<uint32_t>(ts.GetTotalSeconds());
@@ -340,10 +361,7 @@ float CInstantane::DistanceCumulee(int b, bool bJour, bool bHorsTransport) const
 // infinity + 0 is the same NaN or infinity. Only which of two NaNs an addition
 // keeps may depend on the order of its operands, so a NaN sum is taken again
 // leg by leg.
-// The additions are the same in every instruction set: wider vectors where the
-// processor has them.
-__attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(int nBloc, bool bJour,
-                                                                                bool bHorsTransport) const
+void CInstantane::CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const
 {
     const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
     // The sums of a block read whole rows of legs, the margins without bounds checks.
@@ -358,22 +376,10 @@ __attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(
         nPas = std::max(nPas, b - tabDebut[t]);
     }
     const float* pDistances = m_tabDistanceComptee[bHorsTransport ? 1 : 0].data() + MARGE_DISTANCES;
-    if (!bJour) {
-        // Every chain starts at the first leg: before it lie the zeros of the
-        // margin. The 64 sums stay in registers, eight lanes to a vector.
-        using V8 = float __attribute__((vector_size(32)));
-        V8 tabVecteurs[PLACES_PAR_BLOC / 8] = {};
-        for (int p = 0; p < nPas; ++p) {
-            const float* pLigne = pDistances + (b0 - 1 - p);
-#pragma GCC unroll 8
-            for (int g = 0; g < PLACES_PAR_BLOC / 8; ++g) {
-                V8 v;
-                std::memcpy(&v, pLigne + 8 * g, sizeof v);
-                tabVecteurs[g] += v;
-            }
-        }
-        std::memcpy(tabSomme, tabVecteurs, sizeof tabSomme);
-    }
+    // Every chain back to the first place starts at the first leg: before it
+    // lie the zeros of the margin.
+    if (!bJour)
+        SommeBloc(pDistances + b0 - 1, nPas, tabSomme);
     for (int p = 0; bJour && p < nPas; ++p) {
         const int nPremier = b0 - 1 - p; // leg added by chain 0
         for (int t = 0; t < PLACES_PAR_BLOC; ++t) {
