@@ -11,6 +11,27 @@ namespace
 {
 constexpr int PLACES_PAR_BLOC = 64;
 
+// tabSomme[t] += pDernier[t - p] for p = 0 ... nPas - 1, t = 0 ... 63: 64 sums
+// kept in registers, eight lanes to a vector. The additions are the same in
+// every instruction set: wider vectors where the processor has them.
+__attribute__((target_clones("avx2", "default"))) void SommeBloc(const float* pDernier, int nPas,
+                                                                 float tabSomme[PLACES_PAR_BLOC])
+{
+    using V8 = float __attribute__((vector_size(32)));
+    V8 tabVecteurs[PLACES_PAR_BLOC / 8];
+    std::memcpy(tabVecteurs, tabSomme, sizeof tabVecteurs);
+    for (int p = 0; p < nPas; ++p) {
+        const float* pLigne = pDernier - p;
+#pragma GCC unroll 8
+        for (int g = 0; g < PLACES_PAR_BLOC / 8; ++g) {
+            V8 v;
+            std::memcpy(&v, pLigne + 8 * g, sizeof v);
+            tabVecteurs[g] += v;
+        }
+    }
+    std::memcpy(tabSomme, tabVecteurs, sizeof tabVecteurs);
+}
+
 uint32_t Secondes(CTimeSpan ts)
 {
     return static_cast<uint32_t>(ts.GetTotalSeconds());
@@ -85,16 +106,22 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
     m_bAltitudeMaxValide = false;
     m_bDebutsJourValides = false;
     m_nDebutsJourCherches = 0;
+    m_bPrefixesValides = false;
+    m_nPrefixesCherches = 0;
+    m_tabPrefixes.clear();
     for (int k = 0; k < 2; ++k)
         m_tabDistanceComptee[k].assign(nTaille + 2 * MARGE_DISTANCES, 0.0f);
     for (int k = 0; k < NB_CUMULS; ++k) {
         m_tabCumul[k].clear();
         m_tabBlocCalcule[k].clear();
     }
-    for (int i = 0; i < n; ++i)
-        LitDrapeaux(i);
-    // Linear build of the tree: each row adds itself to its parent.
+    // One pass over the places: row j reads the flags of place j + 1. Linear
+    // build of the tree: each row adds itself to its parent.
+    if (n > 0)
+        LitDrapeaux(0);
     for (int j = 0; j < n; ++j) {
+        if (j + 1 < n)
+            LitDrapeaux(j + 1);
         uint32_t* pNoeud = &m_tabArbre[(size_t(j) + 1) * NB_SOMMES];
         uint32_t tabLigne[NB_SOMMES];
         Ligne(j, tabLigne);
@@ -108,6 +135,39 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
 }
 
 uint32_t CInstantane::Prefixe(ESomme nSomme, int m) const
+{
+    if (!m_bPrefixesValides) {
+        if (++m_nPrefixesCherches < m_nLieux / 16 + 64)
+            return PrefixeArbre(nSomme, m);
+        ConstruitPrefixes();
+    }
+    const uint32_t* pLigne = &m_tabPrefixes[size_t(m) * NB_SOMMES];
+    if (nSomme < NB_SOMMES)
+        return pLigne[nSomme];
+    return pLigne[SOMME_TEMPS_MONTEE] + pLigne[SOMME_TEMPS_DESCENTE] +
+           (nSomme == SOMME_TEMPS_TOUS ? pLigne[SOMME_TEMPS_TRANSPORT] : 0);
+}
+
+void CInstantane::ConstruitPrefixes() const
+{
+    // The tree's nodes, the linear build undone from the last node back (each
+    // node then gives back to its parent what it added), are the rows; then
+    // their running sums.
+    m_tabPrefixes = m_tabArbre;
+    const size_t n = size_t(m_nLieux);
+    for (size_t i = n; i >= 1; --i) {
+        const size_t nParent = i + (i & (~i + 1));
+        if (nParent <= n)
+            for (int k = 0; k < NB_SOMMES; ++k)
+                m_tabPrefixes[nParent * NB_SOMMES + size_t(k)] -= m_tabPrefixes[i * NB_SOMMES + size_t(k)];
+    }
+    for (size_t i = 1; i <= n; ++i)
+        for (int k = 0; k < NB_SOMMES; ++k)
+            m_tabPrefixes[i * NB_SOMMES + size_t(k)] += m_tabPrefixes[(i - 1) * NB_SOMMES + size_t(k)];
+    m_bPrefixesValides = true;
+}
+
+uint32_t CInstantane::PrefixeArbre(ESomme nSomme, int m) const
 {
     uint32_t nSomme32 = 0;
     if (nSomme < NB_SOMMES) {
@@ -127,6 +187,9 @@ uint32_t CInstantane::Prefixe(ESomme nSomme, int m) const
 
 void CInstantane::Ajoute(int j, const uint32_t tabDelta[NB_SOMMES])
 {
+    m_bPrefixesValides = false;
+    m_nPrefixesCherches = 0;
+    std::vector<uint32_t>().swap(m_tabPrefixes);
     for (size_t k = size_t(j) + 1; k <= size_t(m_nLieux); k += k & (~k + 1))
         for (int s = 0; s < NB_SOMMES; ++s)
             m_tabArbre[k * NB_SOMMES + size_t(s)] += tabDelta[s];
@@ -240,6 +303,8 @@ void CInstantane::Complete(int nFils) const
         return;
     m_nDebutsJourCherches = m_nLieux; // one pass
     (void)DebutJour(0);
+    if (!m_bPrefixesValides)
+        ConstruitPrefixes();
     const int nBlocs = m_nLieux / PLACES_PAR_BLOC + 1;
     for (int k : {1, 3}) {
         m_tabCumul[k].assign(size_t(m_nLieux) + 1, 0.0f);
@@ -296,10 +361,7 @@ float CInstantane::DistanceCumulee(int b, bool bJour, bool bHorsTransport) const
 // infinity + 0 is the same NaN or infinity. Only which of two NaNs an addition
 // keeps may depend on the order of its operands, so a NaN sum is taken again
 // leg by leg.
-// The additions are the same in every instruction set: wider vectors where the
-// processor has them.
-__attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(int nBloc, bool bJour,
-                                                                                bool bHorsTransport) const
+void CInstantane::CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const
 {
     const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
     // The sums of a block read whole rows of legs, the margins without bounds checks.
@@ -314,22 +376,10 @@ __attribute__((target_clones("avx2", "default"))) void CInstantane::CalculeBloc(
         nPas = std::max(nPas, b - tabDebut[t]);
     }
     const float* pDistances = m_tabDistanceComptee[bHorsTransport ? 1 : 0].data() + MARGE_DISTANCES;
-    if (!bJour) {
-        // Every chain starts at the first leg: before it lie the zeros of the
-        // margin. The 64 sums stay in registers, eight lanes to a vector.
-        using V8 = float __attribute__((vector_size(32)));
-        V8 tabVecteurs[PLACES_PAR_BLOC / 8] = {};
-        for (int p = 0; p < nPas; ++p) {
-            const float* pLigne = pDistances + (b0 - 1 - p);
-#pragma GCC unroll 8
-            for (int g = 0; g < PLACES_PAR_BLOC / 8; ++g) {
-                V8 v;
-                std::memcpy(&v, pLigne + 8 * g, sizeof v);
-                tabVecteurs[g] += v;
-            }
-        }
-        std::memcpy(tabSomme, tabVecteurs, sizeof tabSomme);
-    }
+    // Every chain back to the first place starts at the first leg: before it
+    // lie the zeros of the margin.
+    if (!bJour)
+        SommeBloc(pDistances + b0 - 1, nPas, tabSomme);
     for (int p = 0; bJour && p < nPas; ++p) {
         const int nPremier = b0 - 1 - p; // leg added by chain 0
         for (int t = 0; t < PLACES_PAR_BLOC; ++t) {

@@ -76,8 +76,8 @@ class CInstantane
     // The same sum taken leg by leg over legs s ... b - 1.
     float SommeDistance(int s, int b, bool bHorsTransport) const;
     // Computes now, on nFils threads, what the field texts would compute
-    // lazily (the day starts, the self-propelled distances back to the first
-    // place and back to the start of the day), so that they can then be read
+    // lazily (the prefix sums, the day starts, the self-propelled distances
+    // back to the first place and back to the start of the day), so that they can then be read
     // from several threads at once. Each sum keeps its order of additions.
     void Complete(int nFils) const;
 
@@ -90,7 +90,10 @@ class CInstantane
     void LitDrapeaux(int i);
     void LitDenivele(int j);
     uint32_t Prefixe(ESomme nSomme, int m) const;
-    uint32_t Valeur(ESomme nSomme, int j) const { return Prefixe(nSomme, j + 1) - Prefixe(nSomme, j); }
+    uint32_t Valeur(ESomme nSomme, int j) const
+    {
+        return PrefixeArbre(nSomme, j + 1) - PrefixeArbre(nSomme, j);
+    }
     void Ajoute(int j, const uint32_t tabDelta[NB_SOMMES]);
     // The cumulated distances of places after leg j change.
     void OublieDistances(int j);
@@ -108,6 +111,14 @@ class CInstantane
     mutable bool m_bDebutsJourValides = false;
     mutable int64_t m_nDebutsJourCherches = 0;
     int DebutJourArbre(int j) const;
+    // Flat prefix sums of the tree's rows, taken once enough sums were asked
+    // for since the last change (a view drawing every place): then a sum costs
+    // two reads.
+    mutable std::vector<uint32_t> m_tabPrefixes;
+    mutable bool m_bPrefixesValides = false;
+    mutable int64_t m_nPrefixesCherches = 0;
+    void ConstruitPrefixes() const;
+    uint32_t PrefixeArbre(ESomme nSomme, int m) const;
     mutable std::vector<double> m_tabAbscisse[2]; // every leg; self-propelled legs only
     mutable int m_nAbscissesValides = 0;          // abscissae 0 ... this are up to date
     mutable int32_t m_nAltitudeMax = 0;

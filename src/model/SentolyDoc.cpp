@@ -249,6 +249,7 @@ constexpr int NOTIFICATIONS_SUIVIES = 4;
 
 void CSentolyDoc::Touche(int i)
 {
+    m_bEcritsEnAttente = true;
     for (SEcrit& e : m_tabEcrits)
         if (e.m_nLieu == i) {
             e.m_nAge = 0;
@@ -280,6 +281,7 @@ void CSentolyDoc::AvantMiseAJour()
         e.m_bAttente = !bValides;
         ++e.m_nAge;
     }
+    m_bEcritsEnAttente = !bValides && !m_tabEcrits.empty();
     std::erase_if(m_tabEcrits, [](const SEcrit& e) { return e.m_nAge > NOTIFICATIONS_SUIVIES; });
 }
 
@@ -634,12 +636,14 @@ const CInstantane& CSentolyDoc::Derivees() const
         m_nRevisionDerivees = m_nRevision;
         for (SEcrit& e : m_tabEcrits)
             e.m_bAttente = false;
-    } else {
+        m_bEcritsEnAttente = false;
+    } else if (m_bEcritsEnAttente) {
         for (SEcrit& e : m_tabEcrits)
             if (e.m_bAttente) {
                 MetAJour(e.m_nLieu);
                 e.m_bAttente = false;
             }
+        m_bEcritsEnAttente = false;
     }
     return m_derivees;
 }

@@ -206,5 +206,6 @@ class CSentolyDoc : public CDocumentBase
         bool m_bAttente; // not read by the snapshot since it was taken
     };
     mutable std::vector<SEcrit> m_tabEcrits;
+    mutable bool m_bEcritsEnAttente = false; // some entry is m_bAttente
     mutable uint64_t m_nChangementsLignes = 0;
 };
