@@ -600,10 +600,10 @@ void CSentolyDoc::SetChampTexte(int nLieu, int nColonne, const std::string& strT
         pLieu->m_strCommentaire = strTexte;
         break;
     case 3:
-        pLieu->m_nAltitude = LitEntier(strTexte);
+        pLieu->m_nAltitude = LitEntierEnTete(strTexte);
         break;
     case 4:
-        pLieu->m_fDistance = EnFloat(LitDecimal(strTexte));
+        pLieu->m_fDistance = EnFloat(LitDecimalEnTete(strTexte));
         break;
     case 12:
         pLieu->m_tsArrivee = TexteVersTemps(strTexte);

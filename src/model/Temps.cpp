@@ -119,11 +119,11 @@ CTime CTime::operator+(CTimeSpan ts) const
 
 CTimeSpan TexteVersTemps(const std::string& strTexte)
 {
-    const int64_t nHeures = LitEntier(strTexte);
+    const int64_t nHeures = LitEntierEnTete(strTexte);
     int64_t nMinutes = 0;
     const auto nDeuxPoints = strTexte.find(':');
     if (nDeuxPoints != std::string::npos)
-        nMinutes = LitEntier(strTexte.c_str() + nDeuxPoints + 1);
+        nMinutes = LitEntierEnTete(strTexte.c_str() + nDeuxPoints + 1);
     return EnrouleSur32Bits(nHeures * 3600 + nMinutes * 60);
 }
 

@@ -92,7 +92,7 @@ bool SauteBlancsEtSigne(const char*& p)
 }
 } // namespace
 
-int32_t LitEntier(const char* szTexte)
+int32_t LitEntierEnTete(const char* szTexte)
 {
     const char* p = szTexte;
     const bool bNegatif = SauteBlancsEtSigne(p);
@@ -107,7 +107,7 @@ int32_t LitEntier(const char* szTexte)
     return static_cast<int32_t>(bNegatif ? -nValeur : nValeur);
 }
 
-double LitDecimal(const char* szTexte)
+double LitDecimalEnTete(const char* szTexte)
 {
     const char* p = szTexte;
     const bool bNegatif = SauteBlancsEtSigne(p);

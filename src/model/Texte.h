@@ -17,18 +17,18 @@ std::string FormateDecimal1(double f, int nLargeur = 0);
 // The integer at the start of the text: optional white space, an optional
 // sign, then decimal digits up to the first other character; 0 without
 // digits. Values beyond 32 bits saturate.
-int32_t LitEntier(const char* szTexte);
-inline int32_t LitEntier(const std::string& strTexte)
+int32_t LitEntierEnTete(const char* szTexte);
+inline int32_t LitEntierEnTete(const std::string& strTexte)
 {
-    return LitEntier(strTexte.c_str());
+    return LitEntierEnTete(strTexte.c_str());
 }
 
 // The decimal number at the start of the text: optional white space, an
 // optional sign, digits with an optional "." fraction and an optional
 // exponent; 0 without digits. A decimal comma ends the number. Never reads
 // "inf", "nan" or hexadecimal forms, and does not depend on the C locale.
-double LitDecimal(const char* szTexte);
-inline double LitDecimal(const std::string& strTexte)
+double LitDecimalEnTete(const char* szTexte);
+inline double LitDecimalEnTete(const std::string& strTexte)
 {
-    return LitDecimal(strTexte.c_str());
+    return LitDecimalEnTete(strTexte.c_str());
 }
