@@ -3,7 +3,10 @@
 #include "shell/AboutDlg.h"
 #include "shell/SentolyApp.h"
 
+#include "dialogs/CalibrationDlg.h"
 #include "dialogs/ChampDlg.h"
+#include "dialogs/ExportGpxDlg.h"
+#include "dialogs/FondCarteDlg.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/HoraireLineaireDlg.h"
 #include "dialogs/HoraireVitessesDlg.h"
@@ -11,15 +14,18 @@
 #include "dialogs/InsertionChampDlg.h"
 #include "dialogs/LieuDlg.h"
 #include "dialogs/LieuSimplifieDlg.h"
+#include "dialogs/RepartitionEtapesDlg.h"
 #include "dialogs/SaisieNombreDlg.h"
 #include "dialogs/SuuntoAltitudeDlg.h"
 #include "dialogs/SuuntoParametresDlg.h"
 #include "document/IdCommandes.h"
-#include "document/MessagesTraduits.h"
+#include "model/SentolyDoc.h"
+#include "platform/Codec.h"
 #include "platform/Document.h"
 #include "platform/FramePrincipal.h"
 #include "platform/IdStandard.h"
 #include "platform/Langue.h"
+#include "platform/MessagesTraduits.h"
 #include "platform/TableCommandes.h"
 #include "printing/MiseEnPageDlg.h"
 
@@ -122,22 +128,43 @@ QStringList TextesApplication(ELangue langue)
     return tab;
 }
 
+// A dialog built with these arguments, its texts.
+template <typename TDialogue, typename... TArgs> std::function<QStringList()> Lit(TArgs... args)
+{
+    return [=] {
+        TDialogue d(args...);
+        return TextesDialogue(&d);
+    };
+}
+
 const QList<std::function<QStringList()>>& Dialogues()
 {
     static const QList<std::function<QStringList()>> s_tab{
-        [] { CChampDlg d; return TextesDialogue(&d); },
-        [] { CFormatDlg d; return TextesDialogue(&d); },
-        [] { CHoraireLineaireDlg d; return TextesDialogue(&d); },
-        [] { CHoraireVitessesDlg d; return TextesDialogue(&d); },
-        [] { CImportGpxDlg d; return TextesDialogue(&d); },
-        [] { CInsertionChampDlg d; return TextesDialogue(&d); },
-        [] { CLieuDlg d; return TextesDialogue(&d); },
-        [] { CLieuSimplifieDlg d; return TextesDialogue(&d); },
-        [] { CSaisieNombreDlg d; return TextesDialogue(&d); },
-        [] { CSuuntoAltitudeDlg d; return TextesDialogue(&d); },
-        [] { CSuuntoParametresDlg d; return TextesDialogue(&d); },
-        [] { CMiseEnPageDlg d; return TextesDialogue(&d); },
-        [] { CAboutDlg d; return TextesDialogue(&d); },
+        Lit<CChampDlg>(),
+        Lit<CFormatDlg>(),
+        Lit<CHoraireLineaireDlg>(),
+        Lit<CHoraireVitessesDlg>(),
+        Lit<CImportGpxDlg>(),
+        Lit<CInsertionChampDlg>(),
+        Lit<CLieuDlg>(),
+        Lit<CLieuSimplifieDlg>(),
+        Lit<CSaisieNombreDlg>(),
+        Lit<CSuuntoAltitudeDlg>(),
+        Lit<CSuuntoParametresDlg>(),
+        Lit<CMiseEnPageDlg>(),
+        Lit<CAboutDlg>(),
+        Lit<CCalibrationDlg>(),
+        Lit<CExportGpxDlg>(),
+        Lit<CFondCarteDlg>(QStringLiteral("https://a/{z}/{x}/{y}.png"), QStringLiteral("A")),
+        [] {
+            CSentolyDoc doc;
+            CRepartitionEtapesDlg d(doc);
+            // The lodging boxes show the raid's own values, as the file holds them.
+            QStringList tab = TextesDialogue(&d);
+            for (const char* sz : ETAPES_COUCHAGES)
+                tab.removeAll(DepuisCp1252(sz));
+            return tab;
+        },
     };
     return s_tab;
 }
@@ -177,20 +204,22 @@ TEST(English, DataWindowMenus)
     EXPECT_EQ(tabBarre.join(u'|'), QStringLiteral("&File|&Edit|&View|&Data|&Window|&?"));
     const QStringList tabFichier = Menus(app.Frame()->menuBar()->actions().front()->menu()->actions());
     EXPECT_EQ(tabFichier.join(u'\n'), QStringLiteral("&New ...\tCtrl+N\n"
-                                                      "&Open...\tCtrl+O\n"
-                                                      "&Close\n"
-                                                      "&Save\tShift+F12\n"
-                                                      "Save &As ...\tF12\n"
-                                                      "Conversions ...\n"
-                                                      "  Load an MS-DOS version\n"
-                                                      "  Import a GPX track...\n"
-                                                      "  &Save as .txt\n"
-                                                      "&Print...\tCtrl+I\n"
-                                                      "Print Pre&view\n"
-                                                      "Page Set&up\n"
-                                                      "P&rint Setup...\n"
-                                                      "Recent File\n"
-                                                      "E&xit"));
+                                                     "&Open...\tCtrl+O\n"
+                                                     "&Close\n"
+                                                     "&Save\tShift+F12\n"
+                                                     "Save &As ...\tF12\n"
+                                                     "Conversions ...\n"
+                                                     "  Load an MS-DOS version\n"
+                                                     "  Import a GPX track...\n"
+                                                     "  &Save as .txt\n"
+                                                     "  Save as .csv\n"
+                                                     "  Export as GPX...\n"
+                                                     "&Print...\tCtrl+I\n"
+                                                     "Print Pre&view\n"
+                                                     "Page Set&up\n"
+                                                     "P&rint Setup...\n"
+                                                     "Recent File\n"
+                                                     "E&xit"));
     EXPECT_EQ(app.Frame()->Message(), QStringLiteral("Ready"));
     EXPECT_EQ(CTableCommandes::Instance().InfoBulle(ID_EDITION_AJOUT_FIN), QStringLiteral("Add place at end"));
 }
