@@ -573,10 +573,6 @@ Graph label</translation>
         <translation>Times</translation>
     </message>
     <message>
-        <source>Arrivée</source>
-        <translation>Arrival</translation>
-    </message>
-    <message>
         <source>Départ</source>
         <translation>Leave</translation>
     </message>
@@ -2191,6 +2187,16 @@ Kept in %s:
     <message>
         <source>Erreur moyenne</source>
         <translation>Mean error</translation>
+    </message>
+    <message>
+        <source>Départ</source>
+        <comment>place</comment>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Arrivée</source>
+        <comment>place</comment>
+        <translation>To</translation>
     </message>
 </context>
 </TS>

@@ -52,8 +52,10 @@ CRepartitionEtapesDlg::CRepartitionEtapesDlg(const CSentolyDoc& doc, QWidget* pP
 
     AjouteBouton(IDC_APERCU, CTr::tr("Aperçu"), 7, 100, 50, 14);
     m_pTable = new QTableWidget(0, 6);
-    m_pTable->setHorizontalHeaderLabels({CTr::tr("Jour"), CTr::tr("Départ"), CTr::tr("Arrivée"),
-                                         CTr::tr("Durée"), CTr::tr("Distance"), CTr::tr("Montée")});
+    // The day's first and last places.
+    m_pTable->setHorizontalHeaderLabels({CTr::tr("Jour"), CTr::tr("Départ", "place"),
+                                         CTr::tr("Arrivée", "place"), CTr::tr("Durée"), CTr::tr("Distance"),
+                                         CTr::tr("Montée")});
     m_pTable->verticalHeader()->hide();
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AjouteControle(IDC_TABLE, m_pTable, 7, 118, 286, 108);

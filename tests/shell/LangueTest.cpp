@@ -344,6 +344,15 @@ TEST(English, FormattedMessagesKeepTheirValues)
         {u"Le fichier \"a b.gpx\" n'est pas un fichier GPX (\u00e9l\u00e9ment racine <kml>).",
          u"The file \"a b.gpx\" is not a GPX file (root element <kml>).", false},
         {u"Une ligne inconnue\nReset des temps", u"Une ligne inconnue\nReset the times", false},
+        {u"trace 1.gpx : jour 2 \u00e9cart\u00e9 (moins d'une heure de marche).",
+         u"trace 1.gpx: day 2 left out (less than an hour of walking).", false},
+        {u"Aucune nuit possible entre \u00ab Col \u00bb (lieu 3) et \u00ab Lac \u00bb (lieu 4) : ce trajet "
+         u"dure "
+         u"9:10, plus que la journ\u00e9e maximale de 8:00.",
+         u"No night possible between \"Col\" (place 3) and \"Lac\" (place 4): this leg takes 9:10, more than "
+         u"the "
+         u"longest day of 8:00.",
+         false},
         {u"\tNb Lieux\t23 Lieux", u"\tPlaces\t23 places", true},
         {u"\tDistance\t 13.1 km/jour", u"\tDistance\t 13.1 km/day", true},
         {u"RAID\t\tMoyennes\tEtape 1\tEtape 12", u"RAID\t\tMeans\tStage 1\tStage 12", true},
