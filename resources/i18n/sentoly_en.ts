@@ -561,14 +561,6 @@ Graph label</translation>
         <translation>Place</translation>
     </message>
     <message>
-        <source>Etape</source>
-        <translation>Stage</translation>
-    </message>
-    <message>
-        <source>Lieu</source>
-        <translation>Place</translation>
-    </message>
-    <message>
         <source>Altitude</source>
         <translation>Altitude</translation>
     </message>
@@ -581,20 +573,8 @@ Graph label</translation>
         <translation>Times</translation>
     </message>
     <message>
-        <source>Arrivée</source>
-        <translation>Arrival</translation>
-    </message>
-    <message>
         <source>Départ</source>
         <translation>Leave</translation>
-    </message>
-    <message>
-        <source>Couchage</source>
-        <translation>Lodging</translation>
-    </message>
-    <message>
-        <source>Restauration</source>
-        <translation>Food</translation>
     </message>
     <message>
         <source>Description lieu</source>
@@ -605,24 +585,12 @@ Graph label</translation>
         <translation>Next place</translation>
     </message>
     <message>
-        <source>Moyen</source>
-        <translation>Means</translation>
-    </message>
-    <message>
-        <source>Leader</source>
-        <translation>Leader</translation>
-    </message>
-    <message>
         <source>Km</source>
         <translation>Km</translation>
     </message>
     <message>
         <source>Commentaires</source>
         <translation>Comments</translation>
-    </message>
-    <message>
-        <source>Légende du graphique</source>
-        <translation>Label in the graph</translation>
     </message>
     <message>
         <source>Edition simplifiée de lieu</source>
@@ -914,7 +882,7 @@ Graph label</translation>
     </message>
     <message>
         <source>&amp;Inverser</source>
-        <translation>&amp;Reverse</translation>
+        <translation>Re&amp;verse</translation>
     </message>
     <message>
         <source>&amp;Graphique	Alt+G</source>
@@ -1151,14 +1119,6 @@ Graph label</translation>
     <message>
         <source>Traces GPX (*.gpx)</source>
         <translation>GPX tracks (*.gpx)</translation>
-    </message>
-    <message>
-        <source>Sauvegarde sous forme .txt ?
-%1
-</source>
-        <translation>Save as .txt?
-%1
-</translation>
     </message>
     <message>
         <source>Enregistrement n° %1</source>
@@ -1413,18 +1373,6 @@ The directory
 Nothing was deleted.</translation>
     </message>
     <message>
-        <source>Confirmer la désinstallation de votre logiciel
-
- Sentoly %s
-
-Rq : le répertoire %s va etre entièrement détruit.</source>
-        <translation>Uninstall your software
-
- Sentoly %s?
-
-Note: the directory %s will be deleted entirely.</translation>
-    </message>
-    <message>
         <source>Désinstallation Sentoly en cours : </source>
         <translation>Uninstalling Sentoly: </translation>
     </message>
@@ -1616,11 +1564,11 @@ Leave without installing?
     </message>
     <message>
         <source>Denivellée montée totale de la journée pour arriver en ce lieu</source>
-        <translation>Height climbed in the day's walk to this place</translation>
+        <translation>Height climbed in the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Denivellée descente totale de la journée pour arriver en ce lieu</source>
-        <translation>Height descended in the day's walk to this place</translation>
+        <translation>Height descended in the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Denivellée montée totale depuis le départ pour arriver en ce lieu</source>
@@ -1636,11 +1584,11 @@ Leave without installing?
     </message>
     <message>
         <source>Vitesse dénivellée moyenne de la journée pour arriver en ce lieu</source>
-        <translation>Mean climbing speed of the day's walk to this place</translation>
+        <translation>Mean climbing speed of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Vitesse linéaire moyenne de la journée pour arriver en ce lieu</source>
-        <translation>Mean linear speed of the day's walk to this place</translation>
+        <translation>Mean linear speed of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Vitesse dénivellée moyenne depuis le départ pour arriver en ce lieu</source>
@@ -1656,7 +1604,7 @@ Leave without installing?
     </message>
     <message>
         <source>Distance totale de la journée pour arriver en ce lieu</source>
-        <translation>Distance of the day's walk to this place</translation>
+        <translation>Distance of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Distance totale du raid pour arriver en ce lieu</source>
@@ -1668,7 +1616,7 @@ Leave without installing?
     </message>
     <message>
         <source>Vitesse linéaire en km/h de la journée pour arriver en ce lieu</source>
-        <translation>Linear speed in km/h of the day's walk to this place</translation>
+        <translation>Linear speed in km/h of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Vitesse linéaire en km/h depuis le départ pour arriver en ce lieu</source>
@@ -1692,7 +1640,7 @@ Leave without installing?
     </message>
     <message>
         <source>Cumul du temps hors transport de la journée pour arriver en ce lieu</source>
-        <translation>Time without transport of the day's walk to this place</translation>
+        <translation>Time without transport of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Cumul du temps hors transport depuis le départ pour arriver en ce lieu</source>
@@ -1700,7 +1648,7 @@ Leave without installing?
     </message>
     <message>
         <source>Cumul du temps effectif (hors transport et pause) de la journée pour arriver en ce lieu</source>
-        <translation>Moving time (without transport and pauses) of the day's walk to this place</translation>
+        <translation>Moving time (without transport and pauses) of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Cumul du temps effectif (hors transport et pause) depuis le départ pour arriver en ce lieu</source>
@@ -1708,7 +1656,7 @@ Leave without installing?
     </message>
     <message>
         <source>Cumul du temps de montée de la journée pour arriver en ce lieu</source>
-        <translation>Climbing time of the day's walk to this place</translation>
+        <translation>Climbing time of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Cumul du temps de montée depuis le départ pour arriver en ce lieu</source>
@@ -1716,7 +1664,7 @@ Leave without installing?
     </message>
     <message>
         <source>Cumul du temps de descente de  la journée pour arriver en ce lieu</source>
-        <translation>Descending time of the day's walk to this place</translation>
+        <translation>Descending time of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Cumul du temps de descente depuis le départ pour arriver en ce lieu</source>
@@ -1724,7 +1672,7 @@ Leave without installing?
     </message>
     <message>
         <source>Cumul du temps de pause de la journée pour arriver en ce lieu</source>
-        <translation>Pause time of the day's walk to this place</translation>
+        <translation>Pause time of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Cumul du temps de pause depuis le départ pour arriver en ce lieu</source>
@@ -1732,7 +1680,7 @@ Leave without installing?
     </message>
     <message>
         <source>Cumul du temps de transport de la journée pour arriver en ce lieu</source>
-        <translation>Transport time of the day's walk to this place</translation>
+        <translation>Transport time of the day&apos;s walk to this place</translation>
     </message>
     <message>
         <source>Cumul du temps de transport depuis le départ pour arriver en ce lieu</source>
@@ -1749,6 +1697,506 @@ Leave without installing?
     <message>
         <source>Leader pour aller au lieu suivant</source>
         <translation>Leader to the next place</translation>
+    </message>
+    <message>
+        <source>Autres fenêtres...</source>
+        <translation>More windows...</translation>
+    </message>
+    <message>
+        <source>Sélectionner une fenêtre</source>
+        <translation>Select a window</translation>
+    </message>
+    <message>
+        <source>Fenêtres</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>%s : la trace ne donne aucune heure, elle ne peut pas servir au calibrage.</source>
+        <translation>%s: the track has no times, it cannot be used for calibration.</translation>
+    </message>
+    <message>
+        <source>%s : jour %d écarté (moins d&apos;une heure de marche).</source>
+        <translation>%s: day %d left out (less than an hour of walking).</translation>
+    </message>
+    <message>
+        <source>Aucun jour d&apos;au moins une heure de marche : rien à calibrer.</source>
+        <translation>No day with at least an hour of walking: nothing to calibrate.</translation>
+    </message>
+    <message>
+        <source>Il faut au moins deux lieux pour répartir le raid en étapes.</source>
+        <translation>The raid needs at least two places to be split into stages.</translation>
+    </message>
+    <message>
+        <source>%d jours demandés, mais %d lieux seulement permettent la nuit : au plus %d jours.</source>
+        <translation>%d days asked for, but only %d places allow a night: at most %d days.</translation>
+    </message>
+    <message>
+        <source>Aucune nuit possible entre « %s » (lieu %d) et « %s » (lieu %d) : ce trajet dure %s, plus que la journée maximale de %s.</source>
+        <translation>No night possible between &quot;%s&quot; (place %d) and &quot;%s&quot; (place %d): this leg takes %s, more than the longest day of %s.</translation>
+    </message>
+    <message>
+        <source>Durée maximale invalide : « %s » (H:MM attendu, plus de 0:00).</source>
+        <translation>Invalid longest day: &quot;%s&quot; (H:MM expected, more than 0:00).</translation>
+    </message>
+    <message>
+        <source>Calibrer d&apos;après mes traces</source>
+        <translation>Calibrate from my tracks</translation>
+    </message>
+    <message>
+        <source>Choisir les traces...</source>
+        <translation>Choose the tracks...</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Jour</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Enregistré</source>
+        <translation>Recorded</translation>
+    </message>
+    <message>
+        <source>Prévu</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Utiliser ces vitesses</source>
+        <translation>Use these speeds</translation>
+    </message>
+    <message>
+        <source>Exportation GPX</source>
+        <translation>GPX export</translation>
+    </message>
+    <message>
+        <source>Date du premier jour</source>
+        <translation>Date of the first day</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Heures de l&apos;ordinateur : UTC%1</source>
+        <translation>Computer&apos;s time: UTC%1</translation>
+    </message>
+    <message>
+        <source>Fond de carte</source>
+        <translation>Background map</translation>
+    </message>
+    <message>
+        <source>Adresse des tuiles ({z}, {x}, {y}) :</source>
+        <translation>Tile address ({z}, {x}, {y}):</translation>
+    </message>
+    <message>
+        <source>Attribution :</source>
+        <translation>Attribution:</translation>
+    </message>
+    <message>
+        <source>Par défaut</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Fuseau horaire</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Ordinateur (UTC%1)</source>
+        <translation>Computer (UTC%1)</translation>
+    </message>
+    <message>
+        <source>E&amp;tape</source>
+        <translation>S&amp;tage</translation>
+    </message>
+    <message>
+        <source>&amp;Lieu</source>
+        <translation>&amp;Place</translation>
+    </message>
+    <message>
+        <source>&amp;Altitude</source>
+        <translation>&amp;Altitude</translation>
+    </message>
+    <message>
+        <source>&amp;Distance</source>
+        <translation>&amp;Distance</translation>
+    </message>
+    <message>
+        <source>Arri&amp;vée</source>
+        <translation>Arri&amp;val</translation>
+    </message>
+    <message>
+        <source>&amp;Couchage</source>
+        <translation>&amp;Lodging</translation>
+    </message>
+    <message>
+        <source>&amp;Restauration</source>
+        <translation>&amp;Food</translation>
+    </message>
+    <message>
+        <source>&amp;Moyen</source>
+        <translation>&amp;Means</translation>
+    </message>
+    <message>
+        <source>L&amp;eader</source>
+        <translation>L&amp;eader</translation>
+    </message>
+    <message>
+        <source>C&amp;ommentaires</source>
+        <translation>C&amp;omments</translation>
+    </message>
+    <message>
+        <source>Lé&amp;gende du graphique</source>
+        <translation>Label in the &amp;graph</translation>
+    </message>
+    <message>
+        <source>Lat&amp;itude</source>
+        <translation>Lat&amp;itude</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ngitude</source>
+        <translation>Lo&amp;ngitude</translation>
+    </message>
+    <message>
+        <source>degrés</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Répartir en étapes</source>
+        <translation>Split into stages</translation>
+    </message>
+    <message>
+        <source>Nombre de jours</source>
+        <translation>Number of days</translation>
+    </message>
+    <message>
+        <source>Journée maximale</source>
+        <translation>Longest day</translation>
+    </message>
+    <message>
+        <source>Nuit en tout lieu</source>
+        <translation>Night at any place</translation>
+    </message>
+    <message>
+        <source>Nuit seulement en :</source>
+        <translation>Night only in:</translation>
+    </message>
+    <message>
+        <source>Aperçu</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Montée</source>
+        <translation>Climb</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Valeurs d&apos;origine</source>
+        <translation>Original values</translation>
+    </message>
+    <message>
+        <source>Annuler %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Rétablir %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>l&apos;import MS-DOS</source>
+        <translation>MS-DOS import</translation>
+    </message>
+    <message>
+        <source>l&apos;import de la trace GPX</source>
+        <translation>GPX track import</translation>
+    </message>
+    <message>
+        <source>Sauvegarde sous forme %1 ?
+%2
+</source>
+        <translation>Save as %1?
+%2
+</translation>
+    </message>
+    <message>
+        <source>Fichiers GPX (*.gpx)</source>
+        <translation>GPX files (*.gpx)</translation>
+    </message>
+    <message>
+        <source>la saisie type Suunto</source>
+        <translation>Suunto-style entry</translation>
+    </message>
+    <message>
+        <source>le calcul de l&apos;horaire</source>
+        <translation>timetable computation</translation>
+    </message>
+    <message>
+        <source>le reset des heures</source>
+        <translation>times reset</translation>
+    </message>
+    <message>
+        <source>l&apos;inversion du raid</source>
+        <translation>raid reversal</translation>
+    </message>
+    <message>
+        <source>l&apos;extrapolation de l&apos;horaire</source>
+        <translation>timetable extrapolation</translation>
+    </message>
+    <message>
+        <source>la répartition en étapes</source>
+        <translation>split into stages</translation>
+    </message>
+    <message>
+        <source>le figeage des données</source>
+        <translation>data freeze</translation>
+    </message>
+    <message>
+        <source>l&apos;ajout d&apos;un lieu à la fin</source>
+        <translation>place added at end</translation>
+    </message>
+    <message>
+        <source>La copie de secours de « %1 » ne peut pas être lue (%2).
+Elle est mise de côté sous le nom :
+%3</source>
+        <translation>The backup copy of &quot;%1&quot; cannot be read (%2).
+It is set aside under the name:
+%3</translation>
+    </message>
+    <message>
+        <source>Sentoly s&apos;est arrêté sans enregistrer « %1 ».
+Une copie de secours du %2 en a été gardée.
+
+Oui : la rouvrir
+Non : la jeter
+Annuler : la garder pour le prochain démarrage</source>
+        <translation>Sentoly stopped without saving &quot;%1&quot;.
+A backup copy from %2 was kept.
+
+Yes: reopen it
+No: discard it
+Cancel: keep it for the next start</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <translation>D%1</translation>
+    </message>
+    <message>
+        <source>Graphique copié dans le presse-papiers</source>
+        <translation>Graph copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Le fond de carte est chargé depuis %1 : ce service apprend ainsi la région du raid.
+Charger les tuiles depuis ce service ?</source>
+        <translation>The background map is loaded from %1: this service thus learns the region of the raid.
+Load the tiles from this service?</translation>
+    </message>
+    <message>
+        <source>la saisie simplifiée</source>
+        <translation>quick entry</translation>
+    </message>
+    <message>
+        <source>le collage d&apos;un lieu</source>
+        <translation>place paste</translation>
+    </message>
+    <message>
+        <source>la suppression d&apos;un lieu</source>
+        <translation>place deletion</translation>
+    </message>
+    <message>
+        <source>l&apos;insertion d&apos;un lieu</source>
+        <translation>place insertion</translation>
+    </message>
+    <message>
+        <source>l&apos;insertion et le collage d&apos;un lieu</source>
+        <translation>place insertion and paste</translation>
+    </message>
+    <message>
+        <source>la saisie de %1</source>
+        <translation>entry of %1</translation>
+    </message>
+    <message>
+        <source>l&apos;édition d&apos;un lieu</source>
+        <translation>place editing</translation>
+    </message>
+    <message>
+        <source>la présentation des colonnes</source>
+        <translation>column layout</translation>
+    </message>
+    <message>
+        <source>la légende du graphique</source>
+        <translation>graph label</translation>
+    </message>
+    <message>
+        <source>la suppression d&apos;une colonne</source>
+        <translation>column deletion</translation>
+    </message>
+    <message>
+        <source>l&apos;insertion d&apos;une colonne</source>
+        <translation>column insertion</translation>
+    </message>
+    <message>
+        <source>&amp;Carte</source>
+        <translation>&amp;Map</translation>
+    </message>
+    <message>
+        <source>Enregistrer en .csv</source>
+        <translation>Save as .csv</translation>
+    </message>
+    <message>
+        <source>Exporter en GPX...</source>
+        <translation>Export as GPX...</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Calibrer d&apos;après mes traces...</source>
+        <translation>Calibrate from my tracks...</translation>
+    </message>
+    <message>
+        <source>Répartir en étapes...</source>
+        <translation>Split into stages...</translation>
+    </message>
+    <message>
+        <source>Échelle ajustée</source>
+        <translation>Fitted scale</translation>
+    </message>
+    <message>
+        <source>Voir tout le raid</source>
+        <translation>Show the whole raid</translation>
+    </message>
+    <message>
+        <source>Fond de carte...</source>
+        <translation>Background map...</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Redo the previously undone action</translation>
+    </message>
+    <message>
+        <source>Affichage du raid sur une carte
+Carte</source>
+        <translation>Show the raid on a map
+Map</translation>
+    </message>
+    <message>
+        <source>Cadre la carte sur tout le raid</source>
+        <translation>Fit the map to the whole raid</translation>
+    </message>
+    <message>
+        <source>Adresse des tuiles du fond de carte et leur attribution</source>
+        <translation>Address of the background map tiles and their attribution</translation>
+    </message>
+    <message>
+        <source>Axe des altitudes ajusté aux altitudes extrêmes du raid</source>
+        <translation>Altitude axis fitted to the raid&apos;s lowest and highest altitudes</translation>
+    </message>
+    <message>
+        <source>Calcul de vos propres vitesses d&apos;après des traces GPX enregistrées</source>
+        <translation>Work out your own speeds from recorded GPX tracks</translation>
+    </message>
+    <message>
+        <source>Choix des étapes qui équilibrent les journées</source>
+        <translation>Choose the stages that balance the days</translation>
+    </message>
+    <message>
+        <source>Enregistrement sous .csv pour un tableur.</source>
+        <translation>Save as .csv for a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Les lieux situés et l&apos;horaire en fichier GPX, pour un GPS ou un téléphone.</source>
+        <translation>The located places and the timetable as a GPX file, for a GPS or a phone.</translation>
+    </message>
+    <message>
+        <source>   ... et %1 autres
+</source>
+        <translation>   ... and %1 more
+</translation>
+    </message>
+    <message>
+        <source>
+
+Vos raids, gardés tels quels dans %s :
+</source>
+        <translation>
+
+Your raids, kept as they are in %s:
+</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas un chemin absolu sans niveau &quot;.&quot; ni &quot;..&quot;.</source>
+        <translation>is not an absolute path without a &quot;.&quot; or &quot;..&quot; level.</translation>
+    </message>
+    <message>
+        <source>est un lien symbolique.</source>
+        <translation>is a symbolic link.</translation>
+    </message>
+    <message>
+        <source>ne contient aucun fichier installé par cet installateur.</source>
+        <translation>holds no file installed by this installer.</translation>
+    </message>
+    <message>
+        <source>Confirmer la désinstallation de votre logiciel
+
+ Sentoly %s
+
+Seront supprimés de %s :
+</source>
+        <translation>Uninstall your software
+
+ Sentoly %s?
+
+To be deleted from %s:
+</translation>
+    </message>
+    <message>
+        <source>
+Seront conservés :
+</source>
+        <translation>
+To be kept:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Conservés dans %s :
+</source>
+        <translation>
+
+Kept in %s:
+</translation>
+    </message>
+    <message>
+        <source>Erreur moyenne</source>
+        <translation>Mean error</translation>
+    </message>
+    <message>
+        <source>Départ</source>
+        <comment>place</comment>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Arrivée</source>
+        <comment>place</comment>
+        <translation>To</translation>
     </message>
 </context>
 </TS>

@@ -56,4 +56,23 @@
         <translation>N&apos;entrez que des caractères du jeu d&apos;Europe occidentale.</translation>
     </message>
 </context>
+<context>
+    <name>Sentoly</name>
+    <message>
+        <source>Autres fenêtres...</source>
+        <translation>Autres fenêtres...</translation>
+    </message>
+    <message>
+        <source>Sélectionner une fenêtre</source>
+        <translation>Sélectionner une fenêtre</translation>
+    </message>
+    <message>
+        <source>Fenêtres</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,8 @@
 #include "files/GpxImport.h"
 #include "platform/Codec.h"
 #include "platform/DialoguesFichier.h"
+#include "platform/Langue.h"
+#include "platform/MessagesTraduits.h"
 #include "schedule/DureesJour.h"
 
 #include <QComboBox>
@@ -17,35 +19,34 @@
 
 CCalibrationDlg::CCalibrationDlg(QWidget* pParent) : CDialogue(pParent)
 {
-    SetTitre(QStringLiteral(u"Calibrer d'apr\u00e8s mes traces"));
+    SetTitre(CTr::tr("Calibrer d'après mes traces"));
     SetTailleDU(280, 250);
-    AjouteBouton(IDC_CHOISIR, QStringLiteral("Choisir les traces..."), 7, 7, 90, 14, true);
-    AjouteTexte(-1, QStringLiteral(u"D\u00e9placement"), 110, 10, 50, 8);
+    AjouteBouton(IDC_CHOISIR, CTr::tr("Choisir les traces..."), 7, 7, 90, 14, true);
+    AjouteTexte(-1, CTr::tr("Déplacement"), 110, 10, 50, 8);
     QComboBox* pDeplacement = AjouteCombo(IDC_DEPLACEMENT, 165, 7, 60, 60);
     for (const char* sz : GPX_DEPLACEMENTS)
         pDeplacement->addItem(QString::fromLatin1(sz));
     pDeplacement->setCurrentIndex(1);
     AjouteTexte(IDC_TRACES, QString(), 7, 26, 266, 8);
-    const wchar_t* tabTitres[] = {L"Vitesse lin\u00e9aire", L"Vitesse mont\u00e9e", L"Vitesse descente",
-                                  L"Temps pause", L"Erreur moyenne"};
+    const QString tabTitres[] = {CTr::tr("Vitesse linéaire"), CTr::tr("Vitesse montée"),
+                                 CTr::tr("Vitesse descente"), CTr::tr("Temps pause"),
+                                 CTr::tr("Erreur moyenne")};
     for (int k = 0; k < 5; ++k) {
-        AjouteTexte(-1, QString::fromWCharArray(tabTitres[k]), 7, 40 + 11 * k, 70, 8);
+        AjouteTexte(-1, tabTitres[k], 7, 40 + 11 * k, 70, 8);
         AjouteTexte(IDC_LINEAIRE + k, QString(), 80, 40 + 11 * k, 80, 8);
     }
     m_pJours = new QTableWidget(0, 5);
-    m_pJours->setHorizontalHeaderLabels({QStringLiteral("Trace"), QStringLiteral("Jour"),
-                                         QStringLiteral(u"Enregistr\u00e9"), QStringLiteral(u"Pr\u00e9vu"),
-                                         QStringLiteral("Erreur")});
+    m_pJours->setHorizontalHeaderLabels(
+        {CTr::tr("Trace"), CTr::tr("Jour"), CTr::tr("Enregistré"), CTr::tr("Prévu"), CTr::tr("Erreur")});
     m_pJours->verticalHeader()->hide();
     m_pJours->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pJours->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pJours->horizontalHeader()->setStretchLastSection(true);
     AjouteControle(IDC_JOURS, m_pJours, 7, 98, 266, 110);
     AjouteTexte(IDC_ECARTES, QString(), 7, 211, 266, 16)->setWordWrap(true);
-    QPushButton* pUtiliser =
-        AjouteBouton(IDC_UTILISER, QStringLiteral("Utiliser ces vitesses"), 100, 230, 90, 14);
+    QPushButton* pUtiliser = AjouteBouton(IDC_UTILISER, CTr::tr("Utiliser ces vitesses"), 100, 230, 90, 14);
     pUtiliser->setEnabled(false);
-    AjouteBouton(IDCANCEL, QStringLiteral("Fermer"), 223, 230, 50, 14);
+    AjouteBouton(IDCANCEL, CTr::tr("Fermer"), 223, 230, 50, 14);
     connect(Controle<QPushButton>(IDC_CHOISIR), &QPushButton::clicked, this, &CCalibrationDlg::Choisit);
     connect(pUtiliser, &QPushButton::clicked, this, &CCalibrationDlg::Utilise);
 }
@@ -53,7 +54,7 @@ CCalibrationDlg::CCalibrationDlg(QWidget* pParent) : CDialogue(pParent)
 void CCalibrationDlg::Choisit()
 {
     QStringList tabChemins;
-    if (DialoguesFichier().OuvrirPlusieurs(this, QStringLiteral("Traces GPX (*.gpx)"), tabChemins))
+    if (DialoguesFichier().OuvrirPlusieurs(this, CTr::tr("Traces GPX (*.gpx)"), tabChemins))
         Calibre(tabChemins);
 }
 
@@ -74,7 +75,7 @@ bool CCalibrationDlg::Calibre(const QStringList& tabChemins)
     if (!m_resultat.m_bSucces) {
         std::string strMessage;
         Utf8VersCp1252(m_resultat.m_strMessage, strMessage);
-        AfficheErreur("%s", strMessage.c_str());
+        AfficheErreur("%s", TraduitMessageCp1252(strMessage).c_str());
     }
     return m_resultat.m_bSucces;
 }
@@ -117,7 +118,7 @@ void CCalibrationDlg::Affiche()
     }
     QStringList tabEcartes;
     for (const std::string& str : m_resultat.m_tabEcartes)
-        tabEcartes.append(QString::fromStdString(str));
+        tabEcartes.append(TraduitMessage(QString::fromStdString(str)));
     Controle<QLabel>(IDC_ECARTES)->setText(tabEcartes.join(u' '));
     Controle<QPushButton>(IDC_UTILISER)->setEnabled(bSucces);
 }

@@ -5,6 +5,8 @@
 #include "model/SentolyDoc.h"
 #include "platform/Codec.h"
 #include "platform/EchangeDonnees.h"
+#include "platform/Langue.h"
+#include "platform/MessagesTraduits.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -21,44 +23,45 @@ CRepartitionEtapesDlg::CRepartitionEtapesDlg(const CSentolyDoc& doc, QWidget* pP
     m_fVitesseMontee = vitesses.m_fMontee;
     m_fVitesseDescente = vitesses.m_fDescente;
 
-    SetTitre(QStringLiteral(u"R\u00e9partir en \u00e9tapes"));
+    SetTitre(CTr::tr("Répartir en étapes"));
     SetTailleDU(300, 262);
-    AjouteTexte(-1, QStringLiteral(u"Heure de d\u00e9part"), 7, 9, 64, 8);
+    AjouteTexte(-1, CTr::tr("Heure de départ"), 7, 9, 64, 8);
     AjouteEdition(IDC_DEPART, 75, 7, 38, 14);
-    AjouteTexte(-1, QStringLiteral(u"Vitesse mont\u00e9e"), 7, 27, 64, 8);
+    AjouteTexte(-1, CTr::tr("Vitesse montée"), 7, 27, 64, 8);
     AjouteEdition(IDC_VITESSE_MONTEE, 75, 25, 38, 14);
-    AjouteTexte(-1, QStringLiteral("m/h"), 117, 27, 30, 8);
-    AjouteTexte(-1, QStringLiteral("Vitesse descente"), 7, 45, 64, 8);
+    AjouteTexte(-1, CTr::tr("m/h"), 117, 27, 30, 8);
+    AjouteTexte(-1, CTr::tr("Vitesse descente"), 7, 45, 64, 8);
     AjouteEdition(IDC_VITESSE_DESCENTE, 75, 43, 38, 14);
-    AjouteTexte(-1, QStringLiteral("m/h"), 117, 45, 30, 8);
-    AjouteTexte(-1, QStringLiteral(u"Vitesse lin\u00e9aire"), 7, 63, 64, 8);
+    AjouteTexte(-1, CTr::tr("m/h"), 117, 45, 30, 8);
+    AjouteTexte(-1, CTr::tr("Vitesse linéaire"), 7, 63, 64, 8);
     AjouteEdition(IDC_VITESSE_LINEAIRE, 75, 61, 38, 14);
-    AjouteTexte(-1, QStringLiteral("km/h"), 117, 63, 30, 8);
-    AjouteTexte(-1, QStringLiteral("Temps pause"), 7, 81, 64, 8);
+    AjouteTexte(-1, CTr::tr("km/h"), 117, 63, 30, 8);
+    AjouteTexte(-1, CTr::tr("Temps pause"), 7, 81, 64, 8);
     AjouteEdition(IDC_PAUSE, 75, 79, 38, 14);
-    AjouteTexte(-1, QStringLiteral("min / h"), 117, 81, 30, 8);
+    AjouteTexte(-1, CTr::tr("min / h"), 117, 81, 30, 8);
 
-    AjouteRadio(IDC_PAR_JOURS, QStringLiteral("Nombre de jours"), 155, 9, 80, 10, true);
+    AjouteRadio(IDC_PAR_JOURS, CTr::tr("Nombre de jours"), 155, 9, 80, 10, true);
     AjouteEdition(IDC_JOURS, 245, 7, 40, 14);
-    AjouteRadio(IDC_PAR_MAXIMUM, QStringLiteral(u"Journ\u00e9e maximale"), 155, 27, 80, 10);
+    AjouteRadio(IDC_PAR_MAXIMUM, CTr::tr("Journée maximale"), 155, 27, 80, 10);
     AjouteEdition(IDC_MAXIMUM, 245, 25, 40, 14);
-    AjouteRadio(IDC_TOUS_LIEUX, QStringLiteral("Nuit en tout lieu"), 155, 47, 130, 10, true);
-    AjouteRadio(IDC_COUCHAGES, QStringLiteral(u"Nuit seulement en :"), 155, 60, 130, 10);
+    AjouteRadio(IDC_TOUS_LIEUX, CTr::tr("Nuit en tout lieu"), 155, 47, 130, 10, true);
+    AjouteRadio(IDC_COUCHAGES, CTr::tr("Nuit seulement en :"), 155, 60, 130, 10);
     for (size_t k = 0; k < std::size(ETAPES_COUCHAGES); ++k)
         AjouteCase(IDC_COUCHAGE_PREMIER + int(k), DepuisCp1252(ETAPES_COUCHAGES[k]), 165 + 65 * int(k % 2),
                    73 + 12 * int(k / 2), 60, 10);
 
-    AjouteBouton(IDC_APERCU, QStringLiteral(u"Aper\u00e7u"), 7, 100, 50, 14);
+    AjouteBouton(IDC_APERCU, CTr::tr("Aperçu"), 7, 100, 50, 14);
     m_pTable = new QTableWidget(0, 6);
-    m_pTable->setHorizontalHeaderLabels({QStringLiteral("Jour"), QStringLiteral(u"D\u00e9part"),
-                                         QStringLiteral(u"Arriv\u00e9e"), QStringLiteral(u"Dur\u00e9e"),
-                                         QStringLiteral("Distance"), QStringLiteral(u"Mont\u00e9e")});
+    // The day's first and last places.
+    m_pTable->setHorizontalHeaderLabels({CTr::tr("Jour"), CTr::tr("Départ", "place"),
+                                         CTr::tr("Arrivée", "place"), CTr::tr("Durée"), CTr::tr("Distance"),
+                                         CTr::tr("Montée")});
     m_pTable->verticalHeader()->hide();
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AjouteControle(IDC_TABLE, m_pTable, 7, 118, 286, 108);
     AjouteTexte(IDC_MESSAGE, QString(), 7, 228, 286, 16)->setWordWrap(true);
-    AjouteBouton(IDOK, QStringLiteral("Appliquer"), 187, 244, 50, 14, true);
-    AjouteBouton(IDCANCEL, QStringLiteral("Annuler"), 243, 244, 50, 14);
+    AjouteBouton(IDOK, CTr::tr("Appliquer"), 187, 244, 50, 14, true);
+    AjouteBouton(IDCANCEL, CTr::tr("Annuler"), 243, 244, 50, 14);
     connect(Controle<QPushButton>(IDC_APERCU), &QPushButton::clicked, this, [this] { Apercu(); });
 }
 
@@ -88,7 +91,8 @@ bool CRepartitionEtapesDlg::Planifie()
     if (!demande.m_bParJours && !LitDureeMax(m_strMaximum, demande.m_nDureeMax)) {
         m_plan = SPlanEtapes{};
         m_plan.m_eEchec = EEchecEtapes::TronconTropLong;
-        pMessage->setText(QString::fromStdString(MessageDureeMax(DepuisCp1252(m_strMaximum).toStdString())));
+        pMessage->setText(TraduitMessage(
+            QString::fromStdString(MessageDureeMax(DepuisCp1252(m_strMaximum).toStdString()))));
         return false;
     }
     demande.m_bTousLieux = m_nLieux == 0;
@@ -96,7 +100,7 @@ bool CRepartitionEtapesDlg::Planifie()
         if (m_tabCoches[k])
             demande.m_tabCouchages.push_back(ETAPES_COUCHAGES[k]);
     m_plan = PlanifieEtapes(m_doc, demande);
-    pMessage->setText(QString::fromStdString(m_plan.m_strMessage));
+    pMessage->setText(TraduitMessage(QString::fromStdString(m_plan.m_strMessage)));
     return m_plan.Reussi();
 }
 

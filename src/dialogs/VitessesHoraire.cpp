@@ -2,6 +2,7 @@
 
 #include "base/Validation.h"
 #include "platform/Dialogue.h"
+#include "platform/Langue.h"
 #include "platform/Profil.h"
 
 #include <QLineEdit>
@@ -54,8 +55,7 @@ void CVitessesHoraire::Oublie()
 void CVitessesHoraire::AjouteBoutonOrigine(CDialogue& dlg, int x, int y, int nIdLineaire, int nIdMontee,
                                            int nIdDescente, int nIdPause)
 {
-    QPushButton* pBouton =
-        dlg.AjouteBouton(IDC_VALEURS_ORIGINE, QStringLiteral("Valeurs d'origine"), x, y, 124, 14);
+    QPushButton* pBouton = dlg.AjouteBouton(IDC_VALEURS_ORIGINE, CTr::tr("Valeurs d'origine"), x, y, 124, 14);
     QObject::connect(pBouton, &QPushButton::clicked, &dlg,
                      [&dlg, nIdLineaire, nIdMontee, nIdDescente, nIdPause] {
                          const SVitesses defauts;

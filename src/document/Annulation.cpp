@@ -1,4 +1,5 @@
 #include "document/Annulation.h"
+#include "platform/Langue.h"
 
 #include <QUndoCommand>
 
@@ -374,12 +375,12 @@ void CPileAnnulation::Retablit()
 
 QString CPileAnnulation::TexteAnnuler() const
 {
-    return m_pile.canUndo() ? QStringLiteral("Annuler ") + m_pile.undoText() : QString();
+    return m_pile.canUndo() ? CTr::tr("Annuler %1").arg(m_pile.undoText()) : QString();
 }
 
 QString CPileAnnulation::TexteRetablir() const
 {
-    return m_pile.canRedo() ? QStringLiteral("Rétablir ") + m_pile.redoText() : QString();
+    return m_pile.canRedo() ? CTr::tr("Rétablir %1").arg(m_pile.redoText()) : QString();
 }
 
 void CPileAnnulation::Vide()

@@ -20,9 +20,9 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/DialoguesFichier.h"
-#include "platform/ModeleDocument.h"
 #include "platform/Langue.h"
-#include "document/MessagesTraduits.h"
+#include "platform/MessagesTraduits.h"
+#include "platform/ModeleDocument.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -41,7 +41,7 @@ void ImporteDos(CRaidOuvert& document)
     CSentolyDoc& doc = document.GetDoc();
     SResultatImportDos res;
     document.Modifie(
-        QStringLiteral("l'import MS-DOS"), 0, doc.GetNbLieux(),
+        CTr::tr("l'import MS-DOS"), 0, doc.GetNbLieux(),
         [&] { res = CImportDos::Importe(VersCheminNatif(strChemin), doc); }, false);
     if (res.m_nLus > 0)
         doc.UpdateAllViews();
@@ -85,7 +85,7 @@ void ImporteGpx(CRaidOuvert& document)
     }
     CSentolyDoc& docCible = pCible->GetDoc();
     SResultatGpx res;
-    pCible->Modifie(QStringLiteral("l'import de la trace GPX"), 0, docCible.GetNbLieux(), [&] {
+    pCible->Modifie(CTr::tr("l'import de la trace GPX"), 0, docCible.GetNbLieux(), [&] {
         res = CGpxImport::Importe(VersCheminNatif(strChemin), dlg.Parametres(), docCible);
     });
     if (!res.m_bSucces) {
@@ -203,7 +203,7 @@ void SaisieSuunto(CRaidOuvert& document)
             break;
         nAltitude = altitude.m_nAltitude;
     }
-    document.Enregistre(QStringLiteral("la saisie type Suunto"), avant);
+    document.Enregistre(CTr::tr("la saisie type Suunto"), avant);
     doc.SetModifiedFlag(true);
     doc.UpdateAllViews();
 }

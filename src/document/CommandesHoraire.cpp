@@ -14,12 +14,13 @@
 #include "dialogs/RepartitionEtapesDlg.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
+#include "platform/Langue.h"
+#include "platform/MessagesTraduits.h"
 #include "schedule/Extrapolation.h"
 #include "schedule/HoraireTheorique.h"
 #include "schedule/Invite.h"
 #include "schedule/RepartitionEtapes.h"
 #include "schedule/ResetInversion.h"
-#include "document/MessagesTraduits.h"
 
 #include <QApplication>
 
@@ -78,22 +79,25 @@ template <bool (*pfnOutil)(CSentolyDoc&, IInvite&)> void AvecInvite(CSentolyDoc&
 
 void AjouteCommandesHoraire(CRaidOuvert& document)
 {
-    const auto ajoute = [&document](int nId, const char16_t* szNom, void (*pfnOutil)(CSentolyDoc&)) {
+    const auto ajoute = [&document](int nId, const char* szNom, void (*pfnOutil)(CSentolyDoc&)) {
         document.AjouteCommande(
             nId,
             [&document, szNom, pfnOutil] {
                 CSentolyDoc& doc = document.GetDoc();
-                document.Modifie(QString::fromUtf16(szNom), 0, doc.GetNbLieux(),
-                                 [&doc, pfnOutil] { pfnOutil(doc); });
+                document.Modifie(CTr::tr(szNom), 0, doc.GetNbLieux(), [&doc, pfnOutil] { pfnOutil(doc); });
             },
             [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(PeutCalculerHoraire(document.GetDoc())); });
     };
-    ajoute(ID_CALCUL_LINEAIRE, u"le calcul de l'horaire", HoraireLineaire);
-    ajoute(ID_CALCUL_ASCENSIONNELLE, u"le calcul de l'horaire", HoraireVitesses);
-    ajoute(ID_HORAIRE_RESET, u"le reset des heures", AvecInvite<CommandeResetHeures>);
-    ajoute(ID_EDITION_INVERSER, u"l'inversion du raid", AvecInvite<CommandeInverseRaid>);
-    ajoute(ID_EXTRAPOLER_DISTANCE, u"l'extrapolation de l'horaire", AvecInvite<ExtrapoleDistance>);
-    ajoute(ID_EXTRAPOLER_DENIVELEES, u"l'extrapolation de l'horaire", AvecInvite<ExtrapoleDenivele>);
+    ajoute(ID_CALCUL_LINEAIRE, QT_TRANSLATE_NOOP("Sentoly", "le calcul de l'horaire"), HoraireLineaire);
+    ajoute(ID_CALCUL_ASCENSIONNELLE, QT_TRANSLATE_NOOP("Sentoly", "le calcul de l'horaire"), HoraireVitesses);
+    ajoute(ID_HORAIRE_RESET, QT_TRANSLATE_NOOP("Sentoly", "le reset des heures"),
+           AvecInvite<CommandeResetHeures>);
+    ajoute(ID_EDITION_INVERSER, QT_TRANSLATE_NOOP("Sentoly", "l'inversion du raid"),
+           AvecInvite<CommandeInverseRaid>);
+    ajoute(ID_EXTRAPOLER_DISTANCE, QT_TRANSLATE_NOOP("Sentoly", "l'extrapolation de l'horaire"),
+           AvecInvite<ExtrapoleDistance>);
+    ajoute(ID_EXTRAPOLER_DENIVELEES, QT_TRANSLATE_NOOP("Sentoly", "l'extrapolation de l'horaire"),
+           AvecInvite<ExtrapoleDenivele>);
     document.AjouteCommande(
         ID_CALCUL_CALIBRER, [&document] { Calibre(document.GetDoc()); },
         [](CCmdUI* pCmdUI) { pCmdUI->Enable(true); });
@@ -102,7 +106,7 @@ void AjouteCommandesHoraire(CRaidOuvert& document)
         ID_CALCUL_ETAPES,
         [&document] {
             CSentolyDoc& doc = document.GetDoc();
-            document.Modifie(QStringLiteral("la répartition en étapes"), 0, doc.GetNbLieux(),
+            document.Modifie(CTr::tr("la répartition en étapes"), 0, doc.GetNbLieux(),
                              [&doc] { RepartitEtapes(doc); });
         },
         [&document](CCmdUI* pCmdUI) { pCmdUI->Enable(document.GetDoc().GetNbLieux() >= 3); });

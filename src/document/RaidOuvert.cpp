@@ -7,6 +7,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
 #include "platform/FrameEnfant.h"
+#include "platform/Langue.h"
 #include "platform/ModeleDocument.h"
 #include "platform/Vue.h"
 
@@ -37,12 +38,12 @@ CRaidOuvert::CRaidOuvert()
         ID_EDITION_FIGER,
         [this] {
             Modifie(
-                QStringLiteral("le figeage des données"), 0, 0, [this] { m_doc.FigerDonnees(); }, false);
+                CTr::tr("le figeage des données"), 0, 0, [this] { m_doc.FigerDonnees(); }, false);
         },
         [this](CCmdUI* p) { p->SetCheck(m_doc.EstFige()); });
     AjouteCommande(ID_EDITION_AJOUT_FIN, [this] {
         const int n = m_doc.GetNbLieux();
-        Modifie(QStringLiteral("l'ajout d'un lieu à la fin"), n, n, [this] { m_doc.AjouteLieuNumerote(); });
+        Modifie(CTr::tr("l'ajout d'un lieu à la fin"), n, n, [this] { m_doc.AjouteLieuNumerote(); });
     });
     AjouteCommande(
         ID_EDIT_UNDO, [this] { m_annulation.Annule(); },

@@ -5,6 +5,8 @@
 #include "files/FichierRaid.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
+#include "platform/Langue.h"
+#include "platform/MessagesTraduits.h"
 #include "platform/ModeleDocument.h"
 
 #include <QCoreApplication>
@@ -230,18 +232,18 @@ void CRecuperation::ProposeFichier(const QString& strBase)
         const QString strAcote = strFichier + EXTENSION_ILLISIBLE;
         QFile::remove(strAcote);
         QFile::rename(strFichier, strAcote);
-        AfxMessageBox(QStringLiteral("La copie de secours de « %1 » ne peut pas être lue (%2).\n"
-                                     "Elle est mise de côté sous le nom :\n%3")
-                          .arg(strTitre, DepuisCp1252(res.m_strMessage), strAcote),
+        AfxMessageBox(CTr::tr("La copie de secours de « %1 » ne peut pas être lue (%2).\n"
+                              "Elle est mise de côté sous le nom :\n%3")
+                          .arg(strTitre, TraduitMessage(DepuisCp1252(res.m_strMessage)), strAcote),
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }
 
     const QString strDate = QFileInfo(strFichier).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    const int nReponse = AfxMessageBox(QStringLiteral("Sentoly s'est arrêté sans enregistrer « %1 ».\n"
-                                                      "Une copie de secours du %2 en a été gardée.\n\n"
-                                                      "Oui : la rouvrir\nNon : la jeter\n"
-                                                      "Annuler : la garder pour le prochain démarrage")
+    const int nReponse = AfxMessageBox(CTr::tr("Sentoly s'est arrêté sans enregistrer « %1 ».\n"
+                                               "Une copie de secours du %2 en a été gardée.\n\n"
+                                               "Oui : la rouvrir\nNon : la jeter\n"
+                                               "Annuler : la garder pour le prochain démarrage")
                                            .arg(strTitre, strDate),
                                        MB_YESNOCANCEL | MB_ICONQUESTION);
     if (nReponse == IDCANCEL)

@@ -22,7 +22,7 @@ class CDialoguesQt : public IDialoguesFichier
     }
     bool OuvrirPlusieurs(QWidget* pParent, const QString& strFiltre, QStringList& tabChemins) override
     {
-        tabChemins = QFileDialog::getOpenFileNames(pParent, QStringLiteral("Open"), QString(), strFiltre);
+        tabChemins = QFileDialog::getOpenFileNames(pParent, CTrCadre::tr("Open"), QString(), strFiltre);
         return !tabChemins.isEmpty();
     }
     bool EnregistrerSous(QWidget* pParent, const QString& strFiltre, const QString& strDefaut,

@@ -403,7 +403,7 @@ void CFramePrincipal::RemplitListeFenetres(QMenu* pMenu)
         pMenu->addAction(p);
     }
     if (tab.size() > 9) {
-        QAction* p = ActionCommande(ID_PREMIERE_FENETRE_MDI + 9, QStringLiteral("Autres fenêtres..."), pMenu);
+        QAction* p = ActionCommande(ID_PREMIERE_FENETRE_MDI + 9, CTr::tr("Autres fenêtres..."), pMenu);
         p->setProperty("fenetre", true);
         pMenu->addAction(p);
     }
@@ -415,15 +415,15 @@ void CFramePrincipal::ChoisitFenetre()
     if (tab.isEmpty())
         return;
     QDialog dlg(this);
-    dlg.setWindowTitle(QStringLiteral("Sélectionner une fenêtre"));
+    dlg.setWindowTitle(CTr::tr("Sélectionner une fenêtre"));
     auto* pListe = new QListWidget(&dlg);
-    pListe->setAccessibleName(QStringLiteral("Fenêtres"));
+    pListe->setAccessibleName(CTr::tr("Fenêtres"));
     for (CFrameEnfant* p : tab)
         pListe->addItem(p->windowTitle());
     const qsizetype nActif = tab.indexOf(m_pFrameActif);
     pListe->setCurrentRow(nActif >= 0 ? int(nActif) : 0);
     auto* pBoutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    pBoutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    pBoutons->button(QDialogButtonBox::Cancel)->setText(CTr::tr("Annuler"));
     connect(pBoutons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     connect(pBoutons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
     connect(pListe, &QListWidget::itemDoubleClicked, &dlg, &QDialog::accept);

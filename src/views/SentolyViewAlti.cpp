@@ -474,7 +474,7 @@ void CSentolyViewAlti::PeintGrille(QPainter& dc, const SMiseEnPageAlti& m, bool 
     // the lodging icons).
     const QFontMetrics mesure(dc.font());
     for (const M::SNuit& nuit : m.tabNuits) {
-        const QString str = QStringLiteral("J%1").arg(nuit.nJour);
+        const QString str = CTr::tr("J%1").arg(nuit.nJour);
         const int x = nuit.x0 + (nuit.x1 - nuit.x0 + 1 - mesure.horizontalAdvance(str)) / 2;
         DessineTexteOpaque(dc, x, yT + 1, str);
     }
@@ -689,7 +689,7 @@ void CSentolyViewAlti::OnCopie()
         return;
     QApplication::clipboard()->setImage(Image());
     if (CFramePrincipal* pFrame = AfxGetMainWnd())
-        pFrame->statusBar()->showMessage(QStringLiteral("Graphique copié dans le presse-papiers"), 5000);
+        pFrame->statusBar()->showMessage(CTr::tr("Graphique copié dans le presse-papiers"), 5000);
 }
 
 void CSentolyViewAlti::OnBeginPrinting(CImprContexte&, CInfoImpression& info)

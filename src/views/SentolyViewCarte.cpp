@@ -6,6 +6,7 @@
 #include "document/IdCommandes.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
+#include "platform/Langue.h"
 #include "platform/Profil.h"
 
 #include <QApplication>
@@ -154,8 +155,8 @@ bool SFondCarte::Accord(QWidget* pParent)
         return nAccord == 1;
     const QString strServeur = QUrl(Courant().m_strModele).host();
     const bool bOui =
-        AfficheMessage({QStringLiteral("Le fond de carte est chargé depuis %1 : ce service apprend ainsi "
-                                       "la région du raid.\nCharger les tuiles depuis ce service ?")
+        AfficheMessage({CTr::tr("Le fond de carte est chargé depuis %1 : ce service apprend ainsi "
+                                "la région du raid.\nCharger les tuiles depuis ce service ?")
                             .arg(strServeur.isEmpty() ? Courant().m_strModele : strServeur),
                         GetTitreApplication(), MB_YESNO | MB_ICONQUESTION, pParent}) == IDYES;
     CProfil::WriteProfileInt(SECTION, ENTREE_ACCORD, bOui ? 1 : 0);

@@ -59,7 +59,7 @@ void AjouteCommandeSaisieSimplifiee(CRaidOuvert& doc)
         CFramePrincipal* pPrincipal = AfxGetMainWnd();
         SaisieSimplifiee(doc.GetDoc(), pPrincipal ? static_cast<QWidget*>(pPrincipal) : nullptr,
                          [&doc](int nLieu, const CLieu* pAvant) {
-                             doc.EnregistreLieu(QStringLiteral("la saisie simplifiée"), nLieu, pAvant);
+                             doc.EnregistreLieu(CTr::tr("la saisie simplifiée"), nLieu, pAvant);
                          });
     });
 }
@@ -144,7 +144,7 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
         return [this, szNom, eOperation] {
             const int i = m_nLieuCourant;
             const int nLongueur = eOperation == COLLER || eOperation == SUPPRIMER ? 1 : 0;
-            GetSentolyDocument()->Modifie(QString::fromUtf8(szNom), i, i + nLongueur, [this, eOperation, i] {
+            GetSentolyDocument()->Modifie(CTr::tr(szNom), i, i + nLongueur, [this, eOperation, i] {
                 switch (eOperation) {
                 case COLLER:
                     m_pDoc->CollerLieu(i);
@@ -166,11 +166,17 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
         ID_EDITION_EDITER, [this] { OnEditer(); }, [this](CCmdUI* p) { p->Enable(LieuAEditer() >= 0); });
     AjouteCommande(
         ID_EDIT_COPY, [this] { m_pDoc->CopieLieu(m_nLieuCourant); }, fnLieuCourant);
-    AjouteCommande(ID_EDIT_PASTE, fnSurLieu("le collage d'un lieu", COLLER), fnPressePapier);
-    AjouteCommande(ID_EDITION_SUPPRIMER, fnSurLieu("la suppression d'un lieu", SUPPRIMER), fnLieuCourant);
-    AjouteCommande(ID_EDITION_INSERER, fnSurLieu("l'insertion d'un lieu", INSERER), fnLieuCourant);
-    AjouteCommande(ID_EDITION_INSERER_COLLER,
-                   fnSurLieu("l'insertion et le collage d'un lieu", INSERER_COLLER), fnPressePapier);
+    AjouteCommande(ID_EDIT_PASTE, fnSurLieu(QT_TRANSLATE_NOOP("Sentoly", "le collage d'un lieu"), COLLER),
+                   fnPressePapier);
+    AjouteCommande(ID_EDITION_SUPPRIMER,
+                   fnSurLieu(QT_TRANSLATE_NOOP("Sentoly", "la suppression d'un lieu"), SUPPRIMER),
+                   fnLieuCourant);
+    AjouteCommande(ID_EDITION_INSERER,
+                   fnSurLieu(QT_TRANSLATE_NOOP("Sentoly", "l'insertion d'un lieu"), INSERER), fnLieuCourant);
+    AjouteCommande(
+        ID_EDITION_INSERER_COLLER,
+        fnSurLieu(QT_TRANSLATE_NOOP("Sentoly", "l'insertion et le collage d'un lieu"), INSERER_COLLER),
+        fnPressePapier);
     AjouteCommande(ID_EDIT_CUT, {}, [](CCmdUI* p) { p->Enable(false); });
 
     auto fnColonne = [this](CCmdUI* p) { p->Enable(m_nColonneCourante > 0); };
@@ -533,8 +539,7 @@ void CSentolyViewGrid::OnGridEndEdit(int nLigne, int nColonne)
 void CSentolyViewGrid::SaisitChamp(int nLieu, int nColonne, const std::string& strTexte)
 {
     const CChamp* pChamp = m_pDoc->GetChamp(nColonne);
-    const QString strNom =
-        QStringLiteral("la saisie de %1").arg(pChamp ? EnQString(pChamp->m_strTitre) : QString());
+    const QString strNom = CTr::tr("la saisie de %1").arg(pChamp ? EnQString(pChamp->m_strTitre) : QString());
     GetSentolyDocument()->Modifie(strNom, nLieu, nLieu + 1, [this, nLieu, nColonne, &strTexte] {
         m_pDoc->SetChampTexte(nLieu, nColonne, strTexte);
     });
@@ -547,7 +552,7 @@ void CSentolyViewGrid::OnEditer()
         return;
     CRaidOuvert* pRaid = GetSentolyDocument();
     EditeLieux(*m_pDoc, i, this, [pRaid](int nLieu, const CLieu* pAvant) {
-        pRaid->EnregistreLieu(QStringLiteral("l'édition d'un lieu"), nLieu, pAvant);
+        pRaid->EnregistreLieu(CTr::tr("l'édition d'un lieu"), nLieu, pAvant);
     });
 }
 
@@ -557,7 +562,7 @@ void CSentolyViewGrid::OnPresentation(int nPresentation)
     if (!m_pDoc || m_pDoc->m_nPresentation == nPresentation)
         return;
     GetSentolyDocument()->Modifie(
-        QStringLiteral("la présentation des colonnes"), 0, 0,
+        CTr::tr("la présentation des colonnes"), 0, 0,
         [this, nPresentation] { m_pDoc->SetPresentation(nPresentation); }, false);
     OnUpdate(nullptr, 0);
 }
@@ -567,7 +572,7 @@ void CSentolyViewGrid::OnPersonalise()
     if (!m_pDoc)
         return;
     bool bChange = false;
-    GetSentolyDocument()->Modifie(QStringLiteral("la présentation des colonnes"), 0, 0,
+    GetSentolyDocument()->Modifie(CTr::tr("la présentation des colonnes"), 0, 0,
                                   [this, &bChange] { bChange = PersonaliseChamps(*m_pDoc, this); });
     if (bChange)
         OnUpdate(nullptr, 0);
@@ -586,7 +591,7 @@ void CSentolyViewGrid::OnLegende()
     if (!pLieu || pLieu->m_bEtape)
         return;
     const int i = m_nLieuCourant;
-    GetSentolyDocument()->Modifie(QStringLiteral("la légende du graphique"), i, i + 1, [this, i] {
+    GetSentolyDocument()->Modifie(CTr::tr("la légende du graphique"), i, i + 1, [this, i] {
         CLieu* p = m_pDoc->ModifieLieu(i);
         p->m_nProfondeur = p->m_nProfondeur == 0 ? 1 : 0;
     });
@@ -597,7 +602,7 @@ void CSentolyViewGrid::OnSupprimeColonne()
 {
     if (!m_pDoc || !m_pDoc->m_tabChamps.GetChamp(m_nColonneCourante))
         return;
-    GetSentolyDocument()->Modifie(QStringLiteral("la suppression d'une colonne"), 0, 0,
+    GetSentolyDocument()->Modifie(CTr::tr("la suppression d'une colonne"), 0, 0,
                                   [this] { m_pDoc->m_tabChamps.Supprime(m_nColonneCourante); });
     OnUpdate(nullptr, 0);
 }
@@ -611,7 +616,7 @@ void CSentolyViewGrid::OnInsereColonne()
     if (dlg.DoModal() != IDOK || !dlg.m_pChampSelectionne)
         return;
     const CChamp& champ = *dlg.m_pChampSelectionne;
-    GetSentolyDocument()->Modifie(QStringLiteral("l'insertion d'une colonne"), 0, 0, [this, &champ] {
+    GetSentolyDocument()->Modifie(CTr::tr("l'insertion d'une colonne"), 0, 0, [this, &champ] {
         m_pDoc->m_tabChamps.InsereChamp(m_nColonneCourante, champ.m_nCode, champ.m_strTitre, champ.m_nLargeur,
                                         champ.m_strDescription);
     });

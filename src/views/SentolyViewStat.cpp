@@ -1,13 +1,13 @@
 #include "SentolyViewStat.h"
 
 #include "document/IdCommandes.h"
-#include "document/MessagesTraduits.h"
 #include "platform/Codec.h"
 #include "platform/Dialogue.h"
+#include "platform/Langue.h"
 #include "platform/ListeTabulee.h"
+#include "platform/MessagesTraduits.h"
 #include "platform/Plateforme.h"
 #include "printing/ImpressionTexte.h"
-#include "platform/Langue.h"
 
 #include <QFontMetrics>
 #include <QVBoxLayout>

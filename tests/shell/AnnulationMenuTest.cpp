@@ -19,6 +19,7 @@
 #include "platform/DialoguesFichier.h"
 #include "platform/FramePrincipal.h"
 #include "platform/GridWidget.h"
+#include "platform/Langue.h"
 #include "views/SentolyViewGrid.h"
 
 #include <QApplication>
@@ -367,5 +368,25 @@ TEST_F(AnnulationMenu, ItemsTextsAndShortcuts)
     EXPECT_FALSE(Item(ID_EDIT_REDO)->isEnabled());
     QTest::keyClick(Frame()->ZoneMdi(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Item(ID_EDIT_REDO)->statusTip(), QStringLiteral("Rétablir la saisie de DIST"));
+}
+} // namespace
+
+namespace
+{
+// In English the step names, and the status texts they make, read in English.
+TEST_F(AnnulationMenu, StepNamesInEnglish)
+{
+    struct SAnglais {
+        SAnglais() { InstalleLangue(ELangue::Anglais); }
+        ~SAnglais() { InstalleLangue(ELangue::Francais); }
+    } anglais;
+    DemarreRaidType();
+    EXPECT_EQ(Item(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    Tape(1, QStringLiteral("ALTI"), QStringLiteral("1850"));
+    ASSERT_TRUE(SurLieu(2, ID_EDITION_SUPPRIMER));
+    EXPECT_EQ(Item(ID_EDIT_UNDO)->statusTip(), QStringLiteral("Undo place deletion"));
+    ASSERT_TRUE(Choisit(ID_EDIT_UNDO));
+    EXPECT_EQ(Item(ID_EDIT_UNDO)->statusTip(), QStringLiteral("Undo entry of ALTI"));
+    EXPECT_EQ(Item(ID_EDIT_REDO)->statusTip(), QStringLiteral("Redo place deletion"));
 }
 } // namespace

@@ -3,7 +3,10 @@
 #include "shell/AboutDlg.h"
 #include "shell/SentolyApp.h"
 
+#include "dialogs/CalibrationDlg.h"
 #include "dialogs/ChampDlg.h"
+#include "dialogs/ExportGpxDlg.h"
+#include "dialogs/FondCarteDlg.h"
 #include "dialogs/FormatDlg.h"
 #include "dialogs/HoraireLineaireDlg.h"
 #include "dialogs/HoraireVitessesDlg.h"
@@ -11,15 +14,18 @@
 #include "dialogs/InsertionChampDlg.h"
 #include "dialogs/LieuDlg.h"
 #include "dialogs/LieuSimplifieDlg.h"
+#include "dialogs/RepartitionEtapesDlg.h"
 #include "dialogs/SaisieNombreDlg.h"
 #include "dialogs/SuuntoAltitudeDlg.h"
 #include "dialogs/SuuntoParametresDlg.h"
 #include "document/IdCommandes.h"
-#include "document/MessagesTraduits.h"
+#include "model/SentolyDoc.h"
+#include "platform/Codec.h"
 #include "platform/Document.h"
 #include "platform/FramePrincipal.h"
 #include "platform/IdStandard.h"
 #include "platform/Langue.h"
+#include "platform/MessagesTraduits.h"
 #include "platform/TableCommandes.h"
 #include "printing/MiseEnPageDlg.h"
 
@@ -122,22 +128,43 @@ QStringList TextesApplication(ELangue langue)
     return tab;
 }
 
+// A dialog built with these arguments, its texts.
+template <typename TDialogue, typename... TArgs> std::function<QStringList()> Lit(TArgs... args)
+{
+    return [=] {
+        TDialogue d(args...);
+        return TextesDialogue(&d);
+    };
+}
+
 const QList<std::function<QStringList()>>& Dialogues()
 {
     static const QList<std::function<QStringList()>> s_tab{
-        [] { CChampDlg d; return TextesDialogue(&d); },
-        [] { CFormatDlg d; return TextesDialogue(&d); },
-        [] { CHoraireLineaireDlg d; return TextesDialogue(&d); },
-        [] { CHoraireVitessesDlg d; return TextesDialogue(&d); },
-        [] { CImportGpxDlg d; return TextesDialogue(&d); },
-        [] { CInsertionChampDlg d; return TextesDialogue(&d); },
-        [] { CLieuDlg d; return TextesDialogue(&d); },
-        [] { CLieuSimplifieDlg d; return TextesDialogue(&d); },
-        [] { CSaisieNombreDlg d; return TextesDialogue(&d); },
-        [] { CSuuntoAltitudeDlg d; return TextesDialogue(&d); },
-        [] { CSuuntoParametresDlg d; return TextesDialogue(&d); },
-        [] { CMiseEnPageDlg d; return TextesDialogue(&d); },
-        [] { CAboutDlg d; return TextesDialogue(&d); },
+        Lit<CChampDlg>(),
+        Lit<CFormatDlg>(),
+        Lit<CHoraireLineaireDlg>(),
+        Lit<CHoraireVitessesDlg>(),
+        Lit<CImportGpxDlg>(),
+        Lit<CInsertionChampDlg>(),
+        Lit<CLieuDlg>(),
+        Lit<CLieuSimplifieDlg>(),
+        Lit<CSaisieNombreDlg>(),
+        Lit<CSuuntoAltitudeDlg>(),
+        Lit<CSuuntoParametresDlg>(),
+        Lit<CMiseEnPageDlg>(),
+        Lit<CAboutDlg>(),
+        Lit<CCalibrationDlg>(),
+        Lit<CExportGpxDlg>(),
+        Lit<CFondCarteDlg>(QStringLiteral("https://a/{z}/{x}/{y}.png"), QStringLiteral("A")),
+        [] {
+            CSentolyDoc doc;
+            CRepartitionEtapesDlg d(doc);
+            // The lodging boxes show the raid's own values, as the file holds them.
+            QStringList tab = TextesDialogue(&d);
+            for (const char* sz : ETAPES_COUCHAGES)
+                tab.removeAll(DepuisCp1252(sz));
+            return tab;
+        },
     };
     return s_tab;
 }
@@ -177,20 +204,22 @@ TEST(English, DataWindowMenus)
     EXPECT_EQ(tabBarre.join(u'|'), QStringLiteral("&File|&Edit|&View|&Data|&Window|&?"));
     const QStringList tabFichier = Menus(app.Frame()->menuBar()->actions().front()->menu()->actions());
     EXPECT_EQ(tabFichier.join(u'\n'), QStringLiteral("&New ...\tCtrl+N\n"
-                                                      "&Open...\tCtrl+O\n"
-                                                      "&Close\n"
-                                                      "&Save\tShift+F12\n"
-                                                      "Save &As ...\tF12\n"
-                                                      "Conversions ...\n"
-                                                      "  Load an MS-DOS version\n"
-                                                      "  Import a GPX track...\n"
-                                                      "  &Save as .txt\n"
-                                                      "&Print...\tCtrl+I\n"
-                                                      "Print Pre&view\n"
-                                                      "Page Set&up\n"
-                                                      "P&rint Setup...\n"
-                                                      "Recent File\n"
-                                                      "E&xit"));
+                                                     "&Open...\tCtrl+O\n"
+                                                     "&Close\n"
+                                                     "&Save\tShift+F12\n"
+                                                     "Save &As ...\tF12\n"
+                                                     "Conversions ...\n"
+                                                     "  Load an MS-DOS version\n"
+                                                     "  Import a GPX track...\n"
+                                                     "  &Save as .txt\n"
+                                                     "  Save as .csv\n"
+                                                     "  Export as GPX...\n"
+                                                     "&Print...\tCtrl+I\n"
+                                                     "Print Pre&view\n"
+                                                     "Page Set&up\n"
+                                                     "P&rint Setup...\n"
+                                                     "Recent File\n"
+                                                     "E&xit"));
     EXPECT_EQ(app.Frame()->Message(), QStringLiteral("Ready"));
     EXPECT_EQ(CTableCommandes::Instance().InfoBulle(ID_EDITION_AJOUT_FIN), QStringLiteral("Add place at end"));
 }
@@ -315,6 +344,15 @@ TEST(English, FormattedMessagesKeepTheirValues)
         {u"Le fichier \"a b.gpx\" n'est pas un fichier GPX (\u00e9l\u00e9ment racine <kml>).",
          u"The file \"a b.gpx\" is not a GPX file (root element <kml>).", false},
         {u"Une ligne inconnue\nReset des temps", u"Une ligne inconnue\nReset the times", false},
+        {u"trace 1.gpx : jour 2 \u00e9cart\u00e9 (moins d'une heure de marche).",
+         u"trace 1.gpx: day 2 left out (less than an hour of walking).", false},
+        {u"Aucune nuit possible entre \u00ab Col \u00bb (lieu 3) et \u00ab Lac \u00bb (lieu 4) : ce trajet "
+         u"dure "
+         u"9:10, plus que la journ\u00e9e maximale de 8:00.",
+         u"No night possible between \"Col\" (place 3) and \"Lac\" (place 4): this leg takes 9:10, more than "
+         u"the "
+         u"longest day of 8:00.",
+         false},
         {u"\tNb Lieux\t23 Lieux", u"\tPlaces\t23 places", true},
         {u"\tDistance\t 13.1 km/jour", u"\tDistance\t 13.1 km/day", true},
         {u"RAID\t\tMoyennes\tEtape 1\tEtape 12", u"RAID\t\tMeans\tStage 1\tStage 12", true},

@@ -39,6 +39,20 @@ const char* const s_tabLignes[] = {
     QT_TRANSLATE_NOOP("Sentoly", "Reset des temps"),
     QT_TRANSLATE_NOOP("Sentoly", "Inversion du raid ?"),
     QT_TRANSLATE_NOOP("Sentoly", "(avec reset des temps)"),
+    // Pace calibration
+    QT_TRANSLATE_NOOP("Sentoly",
+                      "%s : la trace ne donne aucune heure, elle ne peut pas servir au calibrage."),
+    QT_TRANSLATE_NOOP("Sentoly", "%s : jour %d écarté (moins d'une heure de marche)."),
+    QT_TRANSLATE_NOOP("Sentoly", "Aucun jour d'au moins une heure de marche : rien à calibrer."),
+    // Stage planner
+    QT_TRANSLATE_NOOP("Sentoly", "Il faut au moins deux lieux pour répartir le raid en étapes."),
+    QT_TRANSLATE_NOOP("Sentoly",
+                      "%d jours demandés, mais %d lieux seulement permettent la nuit : au plus %d jours."),
+    QT_TRANSLATE_NOOP(
+        "Sentoly",
+        "Aucune nuit possible entre « %s » (lieu %d) et « %s » (lieu %d) : ce trajet dure %s, plus "
+        "que la journée maximale de %s."),
+    QT_TRANSLATE_NOOP("Sentoly", "Durée maximale invalide : « %s » (H:MM attendu, plus de 0:00)."),
     // Cells of the statistics page
     QT_TRANSLATE_NOOP("Sentoly", "GENERAUX"),
     QT_TRANSLATE_NOOP("Sentoly", "Nb Lieux"),
@@ -93,7 +107,8 @@ QList<SFormat> Formats()
         for (auto it = Conversion().globalMatch(strFormat); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             strMotif += QRegularExpression::escape(strFormat.mid(nDebut, m.capturedStart() - nDebut));
-            strMotif += m.captured().endsWith(u's') ? QStringLiteral("(.*)") : QStringLiteral("( *-?[0-9.]+)");
+            strMotif +=
+                m.captured().endsWith(u's') ? QStringLiteral("(.*)") : QStringLiteral("( *-?[0-9.]+)");
             nDebut = m.capturedEnd();
         }
         strMotif += QRegularExpression::escape(strFormat.mid(nDebut));
