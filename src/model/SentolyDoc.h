@@ -48,8 +48,8 @@ constexpr int32_t NB_CODES_CHAMPS = 42;
 class CSentolyDoc : public CDocumentBase
 {
   public:
-    // Empty raid, clipboard cleared, not frozen, m_tDebut = now, catalogue
-    // built and the "&Randonnee" preset applied.
+    // Empty raid, clipboard cleared, not frozen, m_tDebut = now, the shared
+    // catalogue and the "&Randonnee" preset applied.
     CSentolyDoc();
     ~CSentolyDoc() override;
 
@@ -147,19 +147,21 @@ class CSentolyDoc : public CDocumentBase
     uint64_t GetRevision() const { return m_nRevision; }
 
     // ---- Data ----
+    // The 42 fields: one catalogue built once, shared by every document.
+    const CTabChamp& m_tabCatalogue;
     CTime m_tDebut;
     int32_t m_bFige = 0;
     int32_t m_bPressePapierPlein = 0;
     CLieu m_lieuPressePapier;
     CTabChamp m_tabChamps;    // column layout, stored in the file
-    CTabChamp m_tabCatalogue; // the 42 fields, built at construction
     int32_t m_nPresentation = PRESENTATION_RANDONNEE;
 
   protected:
     void AvantMiseAJour() override { Invalide(); }
 
   private:
-    void ConstruitCatalogue();
+    static const CTabChamp& Catalogue();
+    static CTabChamp ConstruitCatalogue();
     // Marks modified and notifies the views.
     void Modifie();
     // The places changed: the derived values are rebuilt on the next request.
