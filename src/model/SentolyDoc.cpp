@@ -178,6 +178,8 @@ CSentolyDoc::CSentolyDoc() : m_tabCatalogue(Catalogue()), m_tDebut(CTime::GetCur
     SetPresentation(PRESENTATION_RANDONNEE);
 }
 
+CSentolyDoc::CSentolyDoc(SSansColonnes) : m_tabCatalogue(Catalogue()), m_tDebut(CTime::GetCurrentTime()) {}
+
 CSentolyDoc::~CSentolyDoc() = default;
 
 const CTabChamp& CSentolyDoc::Catalogue()

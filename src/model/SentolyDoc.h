@@ -51,6 +51,10 @@ class CSentolyDoc : public CDocumentBase
     // Empty raid, clipboard cleared, not frozen, m_tDebut = now, the shared
     // catalogue and the "&Randonnee" preset applied.
     CSentolyDoc();
+    // The same with no column at all: a document that a file is read into
+    // before its layout is known.
+    struct SSansColonnes {};
+    explicit CSentolyDoc(SSansColonnes);
     ~CSentolyDoc() override;
 
     // ---- Place list ----
