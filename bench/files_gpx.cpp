@@ -1,5 +1,8 @@
 // Import of a GPS recording (sentoly-cli import-gpx without the save): a
-// week at one point a second is 600,000 points and about 100 MB of GPX.
+// week at one point a second is 600,000 points and about 60 MB of GPX
+// (position, altitude, time: some 100 bytes a point). The *Extensions
+// benchmarks read the same points with a heart rate in each point's
+// <extensions>, as some watches write (twice the bytes).
 // Sizes: 10,000, 100,000 and 600,000 points. The counters give the file size
 // and the process's peak resident memory after the run (a high-water mark:
 // run one size alone, --benchmark_filter=.../600000, to read its own peak).
@@ -31,15 +34,16 @@ namespace
 
 // Days from 08:00 to 17:00 on the move (lunch from 12:00 to 13:00 in place),
 // nights in place; the recording never stops. Points wander a few metres.
-std::map<int, std::string> s_tabFichiers; // removed at the end
+std::map<std::pair<int, bool>, std::string> s_tabFichiers; // removed at the end
 
-std::string Enregistrement(int nPoints)
+std::string Enregistrement(int nPoints, bool bExtensions = false)
 {
-    std::string& strChemin = s_tabFichiers[nPoints];
+    std::string& strChemin = s_tabFichiers[{nPoints, bExtensions}];
     if (!strChemin.empty())
         return strChemin;
     strChemin = (std::filesystem::temp_directory_path() /
-                 ("bench-gpx-" + std::to_string(::getpid()) + "-" + std::to_string(nPoints) + ".gpx"))
+                 ("bench-gpx-" + std::to_string(::getpid()) + "-" + std::to_string(nPoints) +
+                  (bExtensions ? "-ext" : "") + ".gpx"))
                     .string();
     FILE* f = std::fopen(strChemin.c_str(), "w");
     std::fputs("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"bench\" "
@@ -66,17 +70,25 @@ std::string Enregistrement(int nPoints)
         time_t tt = static_cast<time_t>(t);
         std::tm tm{};
         gmtime_r(&tt, &tm);
-        std::fprintf(
-            f,
-            "  <trkpt lat=\"%.7f\" lon=\"%.7f\"><ele>%.1f</ele><time>%04d-%02d-%02dT%02d:%02d:%02dZ</time>"
-            "<extensions><gpxtpx:TrackPointExtension><gpxtpx:hr>%d</gpxtpx:hr>"
-            "</gpxtpx:TrackPointExtension></extensions></trkpt>\n",
-            lat + alea() * 4 / 111195.0, lon + alea() * 4 / 77000.0, ele, tm.tm_year + 1900, tm.tm_mon + 1,
-            tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, bMarche ? 120 : 70);
+        std::fprintf(f, "  <trkpt lat=\"%.7f\" lon=\"%.7f\"><ele>%.1f</ele><time>%04d-%02d-%02dT%02d:%02d:%02dZ</time>",
+                     lat + alea() * 4 / 111195.0, lon + alea() * 4 / 77000.0, ele, tm.tm_year + 1900,
+                     tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+        if (bExtensions)
+            std::fprintf(f,
+                         "<extensions><gpxtpx:TrackPointExtension><gpxtpx:hr>%d</gpxtpx:hr>"
+                         "</gpxtpx:TrackPointExtension></extensions>",
+                         bMarche ? 120 : 70);
+        std::fputs("</trkpt>\n", f);
     }
     std::fputs(" </trkseg></trk>\n</gpx>\n", f);
     std::fclose(f);
     return strChemin;
+}
+
+// The recording of a benchmark's arguments: points, with extensions or not.
+std::string Fichier(const benchmark::State& state)
+{
+    return Enregistrement(int(state.range(0)), state.range(1) != 0);
 }
 
 double PicMemoireMo()
@@ -89,7 +101,7 @@ double PicMemoireMo()
 void BM_ImporteGpx(benchmark::State& state)
 {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    const std::string strChemin = Enregistrement(int(state.range(0)));
+    const std::string strChemin = Fichier(state);
     int nLieux = 0;
     for (auto _ : state) {
         CSentolyDoc doc;
@@ -109,7 +121,7 @@ void BM_ImporteGpx(benchmark::State& state)
 void BM_ImporteGpxDom(benchmark::State& state)
 {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    const std::string strChemin = Enregistrement(int(state.range(0)));
+    const std::string strChemin = Fichier(state);
     int nLieux = 0;
     for (auto _ : state) {
         STraceGpx trace;
@@ -128,7 +140,7 @@ void BM_ImporteGpxDom(benchmark::State& state)
 // The reader alone: the file parsed into points.
 void BM_LitGpx(benchmark::State& state)
 {
-    const std::string strChemin = Enregistrement(int(state.range(0)));
+    const std::string strChemin = Fichier(state);
     for (auto _ : state) {
         STraceGpx trace;
         std::string strMessage;
@@ -140,7 +152,7 @@ void BM_LitGpx(benchmark::State& state)
 
 void BM_LitGpxDom(benchmark::State& state)
 {
-    const std::string strChemin = Enregistrement(int(state.range(0)));
+    const std::string strChemin = Fichier(state);
     for (auto _ : state) {
         STraceGpx trace;
         std::string strMessage;
@@ -177,7 +189,7 @@ bool ParseExpat(const std::string& strChemin)
 
 void BM_ExpatVide(benchmark::State& state)
 {
-    const std::string strChemin = Enregistrement(int(state.range(0)));
+    const std::string strChemin = Fichier(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseExpat(strChemin));
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -227,7 +239,7 @@ void BM_LitBlancsDom(benchmark::State& state)
 // tested with a geodesic until one is farther than 25 m.
 void BM_PausesGeodesiques(benchmark::State& state)
 {
-    const std::string strChemin = Enregistrement(int(state.range(0)));
+    const std::string strChemin = Fichier(state);
     STraceGpx trace;
     std::string strMessage;
     CGpxLecture::LitFichier(strChemin, trace, strMessage);
@@ -259,14 +271,34 @@ void BM_PausesGeodesiques(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ImporteGpx)->Arg(10000)->Arg(100000)->Arg(600000)->Arg(10000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImporteGpxDom)->Arg(10000)->Arg(100000)->Arg(600000)->Arg(10000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LitGpx)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LitGpxDom)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExpatVide)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
+// Every size plain, and the week with extensions.
+void Tailles(benchmark::internal::Benchmark* b, bool bDixMillions)
+{
+    b->ArgNames({"points", "ext"});
+    for (int n : {10000, 100000, 600000})
+        b->Args({n, 0});
+    b->Args({600000, 1});
+    if (bDixMillions)
+        b->Args({10000000, 0});
+    b->Unit(benchmark::kMillisecond);
+}
+void AvecDixMillions(benchmark::internal::Benchmark* b)
+{
+    Tailles(b, true);
+}
+void SansDixMillions(benchmark::internal::Benchmark* b)
+{
+    Tailles(b, false);
+}
+
+BENCHMARK(BM_ImporteGpx)->Apply(AvecDixMillions);
+BENCHMARK(BM_ImporteGpxDom)->Apply(AvecDixMillions);
+BENCHMARK(BM_LitGpx)->Apply(SansDixMillions);
+BENCHMARK(BM_LitGpxDom)->Apply(SansDixMillions);
+BENCHMARK(BM_ExpatVide)->Apply(SansDixMillions);
 BENCHMARK(BM_LitBlancs)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LitBlancsDom)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PausesGeodesiques)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PausesGeodesiques)->Apply(SansDixMillions);
 
 int main(int argc, char** argv)
 {

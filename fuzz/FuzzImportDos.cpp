@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
         for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode)
             (void)doc.GetChampTexte(nCode, i, true);
     const std::vector<unsigned char> octets = CFichierRaid::SauveOctets(doc);
-    CSentolyDoc relu;
+    CSentolyDoc relu{CSentolyDoc::SSansColonnes()}; // the saved bytes carry the layout
     if (!CFichierRaid::ChargeMemoire(octets.data(), octets.size(), relu).m_bSucces)
         std::abort();
     if (CFichierRaid::SauveOctets(relu) != octets)

@@ -50,7 +50,9 @@ CInviteScriptee Invite(uint8_t nBits)
     return CInviteScriptee(std::move(tab));
 }
 
-// A fresh copy of the raid as loaded, cut to the places computed.
+// A fresh copy of the raid as loaded, cut to the places computed. The saved
+// bytes carry the layout: the documents they are read into need none of
+// their own.
 void Recharge(const std::vector<unsigned char>& octets, CSentolyDoc& doc)
 {
     if (!CFichierRaid::ChargeMemoire(octets.data(), octets.size(), doc).m_bSucces)
@@ -89,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
     const std::vector<unsigned char> octets = CFichierRaid::SauveOctets(doc);
     if (CFichierRaid::SauveOctets(parFichier) != octets)
         std::abort();
-    CSentolyDoc relu;
+    CSentolyDoc relu{CSentolyDoc::SSansColonnes()};
     if (!CFichierRaid::ChargeMemoire(octets.data(), octets.size(), relu).m_bSucces)
         std::abort();
     if (CFichierRaid::SauveOctets(relu) != octets)
@@ -99,14 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
     Tronque(doc);
     TousLesChamps(doc);
     {
-        CSentolyDoc copie;
+        CSentolyDoc copie{CSentolyDoc::SSansColonnes()};
         Recharge(octets, copie);
         CInviteScriptee invite = Invite(nReponses);
         ExtrapoleDistance(copie, invite);
         TousLesChamps(copie);
     }
     {
-        CSentolyDoc copie;
+        CSentolyDoc copie{CSentolyDoc::SSansColonnes()};
         Recharge(octets, copie);
         CInviteScriptee invite = Invite(nReponses);
         ExtrapoleDenivele(copie, invite);

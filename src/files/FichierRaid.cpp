@@ -205,7 +205,8 @@ namespace
 SResultatFichier Lit(CArchiveLecture& ar, CSentolyDoc& doc)
 {
     try {
-        CSentolyDoc lu;
+        // The layout comes from the file (version 2 on) or stays doc's.
+        CSentolyDoc lu{CSentolyDoc::SSansColonnes()};
         const int nVersion = LitDocument(ar, lu);
         if (ar.EnErreurLecture())
             return Echec(MSG_ECHEC_OUVERTURE, EIO);

@@ -58,13 +58,14 @@ std::string Nom(std::string_view strTexte)
     return str;
 }
 
-bool EstLocal(const XML_Char* szNom, std::string_view strLocal)
+// An element's name without its namespace prefix.
+std::string_view Local(const XML_Char* szNom)
 {
     std::string_view str = szNom;
     const size_t n = str.rfind(':');
     if (n != std::string_view::npos)
         str.remove_prefix(n + 1);
-    return str == strLocal;
+    return str;
 }
 
 const XML_Char* Attribut(const XML_Char** tabAttributs, std::string_view strNom)
@@ -134,6 +135,8 @@ int EncodageInconnu(void*, const XML_Char* szNom, XML_Encoding* pInfo)
     return XML_STATUS_OK;
 }
 
+bool DateVersTemps(std::string_view strTexte, int64_t& nTemps);
+
 // What the reader is inside of, level by level from the root.
 enum class EElement : uint8_t {
     Autre, // anything the import does not read
@@ -174,7 +177,6 @@ class CLecteur
             return;
         XML_SetUserData(m_pAnalyseur, this);
         XML_SetElementHandler(m_pAnalyseur, &CLecteur::Debut, &CLecteur::Fin);
-        XML_SetCharacterDataHandler(m_pAnalyseur, &CLecteur::Texte);
         XML_SetCdataSectionHandler(m_pAnalyseur, &CLecteur::DebutCdata, &CLecteur::FinCdata);
         XML_SetCommentHandler(m_pAnalyseur, &CLecteur::Commentaire);
         XML_SetProcessingInstructionHandler(m_pAnalyseur, &CLecteur::Instruction);
@@ -315,8 +317,11 @@ class CLecteur
             {EElement::Wpt, "type", EElement::Type},      {EElement::Point, "ele", EElement::Ele},
             {EElement::Point, "time", EElement::Temps},   {EElement::Point, "name", EElement::Nom},
         };
+        if (parent == EElement::Autre)
+            return EElement::Autre;
+        const std::string_view strLocal = Local(szNom);
         for (const SEnfant& e : tab)
-            if (e.m_parent == parent && EstLocal(szNom, e.m_strNom))
+            if (e.m_parent == parent && strLocal == e.m_strNom)
                 return e.m_genre;
         return EElement::Autre;
     }
@@ -343,7 +348,7 @@ class CLecteur
         const EElement parent = l.m_nProfondeur == 0 ? EElement::Autre : l.Courant();
         EElement genre = EElement::Autre;
         if (l.m_nProfondeur == 0) {
-            if (!EstLocal(szNom, "gpx")) {
+            if (Local(szNom) != "gpx") {
                 l.Refuse(" n'est pas un fichier GPX (\xC3\xA9l\xC3\xA9ment racine <" + std::string(szNom) + ">).");
                 return;
             }
@@ -382,6 +387,8 @@ class CLecteur
             l.m_bValeur = l.m_bCdata = l.m_bTropLong = false;
             l.m_nProfondeurTexte = l.m_nProfondeur;
             l.m_strRun.clear();
+            // Character data is only reported inside the elements read.
+            XML_SetCharacterDataHandler(l.m_pAnalyseur, &CLecteur::Texte);
             return;
         default:
             break;
@@ -394,6 +401,7 @@ class CLecteur
         if (l.m_bCollecte && l.m_nProfondeur == l.m_nProfondeurTexte) {
             l.FinDeRun();
             l.m_bCollecte = false;
+            XML_SetCharacterDataHandler(l.m_pAnalyseur, nullptr);
             l.FinTexte(l.Courant(), l.m_bValeur ? std::string_view(l.m_strRun) : std::string_view());
         } else {
             l.FinDeRun();
@@ -439,11 +447,9 @@ class CLecteur
                 m_bPointValide = false;
             break;
         }
-        case EElement::Temps: {
-            const std::string str(strTexte);
-            m_point.m_bTemps = CGpxLecture::LitDate(str.c_str(), m_point.m_nTemps);
+        case EElement::Temps:
+            m_point.m_bTemps = DateVersTemps(strTexte, m_point.m_nTemps);
             break;
-        }
         default:
             break;
         }
@@ -531,9 +537,12 @@ class CLecteur
 
 } // namespace
 
-bool CGpxLecture::LitDate(const char* sz, int64_t& nTemps)
+namespace
 {
-    const std::string_view str = SansBlancs(sz);
+
+bool DateVersTemps(std::string_view strTexte, int64_t& nTemps)
+{
+    const std::string_view str = SansBlancs(strTexte);
     const char* p = str.data();
     const char* const pFin = p + str.size();
     int a, m, j, h, mi, s;
@@ -570,6 +579,13 @@ bool CGpxLecture::LitDate(const char* sz, int64_t& nTemps)
         return false;
     nTemps = JoursDepuis1970(a, m, j) * 86400 + h * 3600 + mi * 60 + s - nDecalage;
     return true;
+}
+
+} // namespace
+
+bool CGpxLecture::LitDate(const char* sz, int64_t& nTemps)
+{
+    return DateVersTemps(sz, nTemps);
 }
 
 bool CGpxLecture::LitTampon(std::string tampon, const std::string& strNom, STraceGpx& trace,

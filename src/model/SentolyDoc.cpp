@@ -173,23 +173,31 @@ bool DansPreset(const CChamp& champ, int32_t nPresentation)
 }
 } // namespace
 
-CSentolyDoc::CSentolyDoc() : m_tDebut(CTime::GetCurrentTime())
+CSentolyDoc::CSentolyDoc() : m_tabCatalogue(Catalogue()), m_tDebut(CTime::GetCurrentTime())
 {
-    ConstruitCatalogue();
     SetPresentation(PRESENTATION_RANDONNEE);
 }
 
+CSentolyDoc::CSentolyDoc(SSansColonnes) : m_tabCatalogue(Catalogue()), m_tDebut(CTime::GetCurrentTime()) {}
+
 CSentolyDoc::~CSentolyDoc() = default;
 
-void CSentolyDoc::ConstruitCatalogue()
+const CTabChamp& CSentolyDoc::Catalogue()
 {
+    static const CTabChamp s_catalogue = ConstruitCatalogue();
+    return s_catalogue;
+}
+
+CTabChamp CSentolyDoc::ConstruitCatalogue()
+{
+    CTabChamp catalogue;
     for (const SEntreeCatalogue& e : s_tabCatalogue) {
-        m_tabCatalogue.AjouteChamp(e.nCode, e.szTitre, e.nLargeur, APreset(e, 'R'), APreset(e, 'F'),
+        catalogue.AjouteChamp(e.nCode, e.szTitre, e.nLargeur, APreset(e, 'R'), APreset(e, 'F'),
                                    APreset(e, 'M'), APreset(e, 'V'), e.nSaisie, e.bAuLieu, e.nAlignement,
                                    e.szDescription);
     }
-    for (int i = 0; i < m_tabCatalogue.GetNbChamps(); ++i) {
-        CChamp* pChamp = m_tabCatalogue.GetChamp(i);
+    for (int i = 0; i < catalogue.GetNbChamps(); ++i) {
+        CChamp* pChamp = catalogue.GetChamp(i);
         switch (pChamp->m_nCode) {
         case 16:
             pChamp->m_tabChoix = {"", "Sac", "Restaurant", "Magasin"};
@@ -205,6 +213,7 @@ void CSentolyDoc::ConstruitCatalogue()
             break;
         }
     }
+    return catalogue;
 }
 
 void CSentolyDoc::Modifie()

@@ -50,9 +50,13 @@ constexpr int32_t NB_CODES_CHAMPS = 42;
 class CSentolyDoc : public CDocumentBase
 {
   public:
-    // Empty raid, clipboard cleared, not frozen, m_tDebut = now, catalogue
-    // built and the "&Randonnee" preset applied.
+    // Empty raid, clipboard cleared, not frozen, m_tDebut = now, the shared
+    // catalogue and the "&Randonnee" preset applied.
     CSentolyDoc();
+    // The same with no column at all: a document that a file is read into
+    // before its layout is known.
+    struct SSansColonnes {};
+    explicit CSentolyDoc(SSansColonnes);
     ~CSentolyDoc() override;
 
     // ---- Place list ----
@@ -169,12 +173,13 @@ class CSentolyDoc : public CDocumentBase
     }
 
     // ---- Data ----
+    // The 42 fields: one catalogue built once, shared by every document.
+    const CTabChamp& m_tabCatalogue;
     CTime m_tDebut;
     int32_t m_bFige = 0;
     int32_t m_bPressePapierPlein = 0;
     CLieu m_lieuPressePapier;
     CTabChamp m_tabChamps;    // column layout, stored in the file
-    CTabChamp m_tabCatalogue; // the 42 fields, built at construction
     int32_t m_nPresentation = PRESENTATION_RANDONNEE;
 
   protected:
@@ -182,7 +187,8 @@ class CSentolyDoc : public CDocumentBase
     void AvantMiseAJour() override;
 
   private:
-    void ConstruitCatalogue();
+    static const CTabChamp& Catalogue();
+    static CTabChamp ConstruitCatalogue();
     // Marks modified and notifies the views.
     void Modifie();
     // The list changed (count or order): the derived values are rebuilt on the next request.
