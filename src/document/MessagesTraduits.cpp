@@ -96,7 +96,8 @@ QList<SFormat> Formats()
         for (auto it = Conversion().globalMatch(strFormat); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             strMotif += QRegularExpression::escape(strFormat.mid(nDebut, m.capturedStart() - nDebut));
-            strMotif += m.captured().endsWith(u's') ? QStringLiteral("(.*)") : QStringLiteral("( *-?[0-9.]+)");
+            strMotif +=
+                m.captured().endsWith(u's') ? QStringLiteral("(.*)") : QStringLiteral("( *-?[0-9.]+)");
             nDebut = m.capturedEnd();
         }
         strMotif += QRegularExpression::escape(strFormat.mid(nDebut));
@@ -132,7 +133,6 @@ QString TraduitLigne(const QString& strLigne)
     }
     return strLigne;
 }
-
 
 // What a cell must show for a catalogue line to apply to it: the text before
 // the line's first conversion and the text after its last (the whole line

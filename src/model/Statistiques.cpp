@@ -33,7 +33,8 @@ bool EstNormalise(const CSentolyDoc& doc)
 {
     const int n = doc.GetNbLieux();
     const CLieu* pPremier = doc.GetLieu(0);
-    return n == 0 || (doc.EstEtape(0) && doc.EstEtape(n - 1) && pPremier->m_tsArrivee == pPremier->m_tsDepart);
+    return n == 0 ||
+           (doc.EstEtape(0) && doc.EstEtape(n - 1) && pPremier->m_tsArrivee == pPremier->m_tsDepart);
 }
 } // namespace
 

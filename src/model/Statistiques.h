@@ -65,7 +65,8 @@ class CStatistiques
     int m_nLigneTable = -1;
 };
 
-template <class TDerivees, bool bJours> std::vector<std::string> CStatistiques::ConstruitDepuis(TDerivees& doc)
+template <class TDerivees, bool bJours>
+std::vector<std::string> CStatistiques::ConstruitDepuis(TDerivees& doc)
 {
     m_tabEtapes.clear();
     m_nLigneTable = -1;

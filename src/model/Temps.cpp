@@ -161,7 +161,7 @@ std::string DureeAffichee(std::string str)
         strSortie += ':';
         if (nDebut == strSortie.size() - 1)
             continue; // no hours before the colon: the minus stays
-        ++i; // the minus after the colon goes
+        ++i;          // the minus after the colon goes
         if (nDebut > 0 && strSortie[nDebut - 1] == '-')
             continue;
         if (nDebut > 0 && strSortie[nDebut - 1] == ' ') {

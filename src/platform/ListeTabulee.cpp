@@ -152,12 +152,12 @@ void CListeTabulee::DisposeParCellules(QListWidgetItem& item) const
     Etend(ligne, 0, CELLULES_DISPOSEES);
     const std::vector<int>& tab = ligne.m_tabPositions;
     const size_t n = size_t(ligne.m_pCellules->GetNbCellules());
+    // Exact when every cell is laid out; otherwise the cells beyond count one
+    // stop interval each, which is what short cells take.
     int nLargeur = 0;
-    if (n == 0)
-        nLargeur = 0;
-    else if (tab.size() == n)
+    if (n > 0 && tab.size() == n)
         nLargeur = tab.back() + Largeur(ligne.m_pCellules->GetCellule(qsizetype(n) - 1));
-    else
+    else if (n > 0)
         nLargeur = tab.back() + int(n - tab.size() + 1) * m_nPasFinal;
     item.setData(ROLE_LARGEUR, nLargeur);
 }

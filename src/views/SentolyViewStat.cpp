@@ -4,10 +4,10 @@
 #include "document/MessagesTraduits.h"
 #include "platform/Codec.h"
 #include "platform/Dialogue.h"
+#include "platform/Langue.h"
 #include "platform/ListeTabulee.h"
 #include "platform/Plateforme.h"
 #include "printing/ImpressionTexte.h"
-#include "platform/Langue.h"
 
 #include <QFontMetrics>
 #include <QVBoxLayout>
@@ -63,8 +63,7 @@ class CCellulesTable : public CCellulesLigne
 } // namespace
 
 CSentolyViewStat::CSentolyViewStat(QWidget* pParent)
-    : CVueSentoly(CRaidOuvert::GENRE_STATS, IDR_STATISTIQUES, pParent),
-      m_lstStats(new CListeTabulee(this))
+    : CVueSentoly(CRaidOuvert::GENRE_STATS, IDR_STATISTIQUES, pParent), m_lstStats(new CListeTabulee(this))
 {
     InitPlateforme();
     // The font of the view's dialog template.
@@ -106,7 +105,8 @@ void CSentolyViewStat::OnUpdate(CVue* pSender, long lHint)
         if (nTable < 0 || r < 0 || r > int(m_stats.GetDescripteurs().size()) || nJours == 0) {
             m_lstStats->AjouteLigne(str);
         } else {
-            auto pCellules = std::make_shared<CCellulesTable>(str.split(QLatin1Char('\t')), m_stats, *pDoc, r);
+            auto pCellules =
+                std::make_shared<CCellulesTable>(str.split(QLatin1Char('\t')), m_stats, *pDoc, r);
             if (nJours >= JOURS_PAR_CELLULES)
                 m_lstStats->AjouteLigne(std::move(pCellules));
             else {
@@ -147,5 +147,6 @@ void CSentolyViewStat::RemplitImpression(CImpressionTexte& impression) const
         return;
     CStatistiques stats;
     for (std::string& strLigne : stats.Construit(*pDoc))
-        impression.AjouteLigne(CStatistiques::TexteImpression(VersCp1252Remplace(LigneAffichee(std::move(strLigne)))), 0, 0);
+        impression.AjouteLigne(
+            CStatistiques::TexteImpression(VersCp1252Remplace(LigneAffichee(std::move(strLigne)))), 0, 0);
 }

@@ -37,5 +37,5 @@ class CSentolyViewStat : public CVueSentoly, public CVueImpressionTexte
   private:
     CListeTabulee* m_lstStats;
     CStatistiques m_stats;
-    int m_nSecondeTabulation = 90;      // dialog units
+    int m_nSecondeTabulation = 90; // dialog units
 };

@@ -4,6 +4,8 @@
 #include "../dialogs/AutomateDialogues.h"
 #include "../model/RaidExemple.h"
 #include "../printing/AideImpression.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "model/Statistiques.h"
 #include "platform/CibleCommande.h"
 #include "platform/Codec.h"
@@ -11,8 +13,6 @@
 #include "platform/FramePrincipal.h"
 #include "platform/ListeTabulee.h"
 #include "printing/ImpressionTexte.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
 
@@ -246,7 +246,8 @@ TEST_F(StatViewTest, LongTableReadCellByCellShowsThePageBuiltWhole)
         if (liste.GetCellules(i) == nullptr)
             continue;
         ++nParCellules;
-        EXPECT_EQ(*liste.PositionsJusque(i, std::numeric_limits<int>::max()), liste.PositionsParties(strLigne))
+        EXPECT_EQ(*liste.PositionsJusque(i, std::numeric_limits<int>::max()),
+                  liste.PositionsParties(strLigne))
             << "line " << i;
     }
     EXPECT_EQ(nParCellules, 12); // the header and the eleven rows
@@ -256,6 +257,7 @@ TEST_F(StatViewTest, LongTableReadCellByCellShowsThePageBuiltWhole)
         liste.horizontalScrollBar()->setValue(x);
         entiere.horizontalScrollBar()->setValue(x);
         ASSERT_EQ(liste.horizontalScrollBar()->value(), x);
-        EXPECT_EQ(liste.viewport()->grab().toImage(), entiere.viewport()->grab().toImage()) << "scrolled to " << x;
+        EXPECT_EQ(liste.viewport()->grab().toImage(), entiere.viewport()->grab().toImage())
+            << "scrolled to " << x;
     }
 }
