@@ -26,11 +26,22 @@ CStatistiques::CStatistiques()
 {
 }
 
-std::vector<std::string> CStatistiques::Construit(const CSentolyDoc& doc)
+namespace
+{
+// The first and last places are stages and the raid begins with a departure.
+bool EstNormalise(const CSentolyDoc& doc)
 {
     const int n = doc.GetNbLieux();
     const CLieu* pPremier = doc.GetLieu(0);
-    if (n == 0 || (doc.EstEtape(0) && doc.EstEtape(n - 1) && pPremier->m_tsArrivee == pPremier->m_tsDepart))
+    return n == 0 ||
+           (doc.EstEtape(0) && doc.EstEtape(n - 1) && pPremier->m_tsArrivee == pPremier->m_tsDepart);
+}
+} // namespace
+
+std::vector<std::string> CStatistiques::Construit(const CSentolyDoc& doc)
+{
+    const int n = doc.GetNbLieux();
+    if (EstNormalise(doc))
         return ConstruitDepuis(doc);
     // A raid not yet normalised (built place by place, not through a change):
     // the page of its normalised copy.
@@ -40,6 +51,21 @@ std::vector<std::string> CStatistiques::Construit(const CSentolyDoc& doc)
     copie.AligneDepart();
     copie.MarqueEtapesExtremes();
     return ConstruitDepuis(std::as_const(copie));
+}
+
+bool CStatistiques::ConstruitSansJours(const CSentolyDoc& doc, std::vector<std::string>& tabPage)
+{
+    if (!EstNormalise(doc))
+        return false;
+    tabPage = ConstruitDepuis<const CSentolyDoc, false>(doc);
+    return true;
+}
+
+std::string CStatistiques::Cellule(const CSentolyDoc& doc, int r, size_t k) const
+{
+    if (r == 0)
+        return Formate("Etape %d", int(k + 1));
+    return doc.GetChampTexte(m_tabDescripteurs[size_t(r - 1)].m_nChampEtape, m_tabEtapes[k], true);
 }
 
 std::string CStatistiques::TexteImpression(const std::string& strLigne)

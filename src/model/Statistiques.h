@@ -33,7 +33,20 @@ class CStatistiques
 
     // The same from any source of the raid's derived values with the
     // document's readers (the benchmarks' plain walk-back evaluation).
-    template <class TDerivees> std::vector<std::string> ConstruitDepuis(TDerivees& doc);
+    template <class TDerivees, bool bJours = true> std::vector<std::string> ConstruitDepuis(TDerivees& doc);
+
+    // The page without the day columns of the RAID table (its "\tEtape k"
+    // cells and its day values), which are then read one at a time
+    // (Cellule), so that a raid of many days costs only the cells shown.
+    // False, and nothing built, for a raid not yet normalised.
+    bool ConstruitSansJours(const CSentolyDoc& doc, std::vector<std::string>& tabPage);
+    // Index in the page of the table's header line, -1 without the table.
+    int GetLigneTable() const { return m_nLigneTable; }
+    // The days of the table's columns, in the last page built without them.
+    size_t GetNbJours() const { return m_tabEtapes.size(); }
+    // The cell of day k (0 ...) in line r of the table (0 for the header,
+    // then one per row), as the full page has it.
+    std::string Cellule(const CSentolyDoc& doc, int r, size_t k) const;
 
     // Print text of a page line: a line without a tab is unchanged; otherwise
     // what precedes the first tab is dropped, the next part takes exactly 22
@@ -48,10 +61,15 @@ class CStatistiques
     // The table's lines (header line, then one line per row), built before
     // being added to the page.
     std::vector<std::string> m_tabLignes;
+    std::vector<int> m_tabEtapes; // the place ending each day of the table's columns
+    int m_nLigneTable = -1;
 };
 
-template <class TDerivees> std::vector<std::string> CStatistiques::ConstruitDepuis(TDerivees& doc)
+template <class TDerivees, bool bJours>
+std::vector<std::string> CStatistiques::ConstruitDepuis(TDerivees& doc)
 {
+    m_tabEtapes.clear();
+    m_nLigneTable = -1;
     std::vector<std::string> tab;
     const int n = doc.GetNbLieux();
     const int nDernier = n - 1;
@@ -77,6 +95,10 @@ template <class TDerivees> std::vector<std::string> CStatistiques::ConstruitDepu
         for (int i = 1; i < n; ++i) {
             if (!doc.EstEtape(i))
                 continue;
+            if constexpr (!bJours) {
+                m_tabEtapes.push_back(i);
+                continue;
+            }
             m_tabLignes[0] += Formate("\tEtape %d", k++);
             for (size_t r = 0; r < m_tabDescripteurs.size(); ++r) {
                 std::string& strLigne = m_tabLignes[r + 1];
@@ -85,6 +107,7 @@ template <class TDerivees> std::vector<std::string> CStatistiques::ConstruitDepu
             }
         }
     }
+    m_nLigneTable = int(tab.size());
     tab.insert(tab.end(), m_tabLignes.begin(), m_tabLignes.end());
     tab.emplace_back();
     if (nJours == 1)

@@ -143,21 +143,38 @@ std::string TempsVersTexte(CTimeSpan ts)
 
 std::string DureeAffichee(std::string str)
 {
-    for (size_t n = str.find(":-"); n != std::string::npos; n = str.find(":-", n + 1)) {
-        size_t nDebut = n;
-        while (nDebut > 0 && str[nDebut - 1] >= '0' && str[nDebut - 1] <= '9')
-            --nDebut;
-        if (nDebut == n)
-            continue; // no hours before the colon
-        str.erase(n + 1, 1);
-        if (nDebut > 0 && str[nDebut - 1] == '-')
+    if (str.find(":-") == std::string::npos)
+        return str;
+    // One pass: the text already written is the text as rewritten so far, so
+    // that a long line of durations costs its length, not its length times
+    // the number of negative durations.
+    std::string strSortie;
+    strSortie.reserve(str.size());
+    for (size_t i = 0; i < str.size(); ++i) {
+        if (str[i] != ':' || i + 1 >= str.size() || str[i + 1] != '-') {
+            strSortie += str[i];
             continue;
-        if (nDebut > 0 && str[nDebut - 1] == ' ')
-            str[nDebut - 1] = '-';
-        else
-            str.insert(nDebut, 1, '-');
+        }
+        size_t nDebut = strSortie.size();
+        while (nDebut > 0 && strSortie[nDebut - 1] >= '0' && strSortie[nDebut - 1] <= '9')
+            --nDebut;
+        strSortie += ':';
+        if (nDebut == strSortie.size() - 1)
+            continue; // no hours before the colon: the minus stays
+        ++i;          // the minus after the colon goes
+        if (nDebut > 0 && strSortie[nDebut - 1] == '-')
+            continue;
+        if (nDebut > 0 && strSortie[nDebut - 1] == ' ') {
+            strSortie[nDebut - 1] = '-';
+            continue;
+        }
+        strSortie.insert(nDebut, 1, '-');
+        // The sign now stands before the hours: a second minus after the
+        // colon goes as well.
+        if (i + 1 < str.size() && str[i + 1] == '-')
+            ++i;
     }
-    return str;
+    return strSortie;
 }
 
 double VitesseHoraire(int32_t nQuantite, CTimeSpan ts)

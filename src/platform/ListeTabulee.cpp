@@ -14,6 +14,10 @@ constexpr int MARGE_TEXTE = 2;
 // Item data: the left edge of each part (QList<int>) and the text's width.
 constexpr int ROLE_POSITIONS = Qt::UserRole;
 constexpr int ROLE_LARGEUR = Qt::UserRole + 1;
+// Index of a line read cell by cell among the list's such lines.
+constexpr int ROLE_PAR_CELLULES = Qt::UserRole + 2;
+// Cells of such a line laid out when it is added.
+constexpr int CELLULES_DISPOSEES = 64;
 
 class CDelegueTabulations : public QStyledItemDelegate
 {
@@ -23,14 +27,29 @@ class CDelegueTabulations : public QStyledItemDelegate
     void paint(QPainter* pPeintre, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        const QString strLigne = index.data(Qt::DisplayRole).toString();
-        const QList<int> positions = index.data(ROLE_POSITIONS).value<QList<int>>();
         pPeintre->save();
         pPeintre->setFont(option.font);
         pPeintre->setPen(option.palette.color(QPalette::Text));
         // Only the parts in sight are drawn: a page of many days makes long lines.
         const int xDroite = m_liste.viewport()->width();
         const int xTexte = option.rect.left() + MARGE_TEXTE;
+        if (const std::vector<int>* pPositions = m_liste.PositionsJusque(index.row(), xDroite - xTexte)) {
+            const CCellulesLigne& cellules = *m_liste.GetCellules(index.row());
+            const std::vector<int>& tab = *pPositions;
+            // The first cell whose next one does not start left of the view.
+            size_t k = size_t(std::upper_bound(tab.begin(), tab.end(), -xTexte) - tab.begin());
+            k = k > 0 ? k - 1 : 0;
+            for (; k < tab.size() && xTexte + tab[k] <= xDroite; ++k) {
+                const QString strPartie = cellules.GetCellule(qsizetype(k));
+                if (strPartie.isEmpty() || (k + 1 < tab.size() && xTexte + tab[k + 1] < 0))
+                    continue;
+                DessinePartie(*pPeintre, option, xTexte + tab[k], strPartie);
+            }
+            pPeintre->restore();
+            return;
+        }
+        const QString strLigne = index.data(Qt::DisplayRole).toString();
+        const QList<int> positions = index.data(ROLE_POSITIONS).value<QList<int>>();
         qsizetype nDebut = 0;
         for (qsizetype k = 0; k < positions.size() && xTexte + positions[k] <= xDroite; ++k) {
             qsizetype nFin = strLigne.indexOf(QLatin1Char('\t'), nDebut);
@@ -38,11 +57,7 @@ class CDelegueTabulations : public QStyledItemDelegate
                 nFin = strLigne.size();
             const bool bAGauche = k + 1 < positions.size() && xTexte + positions[k + 1] < 0;
             if (nFin > nDebut && !bAGauche) {
-                const QString strPartie = strLigne.mid(nDebut, nFin - nDebut);
-                pPeintre->drawText(QRect(xTexte + positions[k], option.rect.top(),
-                                         option.fontMetrics.horizontalAdvance(strPartie) + 1,
-                                         option.rect.height()),
-                                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, strPartie);
+                DessinePartie(*pPeintre, option, xTexte + positions[k], strLigne.mid(nDebut, nFin - nDebut));
             }
             nDebut = nFin + 1;
         }
@@ -55,6 +70,14 @@ class CDelegueTabulations : public QStyledItemDelegate
     }
 
   private:
+    static void DessinePartie(QPainter& peintre, const QStyleOptionViewItem& option, int x,
+                              const QString& strPartie)
+    {
+        peintre.drawText(QRect(x, option.rect.top(), option.fontMetrics.horizontalAdvance(strPartie) + 1,
+                               option.rect.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, strPartie);
+    }
+
     CListeTabulee& m_liste;
 };
 } // namespace
@@ -80,6 +103,63 @@ void CListeTabulee::Vide()
 {
     // The text widths stay: a refilled page shows mostly the same values.
     clear();
+    m_tabParCellules.clear();
+}
+
+void CListeTabulee::AjouteLigne(std::shared_ptr<const CCellulesLigne> pCellules)
+{
+    auto* pItem = new QListWidgetItem;
+    pItem->setData(ROLE_PAR_CELLULES, int(m_tabParCellules.size()));
+    m_tabParCellules.push_back({std::move(pCellules), {}});
+    DisposeParCellules(*pItem);
+    addItem(pItem);
+}
+
+const CCellulesLigne* CListeTabulee::GetCellules(int i) const
+{
+    const QListWidgetItem* pItem = item(i);
+    if (pItem == nullptr || !pItem->data(ROLE_PAR_CELLULES).isValid())
+        return nullptr;
+    return m_tabParCellules[size_t(pItem->data(ROLE_PAR_CELLULES).toInt())].m_pCellules.get();
+}
+
+const std::vector<int>* CListeTabulee::PositionsJusque(int i, int x) const
+{
+    const QListWidgetItem* pItem = item(i);
+    if (pItem == nullptr || !pItem->data(ROLE_PAR_CELLULES).isValid())
+        return nullptr;
+    const SLigneParCellules& ligne = m_tabParCellules[size_t(pItem->data(ROLE_PAR_CELLULES).toInt())];
+    Etend(ligne, x, 0);
+    return &ligne.m_tabPositions;
+}
+
+void CListeTabulee::Etend(const SLigneParCellules& ligne, int x, size_t nMin) const
+{
+    std::vector<int>& tab = ligne.m_tabPositions;
+    const size_t n = size_t(ligne.m_pCellules->GetNbCellules());
+    if (tab.empty() && n > 0)
+        tab.push_back(0);
+    while (tab.size() < n && (tab.back() <= x || tab.size() < nMin)) {
+        const QString str = ligne.m_pCellules->GetCellule(qsizetype(tab.size()) - 1);
+        tab.push_back(TabulationApres(tab.back() + Largeur(str)));
+    }
+}
+
+void CListeTabulee::DisposeParCellules(QListWidgetItem& item) const
+{
+    const SLigneParCellules& ligne = m_tabParCellules[size_t(item.data(ROLE_PAR_CELLULES).toInt())];
+    ligne.m_tabPositions.clear();
+    Etend(ligne, 0, CELLULES_DISPOSEES);
+    const std::vector<int>& tab = ligne.m_tabPositions;
+    const size_t n = size_t(ligne.m_pCellules->GetNbCellules());
+    // Exact when every cell is laid out; otherwise the cells beyond count one
+    // stop interval each, which is what short cells take.
+    int nLargeur = 0;
+    if (n > 0 && tab.size() == n)
+        nLargeur = tab.back() + Largeur(ligne.m_pCellules->GetCellule(qsizetype(n) - 1));
+    else if (n > 0)
+        nLargeur = tab.back() + int(n - tab.size() + 1) * m_nPasFinal;
+    item.setData(ROLE_LARGEUR, nLargeur);
 }
 
 void CListeTabulee::AjouteLigne(const QString& strLigne)
@@ -91,6 +171,15 @@ void CListeTabulee::AjouteLigne(const QString& strLigne)
 
 QString CListeTabulee::GetLigne(int i) const
 {
+    if (const CCellulesLigne* pCellules = GetCellules(i)) {
+        QString str;
+        for (qsizetype k = 0; k < pCellules->GetNbCellules(); ++k) {
+            if (k > 0)
+                str += QLatin1Char('\t');
+            str += pCellules->GetCellule(k);
+        }
+        return str;
+    }
     const QListWidgetItem* pItem = item(i);
     return pItem ? pItem->text() : QString();
 }
@@ -107,8 +196,12 @@ void CListeTabulee::CalculePixels()
     if (m_nPasFinal <= 0)
         m_nPasFinal = std::max(1, 8 * nBaseX);
     m_tabLargeurs.clear();
-    for (int i = 0; i < count(); ++i)
-        Dispose(*item(i));
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->data(ROLE_PAR_CELLULES).isValid())
+            DisposeParCellules(*item(i));
+        else
+            Dispose(*item(i));
+    }
     scheduleDelayedItemsLayout();
 }
 

@@ -7,7 +7,18 @@
 #include <QHash>
 #include <QListWidget>
 #include <QString>
+#include <memory>
 #include <vector>
+
+// The cells of a line too long to be built whole: they are read only as far
+// as the list shows them.
+class CCellulesLigne
+{
+  public:
+    virtual ~CCellulesLigne() = default;
+    virtual qsizetype GetNbCellules() const = 0;
+    virtual QString GetCellule(qsizetype k) const = 0;
+};
 
 class CListeTabulee : public QListWidget
 {
@@ -21,6 +32,9 @@ class CListeTabulee : public QListWidget
 
     void Vide();
     void AjouteLigne(const QString& strLigne);
+    // A line read cell by cell: its cells are laid out as far as they are
+    // drawn; beyond, the line's width counts one stop interval per cell.
+    void AjouteLigne(std::shared_ptr<const CCellulesLigne> pCellules);
     QString GetLigne(int i) const;
     int GetNbLignes() const { return count(); }
 
@@ -32,10 +46,24 @@ class CListeTabulee : public QListWidget
     // The stop, in pixels from the text's start, that a tab at x moves to.
     int TabulationApres(int x) const;
 
+    // Left edges of the cells of line i read cell by cell, laid out at
+    // least as far as x or the last cell; nullptr for a line built whole.
+    const std::vector<int>* PositionsJusque(int i, int x) const;
+    const CCellulesLigne* GetCellules(int i) const;
+
   protected:
     void changeEvent(QEvent* pEvent) override;
 
   private:
+    struct SLigneParCellules {
+        std::shared_ptr<const CCellulesLigne> m_pCellules;
+        mutable std::vector<int> m_tabPositions; // left edges of the cells laid out so far
+    };
+    void DisposeParCellules(QListWidgetItem& item) const;
+    // Lays out the line's cells at least as far as x, and at least nMin of them.
+    void Etend(const SLigneParCellules& ligne, int x, size_t nMin) const;
+    std::vector<SLigneParCellules> m_tabParCellules;
+
     void CalculePixels();
     // Lays out the item's parts (kept with the item for drawing and sizing).
     void Dispose(QListWidgetItem& item) const;

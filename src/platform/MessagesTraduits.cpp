@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+
 namespace
 {
 
@@ -145,6 +148,61 @@ QString TraduitLigne(const QString& strLigne)
     return strLigne;
 }
 
+// What a cell must show for a catalogue line to apply to it: the text before
+// the line's first conversion and the text after its last (the whole line
+// when it has none). Lines are filed by the last character of that end, or
+// with the lines that end with a conversion, so that a cell that no line can
+// match is known at the cost of a few comparisons.
+class CFiltreLignes
+{
+  public:
+    CFiltreLignes()
+    {
+        for (const char* sz : s_tabLignes) {
+            const QString strLigne = QString::fromUtf8(sz);
+            SBornes b{strLigne, strLigne};
+            qsizetype nFinConversion = -1;
+            for (auto it = Conversion().globalMatch(strLigne); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (nFinConversion < 0)
+                    b.m_strDebut = strLigne.left(m.capturedStart());
+                nFinConversion = m.capturedEnd();
+            }
+            if (nFinConversion >= 0)
+                b.m_strFin = strLigne.mid(nFinConversion);
+            const qsizetype n = m_tabBornes.size();
+            m_tabBornes.append(b);
+            if (b.m_strFin.isEmpty())
+                m_tabSansFin.append(n);
+            else
+                m_tabParFin[Case(b.m_strFin.back())].append(n);
+        }
+    }
+
+    bool PeutSAppliquer(QStringView strCellule) const
+    {
+        auto fnAccepte = [strCellule, this](qsizetype n) {
+            const SBornes& b = m_tabBornes[n];
+            return strCellule.size() >= std::max(b.m_strDebut.size(), b.m_strFin.size()) &&
+                   strCellule.startsWith(b.m_strDebut) && strCellule.endsWith(b.m_strFin);
+        };
+        return std::any_of(m_tabSansFin.begin(), m_tabSansFin.end(), fnAccepte) ||
+               std::any_of(m_tabParFin[Case(strCellule.back())].begin(),
+                           m_tabParFin[Case(strCellule.back())].end(), fnAccepte);
+    }
+
+  private:
+    struct SBornes {
+        QString m_strDebut;
+        QString m_strFin;
+    };
+    static size_t Case(QChar c) { return std::min<size_t>(c.unicode(), 255); }
+
+    QList<SBornes> m_tabBornes;
+    QList<qsizetype> m_tabSansFin;
+    std::array<QList<qsizetype>, 256> m_tabParFin;
+};
+
 } // namespace
 
 QString TraduitMessage(const QString& strMessage)
@@ -162,8 +220,32 @@ std::string TraduitMessageCp1252(const std::string& strMessage)
 
 QString TraduitCellules(const QString& strLigne)
 {
-    QStringList tab = strLigne.split(u'\t');
-    for (QString& str : tab)
-        str = TraduitLigne(str);
-    return tab.join(u'\t');
+    // The page's long lines are mostly values that nothing translates: the
+    // line is rebuilt only from its first translated cell on.
+    static const CFiltreLignes s_filtre;
+    QString strSortie;
+    bool bTraduite = false;
+    qsizetype nCopie = 0; // characters of the line already in strSortie
+    for (qsizetype nDebut = 0;;) {
+        qsizetype nFin = strLigne.indexOf(u'\t', nDebut);
+        if (nFin < 0)
+            nFin = strLigne.size();
+        const QStringView strCellule = QStringView(strLigne).mid(nDebut, nFin - nDebut);
+        if (!strCellule.isEmpty() && s_filtre.PeutSAppliquer(strCellule)) {
+            const QString str = TraduitLigne(strCellule.toString());
+            if (str != strCellule) {
+                strSortie += QStringView(strLigne).mid(nCopie, nDebut - nCopie);
+                strSortie += str;
+                nCopie = nFin;
+                bTraduite = true;
+            }
+        }
+        if (nFin == strLigne.size())
+            break;
+        nDebut = nFin + 1;
+    }
+    if (!bTraduite)
+        return strLigne;
+    strSortie += QStringView(strLigne).mid(nCopie);
+    return strSortie;
 }

@@ -37,6 +37,5 @@ class CSentolyViewStat : public CVueSentoly, public CVueImpressionTexte
   private:
     CListeTabulee* m_lstStats;
     CStatistiques m_stats;
-    std::vector<std::string> m_tabPage; // the lines shown, Windows-1252
-    int m_nSecondeTabulation = 90;      // dialog units
+    int m_nSecondeTabulation = 90; // dialog units
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 TEST(TexteVersTemps, LitHeuresEtMinutes)
 {
     const struct {
@@ -102,12 +104,52 @@ TEST(DureeAffichee, NegativeDurationsReadWithTheirSignInFront)
         const char* szTexte;
         const char* szAffiche;
     } cas[] = {
-        {" 0:-30", "-0:30"},     {"-7:-30", "-7:30"},   {"-12:-05", "-12:05"}, {"12:-05", "-12:05"},
-        {" 7:30", " 7:30"},      {"0:00", "0:00"},      {"", ""},              {"a:-3", "a:-3"},
-        {"-1:-30 h", "-1:30 h"}, {" 0:-30 / 1:-05", "-0:30 /-1:05"},
+        {" 0:-30", "-0:30"},
+        {"-7:-30", "-7:30"},
+        {"-12:-05", "-12:05"},
+        {"12:-05", "-12:05"},
+        {" 7:30", " 7:30"},
+        {"0:00", "0:00"},
+        {"", ""},
+        {"a:-3", "a:-3"},
+        {"-1:-30 h", "-1:30 h"},
+        {" 0:-30 / 1:-05", "-0:30 /-1:05"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(DureeAffichee(c.szTexte), c.szAffiche) << '"' << c.szTexte << '"';
     EXPECT_EQ(DureeAffichee(TempsVersTexte(-1800)), "-0:30");
     EXPECT_EQ(DureeAffichee(TempsVersTexte(-27000)), "-7:30");
+}
+
+// The rewrite in place, one erase and one insert per negative duration: the
+// one-pass form must read every text the same.
+static std::string DureeAfficheeEnPlace(std::string str)
+{
+    for (size_t n = str.find(":-"); n != std::string::npos; n = str.find(":-", n + 1)) {
+        size_t nDebut = n;
+        while (nDebut > 0 && str[nDebut - 1] >= '0' && str[nDebut - 1] <= '9')
+            --nDebut;
+        if (nDebut == n)
+            continue;
+        str.erase(n + 1, 1);
+        if (nDebut > 0 && str[nDebut - 1] == '-')
+            continue;
+        if (nDebut > 0 && str[nDebut - 1] == ' ')
+            str[nDebut - 1] = '-';
+        else
+            str.insert(nDebut, 1, '-');
+    }
+    return str;
+}
+
+TEST(DureeAffichee, ReadsRandomTextsAsTheRewriteInPlace)
+{
+    std::mt19937 alea(26);
+    const char szAlphabet[] = "0123456789:- \ta";
+    for (int k = 0; k < 20000; ++k) {
+        std::string str(alea() % 16, ' ');
+        for (char& c : str)
+            c = szAlphabet[alea() % (sizeof szAlphabet - 1)];
+        ASSERT_EQ(DureeAffichee(str), DureeAfficheeEnPlace(str)) << '"' << str << '"';
+    }
 }

@@ -4,6 +4,8 @@
 #include "../dialogs/AutomateDialogues.h"
 #include "../model/RaidExemple.h"
 #include "../printing/AideImpression.h"
+#include "document/IdCommandes.h"
+#include "document/RaidOuvert.h"
 #include "model/Statistiques.h"
 #include "platform/CibleCommande.h"
 #include "platform/Codec.h"
@@ -11,15 +13,17 @@
 #include "platform/FramePrincipal.h"
 #include "platform/ListeTabulee.h"
 #include "printing/ImpressionTexte.h"
-#include "document/IdCommandes.h"
-#include "document/RaidOuvert.h"
 #include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
 
+#include <QApplication>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <random>
 #include <set>
 
 namespace
@@ -202,4 +206,58 @@ TEST_F(StatViewTest, NegativeDurationsReadWithTheirSignInFront)
     EXPECT_FALSE(strPage.contains(QStringLiteral(":-"))) << qPrintable(strPage);
     EXPECT_TRUE(strPage.contains(QStringLiteral("-2:30"))) << qPrintable(strPage);
     EXPECT_EQ(strPage, PageAttendue());
+}
+
+// A raid of hundreds of days has its table's lines read cell by cell, as far
+// as they are drawn: the page, the cells' places and the pixels, at the start
+// and scrolled far right, are those of the same lines built whole.
+TEST_F(StatViewTest, LongTableReadCellByCellShowsThePageBuiltWhole)
+{
+    std::mt19937 alea(26);
+    const char* const szDeplacements[] = {"Ski", "Pied", "Car"};
+    for (int i = 0; i < 900; ++i) {
+        CLieu* p = doc->AjouteLieuLu();
+        p->m_strNom = std::to_string(i);
+        p->m_nAltitude = int32_t(300 + alea() % 3500);
+        p->m_fDistance = float(alea() % 200) / 10.0f;
+        p->m_strDeplacement = szDeplacements[alea() % 3];
+        // Missing or crossed times make negative durations.
+        p->m_tsArrivee = CTimeSpan(alea() % 4 == 0 ? 0 : int32_t(alea() % 86400));
+        p->m_tsDepart = CTimeSpan(alea() % 4 == 0 ? 0 : int32_t(alea() % 86400));
+        p->m_bEtape = alea() % 2;
+    }
+    doc->AligneDepart();
+    doc->MarqueEtapesExtremes();
+    pVue->resize(800, 400);
+    pVue->show();
+    pVue->OnInitialUpdate();
+    QApplication::processEvents();
+    CListeTabulee& liste = *pVue->GetListe();
+    EXPECT_EQ(pVue->Texte(), PageAttendue());
+
+    CListeTabulee entiere;
+    entiere.setFont(liste.font());
+    entiere.SetTabulations(liste.GetTabulations());
+    entiere.resize(liste.size());
+    int nParCellules = 0;
+    for (int i = 0; i < liste.GetNbLignes(); ++i) {
+        const QString strLigne = liste.GetLigne(i);
+        entiere.AjouteLigne(strLigne);
+        if (liste.GetCellules(i) == nullptr)
+            continue;
+        ++nParCellules;
+        EXPECT_EQ(*liste.PositionsJusque(i, std::numeric_limits<int>::max()),
+                  liste.PositionsParties(strLigne))
+            << "line " << i;
+    }
+    EXPECT_EQ(nParCellules, 12); // the header and the eleven rows
+    entiere.show();
+    QApplication::processEvents();
+    for (int x : {0, 9000}) {
+        liste.horizontalScrollBar()->setValue(x);
+        entiere.horizontalScrollBar()->setValue(x);
+        ASSERT_EQ(liste.horizontalScrollBar()->value(), x);
+        EXPECT_EQ(liste.viewport()->grab().toImage(), entiere.viewport()->grab().toImage())
+            << "scrolled to " << x;
+    }
 }
