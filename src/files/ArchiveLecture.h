@@ -33,13 +33,37 @@ class CArchiveLecture
     void SetErreur() { m_bErreur = true; }
     uint64_t GetRestant() const { return m_nRestant; }
 
-    uint8_t LitByte();
-    uint16_t LitWord();
-    uint32_t LitDword();
+    // The scalars are read in place while the buffer holds them.
+    uint8_t LitByte()
+    {
+        if (m_nDispo < 1 || m_bErreur)
+            return LitByteEnPlusieursFois();
+        const uint8_t n = m_pCourant[0];
+        Avance(1);
+        return n;
+    }
+    uint16_t LitWord()
+    {
+        if (m_nDispo < 2 || m_bErreur)
+            return LitWordEnPlusieursFois();
+        const uint16_t n = Word(m_pCourant);
+        Avance(2);
+        return n;
+    }
+    uint32_t LitDword()
+    {
+        if (m_nDispo < 4 || m_bErreur)
+            return LitDwordEnPlusieursFois();
+        const uint32_t n = Dword(m_pCourant);
+        Avance(4);
+        return n;
+    }
     float LitFloat();
     // A length-prefixed string; 16-bit strings are converted to Windows-1252
     // ('?' for characters it cannot hold).
     std::string LitString();
+    // The same into str, whose storage is reused; empty on an error.
+    void LitString(std::string& str);
     // A COUNT. Each element takes at least nTailleMinElement bytes, so a count
     // larger than the rest of the stream allows is an error.
     uint32_t LitCount(size_t nTailleMinElement);
@@ -62,6 +86,15 @@ class CArchiveLecture
     static constexpr uint32_t LONGUEUR_MAX_CHAINE = 1u << 20;
 
   private:
+    static uint16_t Word(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+    static uint32_t Dword(const unsigned char* p)
+    {
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    }
+    uint8_t LitByteEnPlusieursFois();
+    uint16_t LitWordEnPlusieursFois();
+    uint32_t LitDwordEnPlusieursFois();
     // Copies the next n bytes to pDest.
     bool Prend(size_t n, unsigned char* pDest)
     {

@@ -59,12 +59,12 @@ void EcritLieu(CArchiveEcriture& ar, const CLieu& lieu)
 
 void LitLieu(CArchiveLecture& ar, CLieu& lieu, int nVersion)
 {
-    lieu.m_strNom = ar.LitString();
+    ar.LitString(lieu.m_strNom);
     lieu.m_nProfondeur = nVersion >= 3 ? static_cast<int32_t>(ar.LitDword()) : 0;
     lieu.m_bEtape = ar.LitWord() != 0 ? 1 : 0;
-    lieu.m_strRestauration = ar.LitString();
-    lieu.m_strCouchage = ar.LitString();
-    lieu.m_strDeplacement = ar.LitString();
+    ar.LitString(lieu.m_strRestauration);
+    ar.LitString(lieu.m_strCouchage);
+    ar.LitString(lieu.m_strDeplacement);
     lieu.m_nAltitude = static_cast<int16_t>(ar.LitWord());
     lieu.m_fDistance = ar.LitFloat();
     if (nVersion >= 2) {
@@ -74,8 +74,8 @@ void LitLieu(CArchiveLecture& ar, CLieu& lieu, int nVersion)
         lieu.m_tsArrivee = TexteVersTemps(ar.LitString());
         lieu.m_tsDepart = TexteVersTemps(ar.LitString());
     }
-    lieu.m_strLeader = ar.LitString();
-    lieu.m_strCommentaire = ar.LitString();
+    ar.LitString(lieu.m_strLeader);
+    ar.LitString(lieu.m_strCommentaire);
 }
 
 void EcritDouble(CArchiveEcriture& ar, double d)
@@ -160,7 +160,9 @@ int LitDocument(CArchiveLecture& ar, CSentolyDoc& lu)
     }
     lu.m_bFige = nMot;
 
+    // The count is bounded by what the rest of the stream can hold.
     const uint32_t nLieux = ar.LitCount(TAILLE_MIN_LIEU[nVersion]);
+    lu.ModifieTabLieux().reserve(nLieux);
     for (uint32_t k = 0; k < nLieux && !ar.EnErreur(); ++k) {
         if (!LitNouvelObjet(ar, CLASSE_LIEU))
             break;
