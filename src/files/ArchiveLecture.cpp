@@ -61,24 +61,6 @@ bool CArchiveLecture::PrendEnPlusieursFois(size_t n, unsigned char* pDest)
     return true;
 }
 
-uint8_t CArchiveLecture::LitByteEnPlusieursFois()
-{
-    unsigned char p[1];
-    return Prend(1, p) ? p[0] : 0;
-}
-
-uint16_t CArchiveLecture::LitWordEnPlusieursFois()
-{
-    unsigned char p[2];
-    return Prend(2, p) ? Word(p) : 0;
-}
-
-uint32_t CArchiveLecture::LitDwordEnPlusieursFois()
-{
-    unsigned char p[4];
-    return Prend(4, p) ? Dword(p) : 0;
-}
-
 float CArchiveLecture::LitFloat()
 {
     const uint32_t n = LitDword();
@@ -114,7 +96,7 @@ std::string CArchiveLecture::LitString()
     return str;
 }
 
-void CArchiveLecture::LitString(std::string& str)
+void CArchiveLecture::LitStringEnPlusieursFois(std::string& str)
 {
     bool bUnicode = false;
     const uint32_t nLongueur = LitLongueurString(bUnicode, true);

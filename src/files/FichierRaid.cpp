@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <sys/stat.h>
@@ -120,6 +121,9 @@ bool LitCoordonnees(CArchiveLecture& ar, CSentolyDoc& lu)
         ar.SetErreur();
         return false;
     }
+    // The scratch document is rebuilt whole after reading: its places are
+    // written directly, not one by one through ModifieLieu.
+    std::vector<std::unique_ptr<CLieu>>& tabLieux = lu.ModifieTabLieux();
     for (uint32_t i = 0; i < n && !ar.EnErreur(); ++i) {
         const uint8_t nDrapeau = ar.LitByte();
         if (nDrapeau == 0)
@@ -131,7 +135,7 @@ bool LitCoordonnees(CArchiveLecture& ar, CSentolyDoc& lu)
             return false;
         }
         if (!ar.EnErreur())
-            lu.ModifieLieu(static_cast<int>(i))->SetPosition(dLatitude, dLongitude);
+            tabLieux[i]->SetPosition(dLatitude, dLongitude);
     }
     return !ar.EnErreur();
 }
