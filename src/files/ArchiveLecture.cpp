@@ -61,29 +61,6 @@ bool CArchiveLecture::PrendEnPlusieursFois(size_t n, unsigned char* pDest)
     return true;
 }
 
-uint8_t CArchiveLecture::LitByte()
-{
-    unsigned char p[1];
-    return Prend(1, p) ? p[0] : 0;
-}
-
-uint16_t CArchiveLecture::LitWord()
-{
-    unsigned char p[2];
-    if (!Prend(2, p))
-        return 0;
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t CArchiveLecture::LitDword()
-{
-    unsigned char p[4];
-    if (!Prend(4, p))
-        return 0;
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 float CArchiveLecture::LitFloat()
 {
     const uint32_t n = LitDword();
@@ -114,26 +91,38 @@ uint32_t CArchiveLecture::LitLongueurString(bool& bUnicode, bool bPermetUnicode)
 
 std::string CArchiveLecture::LitString()
 {
+    std::string str;
+    LitString(str);
+    return str;
+}
+
+void CArchiveLecture::LitStringEnPlusieursFois(std::string& str)
+{
     bool bUnicode = false;
     const uint32_t nLongueur = LitLongueurString(bUnicode, true);
     const uint64_t nOctets = bUnicode ? 2ull * nLongueur : nLongueur;
     if (m_bErreur || nLongueur > LONGUEUR_MAX_CHAINE || nOctets > m_nRestant) {
         m_bErreur = true;
-        return {};
+        str.clear();
+        return;
     }
-    if (!bUnicode && nOctets <= m_nDispo) {
-        std::string str(reinterpret_cast<const char*>(m_pCourant), nLongueur);
-        Avance(nLongueur);
-        return str;
+    if (!bUnicode) {
+        if (nOctets <= m_nDispo) {
+            str.assign(reinterpret_cast<const char*>(m_pCourant), nLongueur);
+            Avance(nLongueur);
+        } else {
+            str.resize(nLongueur);
+            if (!Prend(nLongueur, reinterpret_cast<unsigned char*>(str.data())))
+                str.clear();
+        }
+        return;
     }
     std::string strOctets(static_cast<size_t>(nOctets), '\0');
+    str.clear();
     if (!Prend(strOctets.size(), reinterpret_cast<unsigned char*>(strOctets.data())))
-        return {};
-    if (!bUnicode)
-        return strOctets;
+        return;
 
     const auto* p = reinterpret_cast<const unsigned char*>(strOctets.data());
-    std::string str;
     for (uint32_t k = 0; k < nLongueur; ++k) {
         char32_t cp = p[2 * k] | (p[2 * k + 1] << 8);
         if (cp >= 0xD800 && cp <= 0xDBFF && k + 1 < nLongueur) {
@@ -146,7 +135,6 @@ std::string CArchiveLecture::LitString()
         unsigned char c;
         str += CodePointVersCp1252(cp, c) ? static_cast<char>(c) : '?';
     }
-    return str;
 }
 
 uint32_t CArchiveLecture::LitCount(size_t nTailleMinElement)

@@ -33,13 +33,25 @@ class CArchiveLecture
     void SetErreur() { m_bErreur = true; }
     uint64_t GetRestant() const { return m_nRestant; }
 
-    uint8_t LitByte();
-    uint16_t LitWord();
-    uint32_t LitDword();
+    uint8_t LitByte() { return LitEntier<uint8_t>(); }
+    uint16_t LitWord() { return LitEntier<uint16_t>(); }
+    uint32_t LitDword() { return LitEntier<uint32_t>(); }
     float LitFloat();
     // A length-prefixed string; 16-bit strings are converted to Windows-1252
     // ('?' for characters it cannot hold).
     std::string LitString();
+    // The same into str, whose storage is reused; empty on an error. A short
+    // string the buffer holds is copied in place.
+    void LitString(std::string& str)
+    {
+        if (!m_bErreur && m_nDispo > 0 && m_pCourant[0] < 0xFF && m_pCourant[0] < m_nDispo) {
+            const size_t n = m_pCourant[0];
+            str.assign(reinterpret_cast<const char*>(m_pCourant + 1), n);
+            Avance(n + 1);
+            return;
+        }
+        LitStringEnPlusieursFois(str);
+    }
     // A COUNT. Each element takes at least nTailleMinElement bytes, so a count
     // larger than the rest of the stream allows is an error.
     uint32_t LitCount(size_t nTailleMinElement);
@@ -62,6 +74,24 @@ class CArchiveLecture
     static constexpr uint32_t LONGUEUR_MAX_CHAINE = 1u << 20;
 
   private:
+    // A little-endian integer, read in place while the buffer holds it.
+    template <class T> T LitEntier()
+    {
+        unsigned char p[sizeof(T)];
+        const unsigned char* pOctets = m_pCourant;
+        if (m_nDispo < sizeof(T) || m_bErreur) {
+            if (!PrendEnPlusieursFois(sizeof(T), p))
+                return 0;
+            pOctets = p;
+        } else {
+            Avance(sizeof(T));
+        }
+        T n = 0;
+        for (size_t k = 0; k < sizeof(T); ++k)
+            n = static_cast<T>(n | (static_cast<T>(pOctets[k]) << (8 * k)));
+        return n;
+    }
+    void LitStringEnPlusieursFois(std::string& str);
     // Copies the next n bytes to pDest.
     bool Prend(size_t n, unsigned char* pDest)
     {

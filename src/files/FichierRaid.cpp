@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <sys/stat.h>
@@ -59,12 +60,12 @@ void EcritLieu(CArchiveEcriture& ar, const CLieu& lieu)
 
 void LitLieu(CArchiveLecture& ar, CLieu& lieu, int nVersion)
 {
-    lieu.m_strNom = ar.LitString();
+    ar.LitString(lieu.m_strNom);
     lieu.m_nProfondeur = nVersion >= 3 ? static_cast<int32_t>(ar.LitDword()) : 0;
     lieu.m_bEtape = ar.LitWord() != 0 ? 1 : 0;
-    lieu.m_strRestauration = ar.LitString();
-    lieu.m_strCouchage = ar.LitString();
-    lieu.m_strDeplacement = ar.LitString();
+    ar.LitString(lieu.m_strRestauration);
+    ar.LitString(lieu.m_strCouchage);
+    ar.LitString(lieu.m_strDeplacement);
     lieu.m_nAltitude = static_cast<int16_t>(ar.LitWord());
     lieu.m_fDistance = ar.LitFloat();
     if (nVersion >= 2) {
@@ -74,8 +75,8 @@ void LitLieu(CArchiveLecture& ar, CLieu& lieu, int nVersion)
         lieu.m_tsArrivee = TexteVersTemps(ar.LitString());
         lieu.m_tsDepart = TexteVersTemps(ar.LitString());
     }
-    lieu.m_strLeader = ar.LitString();
-    lieu.m_strCommentaire = ar.LitString();
+    ar.LitString(lieu.m_strLeader);
+    ar.LitString(lieu.m_strCommentaire);
 }
 
 void EcritDouble(CArchiveEcriture& ar, double d)
@@ -120,6 +121,9 @@ bool LitCoordonnees(CArchiveLecture& ar, CSentolyDoc& lu)
         ar.SetErreur();
         return false;
     }
+    // The scratch document is rebuilt whole after reading: its places are
+    // written directly, not one by one through ModifieLieu.
+    std::vector<std::unique_ptr<CLieu>>& tabLieux = lu.ModifieTabLieux();
     for (uint32_t i = 0; i < n && !ar.EnErreur(); ++i) {
         const uint8_t nDrapeau = ar.LitByte();
         if (nDrapeau == 0)
@@ -131,7 +135,7 @@ bool LitCoordonnees(CArchiveLecture& ar, CSentolyDoc& lu)
             return false;
         }
         if (!ar.EnErreur())
-            lu.ModifieLieu(static_cast<int>(i))->SetPosition(dLatitude, dLongitude);
+            tabLieux[i]->SetPosition(dLatitude, dLongitude);
     }
     return !ar.EnErreur();
 }
@@ -160,7 +164,9 @@ int LitDocument(CArchiveLecture& ar, CSentolyDoc& lu)
     }
     lu.m_bFige = nMot;
 
+    // The count is bounded by what the rest of the stream can hold.
     const uint32_t nLieux = ar.LitCount(TAILLE_MIN_LIEU[nVersion]);
+    lu.ModifieTabLieux().reserve(nLieux);
     for (uint32_t k = 0; k < nLieux && !ar.EnErreur(); ++k) {
         if (!LitNouvelObjet(ar, CLASSE_LIEU))
             break;
