@@ -41,7 +41,7 @@ QWidget* Copain(const CDialogue& dlg, const QString& strTexte)
 }
 } // namespace
 
-TEST(Accessibilite, EveryInputControlHasAName)
+TEST(Accessibility, EveryInputControlHasAName)
 {
     const std::vector<std::function<std::unique_ptr<CDialogue>()>> tabDialogues = {
         [] { return std::make_unique<CLieuDlg>(); },
@@ -71,7 +71,7 @@ TEST(Accessibilite, EveryInputControlHasAName)
     }
 }
 
-TEST(Accessibilite, NamesAndMnemonicsComeFromTheLabelBesideTheControl)
+TEST(Accessibility, NamesAndMnemonicsComeFromTheLabelBesideTheControl)
 {
     CSuuntoParametresDlg suunto;
     suunto.show();
@@ -112,7 +112,7 @@ TEST(Accessibilite, NamesAndMnemonicsComeFromTheLabelBesideTheControl)
     }
 }
 
-TEST(Accessibilite, NumberDialogOpensInItsField)
+TEST(Accessibility, NumberDialogOpensInItsField)
 {
     CSaisieNombreDlg dlg;
     dlg.m_strInvite = QStringLiteral("Nombre de jours");

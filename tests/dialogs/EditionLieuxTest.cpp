@@ -43,7 +43,7 @@ CAutomateDialogues::FnAction Simplifie(const char* szNom, const char* szAlti, co
     };
 }
 
-class EditionLieuxTest : public ::testing::Test
+class EditionLieux : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -61,7 +61,7 @@ class EditionLieuxTest : public ::testing::Test
     CAutomateDialogues automate;
 };
 
-TEST_F(EditionLieuxTest, SimplifiedLoopAppendsPastTheLastPlaceAndCancelDiscardsTheScreen)
+TEST_F(EditionLieux, SimplifiedLoopAppendsPastTheLastPlaceAndCancelDiscardsTheScreen)
 {
     automate.Ajoute(Simplifie("A", "100", "2.5", CLieuSimplifieDlg::IDC_SUIVANT));
     automate.Ajoute(Simplifie("B", "200", "3", CLieuSimplifieDlg::IDC_SUIVANT));
@@ -80,7 +80,7 @@ TEST_F(EditionLieuxTest, SimplifiedLoopAppendsPastTheLastPlaceAndCancelDiscardsT
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(EditionLieuxTest, SimplifiedBackOnFirstPlaceStoresItAndEnds)
+TEST_F(EditionLieux, SimplifiedBackOnFirstPlaceStoresItAndEnds)
 {
     automate.Ajoute([](QDialog* p) {
         EXPECT_EQ(Texte(p, CLieuSimplifieDlg::IDC_NOM), QStringLiteral("P0"));
@@ -99,7 +99,7 @@ TEST_F(EditionLieuxTest, SimplifiedBackOnFirstPlaceStoresItAndEnds)
 
 // Refused values: the message, the dialog stays open, nothing moves; once
 // corrected, ">>" moves on by exactly one place.
-TEST_F(EditionLieuxTest, SimplifiedValidationKeepsTheDialogOpen)
+TEST_F(EditionLieux, SimplifiedValidationKeepsTheDialogOpen)
 {
     struct Cas {
         const char *szAlti, *szDist;
@@ -128,7 +128,7 @@ TEST_F(EditionLieuxTest, SimplifiedValidationKeepsTheDialogOpen)
     }
 }
 
-TEST_F(EditionLieuxTest, FullLoopStepsAppendsAndCancelKeepsTheScreen)
+TEST_F(EditionLieux, FullLoopStepsAppendsAndCancelKeepsTheScreen)
 {
     automate.Ajoute([](QDialog* p) {
         Tape(p, CLieuDlg::IDC_NOM, QStringLiteral("Deuxième"));
@@ -158,7 +158,7 @@ TEST_F(EditionLieuxTest, FullLoopStepsAppendsAndCancelKeepsTheScreen)
     EXPECT_TRUE(automate.Fini());
 }
 
-TEST_F(EditionLieuxTest, FullEditorLoadsAndStoresEveryMember)
+TEST_F(EditionLieux, FullEditorLoadsAndStoresEveryMember)
 {
     CLieu lieu;
     lieu.m_strCouchage = "Ref Gard\xE9";
@@ -205,7 +205,7 @@ TEST_F(EditionLieuxTest, FullEditorLoadsAndStoresEveryMember)
     EXPECT_EQ(lieu.m_nProfondeur, 0);
 }
 
-TEST_F(EditionLieuxTest, FullEditorRefusedValueStoresNothing)
+TEST_F(EditionLieux, FullEditorRefusedValueStoresNothing)
 {
     CLieu lieu;
     int nIndex = 0;
@@ -230,7 +230,7 @@ TEST_F(EditionLieuxTest, FullEditorRefusedValueStoresNothing)
     EXPECT_EQ(nIndex, -1);
 }
 
-TEST_F(EditionLieuxTest, ModeButtonTogglesCaptionForLaterEditors)
+TEST_F(EditionLieux, ModeButtonTogglesCaptionForLaterEditors)
 {
     CLieu lieu;
     int nIndex = 0;
@@ -266,7 +266,7 @@ TEST_F(EditionLieuxTest, ModeButtonTogglesCaptionForLaterEditors)
     EXPECT_EQ(automate.NbTraites(), 2);
 }
 
-TEST_F(EditionLieuxTest, LongNameShowsWholeAndIsRefusedNotCut)
+TEST_F(EditionLieux, LongNameShowsWholeAndIsRefusedNotCut)
 {
     CLieu lieu;
     lieu.m_strNom = std::string(45, 'n');
@@ -285,7 +285,7 @@ TEST_F(EditionLieuxTest, LongNameShowsWholeAndIsRefusedNotCut)
     EXPECT_EQ(lieu.m_strNom, "court");
 }
 
-TEST_F(EditionLieuxTest, FullEditorKeepsTimesBeyondADayUnlessTheFieldChanged)
+TEST_F(EditionLieux, FullEditorKeepsTimesBeyondADayUnlessTheFieldChanged)
 {
     constexpr long long ARRIVEE = 27 * 3600, DEPART = 48 * 3600 + 30 * 60;
     for (int nBouton : {int(IDOK), int(CLieuDlg::IDC_SUIVANT), int(CLieuDlg::IDC_PRECEDENT), int(IDCANCEL)}) {
@@ -326,7 +326,7 @@ TEST_F(EditionLieuxTest, FullEditorKeepsTimesBeyondADayUnlessTheFieldChanged)
     EXPECT_TRUE(automate.Fini());
 }
 
-TEST_F(EditionLieuxTest, FullLoopCancelNotifiesAndMarksOnlyARealChange)
+TEST_F(EditionLieux, FullLoopCancelNotifiesAndMarksOnlyARealChange)
 {
     // Records the name of place 0 each time the views are told to redraw.
     struct CObservateur : IObservateurDoc {
@@ -358,7 +358,7 @@ TEST_F(EditionLieuxTest, FullLoopCancelNotifiesAndMarksOnlyARealChange)
 
 // Latitude and longitude: shown exactly, both or neither, within range; a
 // refused value keeps the dialog open and stores nothing.
-TEST_F(EditionLieuxTest, FullEditorPositionFields)
+TEST_F(EditionLieux, FullEditorPositionFields)
 {
     CLieu lieu;
     lieu.SetPosition(45.923700000000004, -0.5);
@@ -414,7 +414,7 @@ TEST_F(EditionLieuxTest, FullEditorPositionFields)
     EXPECT_FALSE(lieu.APosition());
 }
 
-TEST_F(EditionLieuxTest, FullLoopCancelAfterANewPositionMarksTheRaid)
+TEST_F(EditionLieux, FullLoopCancelAfterANewPositionMarksTheRaid)
 {
     automate.Ajoute([](QDialog* p) {
         Tape(p, CLieuDlg::IDC_LATITUDE, QStringLiteral("46"));

@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& os, const Etat& e)
     return os << e.bAjouter << e.bModifier << e.bSupprimer << e.bRemonter;
 }
 
-class FormatDlgTest : public ::testing::Test
+class FormatDlg : public ::testing::Test
 {
   protected:
     CSentolyDoc doc;
@@ -55,7 +55,7 @@ class FormatDlgTest : public ::testing::Test
     CAutomateDialogues automate;
 };
 
-TEST_F(FormatDlgTest, ButtonStatesFollowTheSelections)
+TEST_F(FormatDlg, ButtonStatesFollowTheSelections)
 {
     automate.Ajoute([](QDialog* pDlg) {
         CFormatDlg* p = Format(pDlg);
@@ -130,7 +130,7 @@ TEST_F(FormatDlgTest, ButtonStatesFollowTheSelections)
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(FormatDlgTest, RenamingAColumnThroughTheFieldDialog)
+TEST_F(FormatDlg, RenamingAColumnThroughTheFieldDialog)
 {
     automate.Ajoute([this](QDialog* pDlg) {
         CFormatDlg* p = Format(pDlg);
@@ -172,7 +172,7 @@ TEST_F(FormatDlgTest, RenamingAColumnThroughTheFieldDialog)
     EXPECT_EQ(pAlti->m_strDescription, "Altitude du lieu"); // descriptions from the catalogue
 }
 
-TEST_F(FormatDlgTest, InsertDialogOkNeedsASelectionAndDoubleClickActsAsOk)
+TEST_F(FormatDlg, InsertDialogOkNeedsASelectionAndDoubleClickActsAsOk)
 {
     automate.Ajoute([](QDialog* pDlg) {
         auto* p = static_cast<CInsertionChampDlg*>(pDlg);

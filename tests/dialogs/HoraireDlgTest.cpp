@@ -101,7 +101,7 @@ TEST(HoraireDlg, FirstRefusedValueInReadingOrderKeepsTheDialogOpen)
     }
 }
 
-TEST(HoraireDlg, CalculerReadsTheValues)
+TEST(HoraireDlg, ComputeReadsTheValues)
 {
     CHoraireVitessesDlg dlg;
     QTimer::singleShot(0, [&dlg] {

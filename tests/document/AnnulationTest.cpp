@@ -155,7 +155,7 @@ void Remplit(CSentolyDoc& doc, int n)
     }
 }
 
-TEST(Annulation, RandomChangesUndoneAndRedoneGiveEveryStateBackBitForBit)
+TEST(Undo, RandomChangesUndoneAndRedoneGiveEveryStateBackBitForBit)
 {
     for (unsigned nGraine : {1u, 2u, 3u}) {
         SCOPED_TRACE(nGraine);
@@ -186,7 +186,7 @@ TEST(Annulation, RandomChangesUndoneAndRedoneGiveEveryStateBackBitForBit)
     }
 }
 
-TEST(Annulation, TheByteLimitDropsTheOldestStepsAndKeepsTheRest)
+TEST(Undo, TheByteLimitDropsTheOldestStepsAndKeepsTheRest)
 {
     CSentolyDoc doc;
     Remplit(doc, 20);
@@ -247,7 +247,7 @@ struct SCompteur : IObservateurDoc {
 };
 
 // The one-call step of a command that rewrites a run of places.
-TEST(Annulation, ARunOfPlacesReplacedIsOneStep)
+TEST(Undo, ARunOfPlacesReplacedIsOneStep)
 {
     CRaidOuvert raid;
     CSentolyDoc& doc = raid.GetDoc();
@@ -279,7 +279,7 @@ TEST(Annulation, ARunOfPlacesReplacedIsOneStep)
 
 // Removing the first places makes another place first, whose arrival the
 // change aligns on its departure: undo gives that place its own arrival back.
-TEST(Annulation, RemovingTheFirstPlacesIsUndoneWithTheNewFirstArrival)
+TEST(Undo, RemovingTheFirstPlacesIsUndoneWithTheNewFirstArrival)
 {
     CSentolyDoc doc;
     Remplit(doc, 4);

@@ -490,7 +490,7 @@ TEST(FichierRaid, DamagedFilesAreFormatErrors)
 namespace
 {
 
-class FichierRaidDisque : public ::testing::Test
+class RaidFileOnDisk : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -518,7 +518,7 @@ class FichierRaidDisque : public ::testing::Test
 
 } // namespace
 
-TEST_F(FichierRaidDisque, SavesAndLoads)
+TEST_F(RaidFileOnDisk, SavesAndLoads)
 {
     CSentolyDoc doc;
     RemplitRaid(doc);
@@ -548,7 +548,7 @@ TEST_F(FichierRaidDisque, SavesAndLoads)
     EXPECT_EQ(Lit(p), CFichierRaid::SauveOctets(vide));
 }
 
-TEST_F(FichierRaidDisque, FailuresToOpen)
+TEST_F(RaidFileOnDisk, FailuresToOpen)
 {
     fs::create_directories(m_dossier / "dossier.sen");
     ASSERT_EQ(::mkfifo((m_dossier / "tube.sen").c_str(), 0600), 0);
@@ -568,7 +568,7 @@ TEST_F(FichierRaidDisque, FailuresToOpen)
     }
 }
 
-TEST_F(FichierRaidDisque, FailedSaveLeavesThePreviousFileAndNoTemporary)
+TEST_F(RaidFileOnDisk, FailedSaveLeavesThePreviousFileAndNoTemporary)
 {
     CSentolyDoc ancien;
     Ajoute(ancien, "ancien");
@@ -601,7 +601,7 @@ TEST_F(FichierRaidDisque, FailedSaveLeavesThePreviousFileAndNoTemporary)
     EXPECT_EQ(NbEntrees(), 3u);
 }
 
-TEST_F(FichierRaidDisque, ReadOnlyFileIsNotReplaced)
+TEST_F(RaidFileOnDisk, ReadOnlyFileIsNotReplaced)
 {
     CSentolyDoc ancien;
     Ajoute(ancien, "ancien");
@@ -669,7 +669,7 @@ void EcritCreux(const fs::path& p, const Octets& debut, off_t nTaille)
 
 } // namespace
 
-TEST_F(FichierRaidDisque, HugeSparseFilesCostWhatIsRead)
+TEST_F(RaidFileOnDisk, HugeSparseFilesCostWhatIsRead)
 {
     constexpr off_t DEUX_GO = off_t{2} << 30;
     CSentolyDoc doc;
@@ -729,7 +729,7 @@ TEST_F(FichierRaidDisque, HugeSparseFilesCostWhatIsRead)
               0);
 }
 
-TEST_F(FichierRaidDisque, AnyReadBufferGivesTheSameRaid)
+TEST_F(RaidFileOnDisk, AnyReadBufferGivesTheSameRaid)
 {
     CSentolyDoc doc;
     RemplitRaid(doc);
@@ -750,7 +750,7 @@ TEST_F(FichierRaidDisque, AnyReadBufferGivesTheSameRaid)
     }
 }
 
-TEST_F(FichierRaidDisque, SymbolicLinksAreFollowedAndKept)
+TEST_F(RaidFileOnDisk, SymbolicLinksAreFollowedAndKept)
 {
     CSentolyDoc doc;
     RemplitRaid(doc);
@@ -796,7 +796,7 @@ TEST_F(FichierRaidDisque, SymbolicLinksAreFollowedAndKept)
     EXPECT_EQ(fs::read_symlink(m_dossier / "boucle-a.sen"), "boucle-b.sen");
 }
 
-TEST_F(FichierRaidDisque, KilledSavesLeaveNoTemporary)
+TEST_F(RaidFileOnDisk, KilledSavesLeaveNoTemporary)
 {
     // About 8 MB, long enough to write that kills land inside the save.
     CSentolyDoc doc;
@@ -824,7 +824,7 @@ TEST_F(FichierRaidDisque, KilledSavesLeaveNoTemporary)
     EXPECT_EQ(Lit(p), octets);
 }
 
-TEST_F(FichierRaidDisque, OnlyAbandonedTemporariesOfOursAreRemoved)
+TEST_F(RaidFileOnDisk, OnlyAbandonedTemporariesOfOursAreRemoved)
 {
     const fs::path p = m_dossier / "raid.sen";
     const auto Nom = [&](long nPid, int k) { return fs::path(NomTemporaire(p.string(), nPid, k)).filename(); };

@@ -431,7 +431,7 @@ TEST(GpxDate, TimeStampForms)
     }
 }
 
-class GpxFichier : public Gpx
+class GpxFile : public Gpx
 {
   protected:
     void SetUp() override
@@ -454,7 +454,7 @@ class GpxFichier : public Gpx
     fs::path m_dossier;
 };
 
-TEST_F(GpxFichier, RefusedFilesNameTheFileAndChangeNothing)
+TEST_F(GpxFile, RefusedFilesNameTheFileAndChangeNothing)
 {
     const std::string strBon = Gpx11(Trk(Pt(45.0, 6.0, "1000", "2026-07-14T06:00:00Z") +
                                          Pt(45.01, 6.0, "1200", "2026-07-14T06:05:00Z") +
@@ -510,7 +510,7 @@ TEST_F(GpxFichier, RefusedFilesNameTheFileAndChangeNothing)
 
 // Tiny elements make nodes of 20 times their bytes: past the memory reserved
 // for the parse, the rest comes from the heap and both are given back.
-TEST_F(GpxFichier, ManySmallElementsOutgrowTheParsersReserve)
+TEST_F(GpxFile, ManySmallElementsOutgrowTheParsersReserve)
 {
     std::string strExtensions = "<extensions>";
     for (int i = 0; i < 600000; ++i)
@@ -530,7 +530,7 @@ TEST_F(GpxFichier, ManySmallElementsOutgrowTheParsersReserve)
 
 // Entities are never expanded nor fetched, and no single piece of markup can
 // make the reader hold much: such files are refused with their line.
-TEST_F(GpxFichier, HostileFilesAreRefusedWithoutExpandingAnything)
+TEST_F(GpxFile, HostileFilesAreRefusedWithoutExpandingAnything)
 {
     const std::string strPoint = Pt(45.0, 6.0, "1000", "2026-07-14T06:00:00Z");
     std::string strRires = "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx [\n<!ENTITY lol \"lol\">\n";

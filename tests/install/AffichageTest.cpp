@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(BoitesInstall, CaptionIconButtonsAndAnswer)
+TEST(InstallMessageBoxes, CaptionIconButtonsAndAnswer)
 {
     CPresentateurTest boites;
     boites.m_tabReponses = {IDOK, IDOK, IDCANCEL};
@@ -27,7 +27,7 @@ TEST(BoitesInstall, CaptionIconButtonsAndAnswer)
     EXPECT_EQ(boites.m_tabMessages[2].m_nType, unsigned(MB_OKCANCEL | MB_ICONEXCLAMATION | MB_TOPMOST));
 }
 
-TEST(BoitesInstall, LongTextIsCutAt511Characters)
+TEST(InstallMessageBoxes, LongTextIsCutAt511Characters)
 {
     CPresentateurTest boites;
     const std::string strLong(2000, 'x');
@@ -39,7 +39,7 @@ TEST(BoitesInstall, LongTextIsCutAt511Characters)
         EXPECT_EQ(m.m_strTexte, QString(511, u'x'));
 }
 
-TEST(BoitesInstall, RealConfirmationClosedOrCancelledIsFalse)
+TEST(InstallMessageBoxes, RealConfirmationClosedOrCancelledIsFalse)
 {
     for (const bool bFermeture : {true, false}) {
         QTimer::singleShot(50, [bFermeture] {

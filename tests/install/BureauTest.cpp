@@ -15,14 +15,14 @@ TEST(ArgumentExec, QuotedAndEscaped)
               QStringLiteral("\"/a b/\\\\$x\\\\\"y\\\\`z\\\\\\\\w%%\""));
 }
 
-class BureauTest : public ::testing::Test
+class Bureau : public ::testing::Test
 {
   protected:
     CArbre m_donnees, m_installation;
     CVariable m_variable{"XDG_DATA_HOME", m_donnees.Racine()};
 };
 
-TEST_F(BureauTest, EntryIconAndTypeWrittenThenRemoved)
+TEST_F(Bureau, EntryIconAndTypeWrittenThenRemoved)
 {
     const QString strRepertoire = QString::fromStdString(m_installation / "Mes programmes/Sentoly $1");
     fs::create_directories(strRepertoire.toStdString());
@@ -58,7 +58,7 @@ TEST_F(BureauTest, EntryIconAndTypeWrittenThenRemoved)
               (std::set<std::string>{"applications/", "applications/autre.desktop"}));
 }
 
-TEST_F(BureauTest, OtherFileTypesOfTheUserAreKept)
+TEST_F(Bureau, OtherFileTypesOfTheUserAreKept)
 {
     const std::string strAutre = m_donnees.Fichier("mime/packages/autre.xml", R"(<?xml version="1.0"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">

@@ -117,7 +117,7 @@ TEST(CopieFichier, ReplacesKeepsOnFailureAndCopiesOntoItself)
     EXPECT_EQ(Liste(arbre.Racine()), (Ensemble{"source", "cible"}));
 }
 
-class CopieRepertoireTest : public ::testing::Test
+class DirectoryCopy : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -136,7 +136,7 @@ class CopieRepertoireTest : public ::testing::Test
     QProgressBar m_barre;
 };
 
-TEST_F(CopieRepertoireTest, PatternCopiesTopLevelFilesAndMatchingDirectoriesWhole)
+TEST_F(DirectoryCopy, PatternCopiesTopLevelFilesAndMatchingDirectoriesWhole)
 {
     EXPECT_TRUE(CopieRepertoire(m_src.Racine(), m_dst / "Exemples", "*.sen", true, &m_texte, &m_barre));
     EXPECT_EQ(Liste(m_dst / "Exemples"), (Ensemble{"a.sen", "b.sen", "sous.sen/", "sous.sen/dedans.txt",
@@ -148,7 +148,7 @@ TEST_F(CopieRepertoireTest, PatternCopiesTopLevelFilesAndMatchingDirectoriesWhol
     EXPECT_TRUE(fs::exists(m_dst / "Exemples/autre/y.sen"));
 }
 
-TEST_F(CopieRepertoireTest, WithoutCopyMakesDirectoriesAndCountsFiles)
+TEST_F(DirectoryCopy, WithoutCopyMakesDirectoriesAndCountsFiles)
 {
     EXPECT_TRUE(CopieRepertoire(m_src.Racine(), m_dst / "vide", "*.*", false, &m_texte, &m_barre));
     EXPECT_EQ(Liste(m_dst / "vide"), (Ensemble{"autre/", "sous.sen/", "sous.sen/profond/"}));
@@ -156,7 +156,7 @@ TEST_F(CopieRepertoireTest, WithoutCopyMakesDirectoriesAndCountsFiles)
     EXPECT_FALSE(m_texte.text().isEmpty());
 }
 
-TEST_F(CopieRepertoireTest, FailureUndoesWhatTheCopyDid)
+TEST_F(DirectoryCopy, FailureUndoesWhatTheCopyDid)
 {
     // A link to nothing cannot be copied.
     fs::create_symlink(m_src / "disparu", m_src / "z.sen");

@@ -57,10 +57,10 @@ void PrintTo(const QString& str, std::ostream* pFlux)
     *pFlux << '"' << str.toStdString() << '"';
 }
 
-class InstallDlgTest : public ::testing::Test
+class InstallDlg : public ::testing::Test
 {
   protected:
-    InstallDlgTest()
+    InstallDlg()
         : m_home("HOME", m_arbre.Repertoire("home")),
           m_donnees("XDG_DATA_HOME", m_arbre.Repertoire("home/.local/share"))
     {
@@ -74,7 +74,7 @@ class InstallDlgTest : public ::testing::Test
         m_arbre.Fichier("dist/notes.txt");
         fs::permissions(m_arbre / "dist/Sentoly", fs::perms::owner_all);
     }
-    ~InstallDlgTest() override { QFile::remove(CProfil::Fichier()); }
+    ~InstallDlg() override { QFile::remove(CProfil::Fichier()); }
 
     // A new start of the installer.
     std::unique_ptr<CInstallDlg> Demarre()
@@ -160,7 +160,7 @@ class InstallDlgTest : public ::testing::Test
     CBoites m_boites;
 };
 
-TEST_F(InstallDlgTest, CleanMachine)
+TEST_F(InstallDlg, CleanMachine)
 {
     auto pDlg = Demarre();
     EtatBoutons(*pDlg, true, QStringLiteral("Installer"), false);
@@ -182,7 +182,7 @@ TEST_F(InstallDlgTest, CleanMachine)
     EXPECT_EQ(image.pixel(390, 150), bitmap.pixel(390, 150));
 }
 
-TEST_F(InstallDlgTest, InstallCreatesTheDirectoryLevelByLevelAndRecordsIt)
+TEST_F(InstallDlg, InstallCreatesTheDirectoryLevelByLevelAndRecordsIt)
 {
     const QString strCible = Q(m_arbre / "Outils/Rando/Sentoly");
     auto pDlg = Demarre();
@@ -229,7 +229,7 @@ TEST_F(InstallDlgTest, InstallCreatesTheDirectoryLevelByLevelAndRecordsIt)
     EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 }
 
-TEST_F(InstallDlgTest, DefaultDirectoryAndTypedForms)
+TEST_F(InstallDlg, DefaultDirectoryAndTypedForms)
 {
     auto pDlg = Demarre();
     Installe(*pDlg, CInstallDlg::RepertoireParDefaut());
@@ -251,7 +251,7 @@ TEST_F(InstallDlgTest, DefaultDirectoryAndTypedForms)
     EXPECT_EQ(CInstallDlg::RepertoireSource(strVide, strVide + QStringLiteral("/..")), strVide);
 }
 
-TEST_F(InstallDlgTest, PrecedentBringsBackTheDefaultDirectory)
+TEST_F(InstallDlg, BackBringsBackTheDefaultDirectory)
 {
     auto pDlg = Demarre();
     {
@@ -275,7 +275,7 @@ TEST_F(InstallDlgTest, PrecedentBringsBackTheDefaultDirectory)
     EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 }
 
-TEST_F(InstallDlgTest, DirectoryThatCannotBeCreated)
+TEST_F(InstallDlg, DirectoryThatCannotBeCreated)
 {
     m_arbre.Fichier("fichier");
     auto pDlg = Demarre();
@@ -290,7 +290,7 @@ TEST_F(InstallDlgTest, DirectoryThatCannotBeCreated)
     EXPECT_EQ(pDlg->Progression(), nullptr);
 }
 
-TEST_F(InstallDlgTest, OlderVersionIsUpdatedInPlaceAndKeepsItsCaption)
+TEST_F(InstallDlg, OlderVersionIsUpdatedInPlaceAndKeepsItsCaption)
 {
     const std::string strAncien = m_arbre.Repertoire("Sentoly17");
     m_arbre.Fichier("Sentoly17/Sentoly", "ancien");
@@ -333,7 +333,7 @@ TEST_F(InstallDlgTest, OlderVersionIsUpdatedInPlaceAndKeepsItsCaption)
     EtatBoutons(*pDlg, true, QStringLiteral("Mise à jour"), false);
 }
 
-TEST_F(InstallDlgTest, StaleRecordIsReportedOnceAndReset)
+TEST_F(InstallDlg, StaleRecordIsReportedOnceAndReset)
 {
     struct SCas {
         QString m_strVersion;
@@ -362,7 +362,7 @@ TEST_F(InstallDlgTest, StaleRecordIsReportedOnceAndReset)
     }
 }
 
-TEST_F(InstallDlgTest, QuitterAsksOnlyWhenNotInstalled)
+TEST_F(InstallDlg, QuitAsksOnlyWhenNotInstalled)
 {
     auto pDlg = Demarre();
     m_boites.m_tabReponses = {IDCANCEL};
@@ -382,7 +382,7 @@ TEST_F(InstallDlgTest, QuitterAsksOnlyWhenNotInstalled)
     EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 }
 
-TEST_F(InstallDlgTest, UninstallDeletesTheTreeTheEntryAndTheRecord)
+TEST_F(InstallDlg, UninstallDeletesTheTreeTheEntryAndTheRecord)
 {
     const std::string strParent = m_arbre.Repertoire("Logiciels");
     m_arbre.Fichier("Logiciels/a-moi.txt");
@@ -419,7 +419,7 @@ TEST_F(InstallDlgTest, UninstallDeletesTheTreeTheEntryAndTheRecord)
     EtatBoutons(*pDlg, true, QStringLiteral("Installer"), false);
 }
 
-TEST_F(InstallDlgTest, UninstallRefusesRootHomeAndDirectoriesWithoutTheProgram)
+TEST_F(InstallDlg, UninstallRefusesRootHomeAndDirectoriesWithoutTheProgram)
 {
     m_arbre.Fichier("home/Sentoly", "un Sentoly dans le répertoire personnel");
     m_arbre.Fichier("Documents/lettre.txt");
@@ -454,7 +454,7 @@ TEST_F(InstallDlgTest, UninstallRefusesRootHomeAndDirectoriesWithoutTheProgram)
     EXPECT_EQ(RefusDesinstallation(Q(m_arbre / "Installe")), ERefusDesinstallation::Aucun);
 }
 
-TEST_F(InstallDlgTest, AboutBoxFromTheContextMenu)
+TEST_F(InstallDlg, AboutBoxFromTheContextMenu)
 {
     auto pDlg = Demarre();
     CAutomateDialogues automate;
@@ -494,7 +494,7 @@ class CPeintures : public QObject
 
 } // namespace
 
-TEST_F(InstallDlgTest, WindowKeepsPaintingDuringThePauses)
+TEST_F(InstallDlg, WindowKeepsPaintingDuringThePauses)
 {
     auto pDlg = Demarre();
     pDlg->m_nPause = 400;
@@ -524,7 +524,7 @@ void EcritTexte(const std::string& strChemin, const std::string& strTexte)
 
 } // namespace
 
-TEST_F(InstallDlgTest, CraftedRecordsNeverWidenTheUninstall)
+TEST_F(InstallDlg, CraftedRecordsNeverWidenTheUninstall)
 {
     // A directory of the user's holding a file called Sentoly, and a
     // manifest crafted to list the user's files with their true checksums.
@@ -572,7 +572,7 @@ TEST_F(InstallDlgTest, CraftedRecordsNeverWidenTheUninstall)
     EXPECT_EQ(Liste(m_arbre.Racine()), avant);
 }
 
-TEST_F(InstallDlgTest, UninstallKeepsTheUsersRaidsAndSaysSo)
+TEST_F(InstallDlg, UninstallKeepsTheUsersRaidsAndSaysSo)
 {
     const std::string strCible = m_arbre / "Sentoly";
     for (const bool bManifeste : {true, false}) {

@@ -96,7 +96,7 @@ std::string Lit(const std::filesystem::path& chemin)
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-TEST(Couches, ReaderFindsEveryFormOfInclude)
+TEST(Layers, ReaderFindsEveryFormOfInclude)
 {
     const std::vector<SInclusion> tab = Inclusions("#include \"model/Lieu.h\"\n"
                                                    "  #  include <QString>\n"
@@ -114,7 +114,7 @@ TEST(Couches, ReaderFindsEveryFormOfInclude)
     EXPECT_EQ(CoucheCible("Codec.h"), "");
 }
 
-TEST(Couches, EveryIncludeOfTheSourcesFollowsTheLayers)
+TEST(Layers, EveryIncludeOfTheSourcesFollowsTheLayers)
 {
     const std::filesystem::path racine = std::filesystem::path(SENTOLY_SOURCE_DIR) / "src";
     int nFichiers = 0;

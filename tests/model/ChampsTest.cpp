@@ -21,7 +21,7 @@ std::vector<std::string> Lignes(CSentolyDoc& doc, bool bUnites)
 }
 } // namespace
 
-TEST(TousLesChamps, RaidCinqLieux)
+TEST(AllFields, FivePlaceRaidWithAndWithoutUnits)
 {
     CSentolyDoc doc;
     RemplitRaidCinqLieux(doc);

@@ -5,7 +5,7 @@
 
 namespace
 {
-class RaidCinqLieux : public ::testing::Test
+class FivePlaceRaid : public ::testing::Test
 {
   protected:
     void SetUp() override { RemplitRaidCinqLieux(m_doc); }
@@ -20,7 +20,7 @@ constexpr int H = 3600;
 constexpr int MIN = 60;
 } // namespace
 
-TEST_F(RaidCinqLieux, DeniveleEtSommes)
+TEST_F(FivePlaceRaid, HeightDifferencesAndSums)
 {
     const int32_t attendus[] = {500, -300, 0, 500, 0};
     for (int i = 0; i < 5; ++i)
@@ -51,7 +51,7 @@ TEST_F(RaidCinqLieux, DeniveleEtSommes)
     EXPECT_EQ(m_doc.GetAltitudeMax(), 1500);
 }
 
-TEST_F(RaidCinqLieux, TempsParGenre)
+TEST_F(FivePlaceRaid, TimesByKind)
 {
     const struct {
         int b, nArret, nType, nSecondes;
@@ -82,7 +82,7 @@ TEST_F(RaidCinqLieux, TempsParGenre)
             << "b=" << c.b << " stop=" << c.nArret << " kind=" << c.nType;
 }
 
-TEST_F(RaidCinqLieux, DureesEtPauses)
+TEST_F(FivePlaceRaid, DurationsAndPauses)
 {
     EXPECT_EQ(m_doc.SommePauses(3, ARRET_JOUR).GetTotalSeconds(), 50 * MIN);
     EXPECT_EQ(m_doc.GetDureeTotaleTexte(3, ARRET_JOUR), " 4:00");
@@ -95,7 +95,7 @@ TEST_F(RaidCinqLieux, DureesEtPauses)
     EXPECT_EQ(m_doc.GetTempsTexte(3, ARRET_JOUR, TEMPS_PAUSE), " 0:20");
 }
 
-TEST_F(RaidCinqLieux, VitessesEtPentes)
+TEST_F(FivePlaceRaid, SpeedsAndSlopes)
 {
     EXPECT_EQ(m_doc.VitesseDeniveleTroncon(1), 250);
     EXPECT_EQ(m_doc.VitesseDeniveleTroncon(2), -450);
@@ -122,7 +122,7 @@ TEST_F(RaidCinqLieux, VitessesEtPentes)
 }
 
 // Reading never writes; the explicit steps write without a mark or a notification.
-TEST_F(RaidCinqLieux, EffetsDeBordSansMarqueNiNotification)
+TEST_F(FivePlaceRaid, SideEffectsWithoutModifiedMarkOrNotification)
 {
     CCompteurVues vues;
     m_doc.AjouteObservateur(&vues);
@@ -152,7 +152,7 @@ TEST_F(RaidCinqLieux, EffetsDeBordSansMarqueNiNotification)
     EXPECT_EQ(vues.m_nMisesAJour, 0);
 }
 
-TEST(Derivees, RaidDUnLieuEtRaidVide)
+TEST(DerivedValues, OnePlaceRaidAndEmptyRaid)
 {
     CSentolyDoc doc;
     EXPECT_EQ(doc.CompteEtapes(0), 0);
@@ -168,7 +168,7 @@ TEST(Derivees, RaidDUnLieuEtRaidVide)
     EXPECT_EQ(doc.CompteEtapes(1), 1);
 }
 
-TEST(Derivees, JourneeEnTrain)
+TEST(DerivedValues, DayByTrain)
 {
     CSentolyDoc doc;
     RemplitRaid(doc, {
@@ -181,7 +181,7 @@ TEST(Derivees, JourneeEnTrain)
     EXPECT_EQ(doc.SommeDenivele(1, ARRET_JOUR, true), 0);
 }
 
-TEST(Derivees, MonteePauseEntreDeuxTronconsAutopropulses)
+TEST(DerivedValues, PauseBetweenTwoSelfPropelledLegsCountsAsMovingTime)
 {
     // Moving time counts the pause at a place between two self-propelled legs;
     // effective time does not.
@@ -199,7 +199,7 @@ TEST(Derivees, MonteePauseEntreDeuxTronconsAutopropulses)
     EXPECT_EQ(doc.VitesseDenivele(2, ARRET_JOUR, false), -266); // -200 m in 45 min, truncated
 }
 
-TEST(Derivees, DistanceSommeeEnSimplePrecisionDuDernierTronconAuPremier)
+TEST(DerivedValues, DistanceSummedInSinglePrecisionFromTheLastLegToTheFirst)
 {
     CSentolyDoc doc;
     RemplitRaid(doc, {
@@ -214,7 +214,7 @@ TEST(Derivees, DistanceSommeeEnSimplePrecisionDuDernierTronconAuPremier)
     EXPECT_EQ(doc.SommeDistance(4, ARRET_DEPART, true), 1.0e8f);
 }
 
-TEST(Derivees, JourArreteSurLEtapePrecedente)
+TEST(DerivedValues, DayStopsAtThePreviousStage)
 {
     // The day ending at a stage b is the day before it: b itself is not tested.
     CSentolyDoc doc;
@@ -232,7 +232,7 @@ TEST(Derivees, JourArreteSurLEtapePrecedente)
 
 // A file may carry any float as a distance: slopes and speeds of a NaN or
 // infinite distance stay defined.
-TEST(Derivees, DistanceNonFinie)
+TEST(DerivedValues, NonFiniteDistance)
 {
     for (float fDistance : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         CSentolyDoc doc;

@@ -21,7 +21,7 @@ struct CObservateurTest : IObservateurDoc {
 };
 } // namespace
 
-TEST(CDocumentBase, DrapeauModifieSignaleSesChangements)
+TEST(CDocumentBase, ModifiedFlagReportsItsChanges)
 {
     std::string journal;
     CDocumentBase doc;
@@ -41,7 +41,7 @@ TEST(CDocumentBase, DrapeauModifieSignaleSesChangements)
     EXPECT_EQ(journal, "+-a");
 }
 
-TEST(CDocumentBase, ObservateursChangesPendantLaNotification)
+TEST(CDocumentBase, ObserversChangedDuringTheNotification)
 {
     std::string journal;
     CDocumentBase doc;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CLieu, ValeursParDefaut)
+TEST(CLieu, DefaultValues)
 {
     const CLieu lieu;
     EXPECT_EQ(lieu.m_strNom, "lieu ?");
@@ -19,7 +19,7 @@ TEST(CLieu, ValeursParDefaut)
     EXPECT_EQ(lieu.m_strCommentaire, "");
 }
 
-TEST(CLieu, TextesAltitudeEtDistance)
+TEST(CLieu, AltitudeAndDistanceTexts)
 {
     CLieu lieu;
     const struct {
@@ -41,7 +41,7 @@ TEST(CLieu, TextesAltitudeEtDistance)
     }
 }
 
-TEST(CLieu, HorsTransportAuOctetPres)
+TEST(CLieu, SelfPropelledModesMatchToTheByte)
 {
     const struct {
         const char* szDeplacement;
@@ -57,7 +57,7 @@ TEST(CLieu, HorsTransportAuOctetPres)
     }
 }
 
-TEST(CLieu, DepartNulPrendLArrivee)
+TEST(CLieu, ZeroDepartureTakesTheArrival)
 {
     CLieu lieu;
     lieu.SetArriveeTexte("12:00");
@@ -70,7 +70,7 @@ TEST(CLieu, DepartNulPrendLArrivee)
     EXPECT_EQ(lieu.m_tsDepart.GetTotalSeconds(), 44400);
 }
 
-TEST(CLieu, PauseEtNuit)
+TEST(CLieu, PauseAndNight)
 {
     CLieu lieu;
     lieu.SetArriveeTexte("12:00");
@@ -82,7 +82,7 @@ TEST(CLieu, PauseEtNuit)
     EXPECT_EQ(lieu.GetPause().GetTotalSeconds(), 52200);
 }
 
-TEST(CLieu, CopieTousLesMembres)
+TEST(CLieu, CopyCopiesEveryMember)
 {
     CLieu source;
     source.m_strNom = "Refuge du Go\xFBter";

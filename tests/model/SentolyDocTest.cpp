@@ -68,7 +68,7 @@ TEST(CSentolyDoc, Presentations)
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST(CSentolyDoc, CatalogueEnWindows1252)
+TEST(CSentolyDoc, CatalogueInWindows1252)
 {
     CSentolyDoc doc;
     const CTabChamp& cat = doc.m_tabCatalogue;
@@ -102,7 +102,7 @@ TEST(CSentolyDoc, CatalogueEnWindows1252)
     EXPECT_EQ(doc.GetChamp(20), nullptr);
 }
 
-TEST(CSentolyDoc, ListeDesLieux)
+TEST(CSentolyDoc, PlaceListOperations)
 {
     CSentolyDoc doc;
     CCompteurVues vues;
@@ -157,7 +157,7 @@ TEST(CSentolyDoc, ListeDesLieux)
     doc.RetireObservateur(&vues);
 }
 
-TEST(CSentolyDoc, PressePapierVideOuRaidVide)
+TEST(CSentolyDoc, EmptyClipboardOrEmptyRaid)
 {
     CSentolyDoc doc;
     doc.AjouteLieu();
@@ -204,7 +204,7 @@ TEST(CSentolyDoc, PositionsTravelWithPlaceOperations)
     EXPECT_FALSE(doc.APositions());
 }
 
-TEST(CSentolyDoc, LieuNumeroteEtFigeage)
+TEST(CSentolyDoc, NumberedPlaceAndFreezing)
 {
     CSentolyDoc doc;
     CCompteurVues vues;
@@ -231,7 +231,7 @@ TEST(CSentolyDoc, LieuNumeroteEtFigeage)
     doc.RetireObservateur(&vues);
 }
 
-TEST(GetChampTexte, UnitesEtCasLimites)
+TEST(GetChampTexte, UnitsAndEdgeCases)
 {
     CSentolyDoc doc;
     RemplitRaid(doc, {
@@ -263,7 +263,7 @@ TEST(GetChampTexte, UnitesEtCasLimites)
             << "code " << c.nCode << " place " << c.nLieu << (c.bUnites ? " units" : "");
 }
 
-TEST(GetChampTexte, ChampVideNonCalcule)
+TEST(GetChampTexte, EmptyFieldIsNotComputed)
 {
     // H/Dep is empty at the first place, H/j shows "0:00" there; neither
     // writes the first arrival, which a change then aligns.
@@ -276,7 +276,7 @@ TEST(GetChampTexte, ChampVideNonCalcule)
     EXPECT_EQ(doc.GetLieu(0)->m_tsArrivee.GetTotalSeconds(), 8 * 3600);
 }
 
-TEST(SetChampTexte, EffetsParCode)
+TEST(SetChampTexte, EffectsByCode)
 {
     const struct {
         int32_t nCode;
@@ -338,7 +338,7 @@ TEST(SetChampTexte, EffetsParCode)
     }
 }
 
-TEST(SetChampTexte, SansEffet)
+TEST(SetChampTexte, NoEffect)
 {
     CSentolyDoc doc;
     RemplitRaid(doc, {{"A", 1000, 1.0f, "Ski", "10:00", "11:00", false}});
@@ -355,7 +355,7 @@ TEST(SetChampTexte, SansEffet)
     doc.RetireObservateur(&vues);
 }
 
-TEST(CSentolyDoc, DispositionLueGardeLeTitreRenomme)
+TEST(CSentolyDoc, ReadLayoutKeepsTheRenamedTitle)
 {
     // As the file reader does: empty the layout, append the stored columns,
     // complete them from the catalogue.

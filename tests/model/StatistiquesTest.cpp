@@ -28,7 +28,7 @@ Lignes Section(const Lignes& tab, const std::string& strDebut, size_t nNombre)
 }
 } // namespace
 
-TEST(Statistiques, SansJourSeulesLesLignesGenerales)
+TEST(Statistiques, WithoutADayOnlyTheGeneralLines)
 {
     CSentolyDoc vide;
     EXPECT_EQ(Page(vide), (Lignes{"GENERAUX", "\tNb Lieux\t0 Lieux", "\tNb Jour\t0 jours"}));
@@ -39,7 +39,7 @@ TEST(Statistiques, SansJourSeulesLesLignesGenerales)
     EXPECT_FALSE(un.GetLieu(0)->m_bEtape); // the page counts it as a stage without writing it
 }
 
-TEST(Statistiques, UnJourSeulementLaColonneDuRaid)
+TEST(Statistiques, OneDayOnlyTheRaidColumn)
 {
     CSentolyDoc doc;
     RemplitRaid(doc, {
@@ -71,7 +71,7 @@ TEST(Statistiques, UnJourSeulementLaColonneDuRaid)
     EXPECT_EQ(Page(doc), attendues);
 }
 
-TEST(Statistiques, RaidDeCinqLieuxEnDeuxJours)
+TEST(Statistiques, FivePlaceRaidOverTwoDays)
 {
     CSentolyDoc doc;
     RemplitRaidCinqLieux(doc);
@@ -132,7 +132,7 @@ TEST(Statistiques, RaidDeCinqLieuxEnDeuxJours)
 
 // Below sea level, every day descending, the last place not marked as a
 // stage, two equal days.
-TEST(Statistiques, ExtremesDepartsEtComparaisonsStrictes)
+TEST(Statistiques, ExtremesDeparturesAndStrictComparisons)
 {
     CSentolyDoc doc;
     RemplitRaid(doc, {
@@ -170,7 +170,7 @@ TEST(Statistiques, ExtremesDepartsEtComparaisonsStrictes)
 // The page read from the document's derived values is the page of the plain
 // walk-back evaluation, on raids with wrapping sums, NaN distances, odd stage
 // flags, no stage or every place a stage.
-TEST(Statistiques, PageDesRaidsAleatoiresCommeLEvaluationLitterale)
+TEST(Statistiques, RandomRaidsPageMatchesTheLiteralEvaluation)
 {
     std::mt19937 alea(11);
     for (EEtapes etapes : {EEtapes::Melange, EEtapes::Aucune, EEtapes::Toutes})
@@ -185,7 +185,7 @@ TEST(Statistiques, PageDesRaidsAleatoiresCommeLEvaluationLitterale)
             }
 }
 
-TEST(Statistiques, TexteImpression)
+TEST(Statistiques, PrintTextPadsAndCutsTheColumns)
 {
     const struct {
         const char* szLigne;

@@ -15,7 +15,7 @@ CTabChamp PetitCatalogue()
 }
 } // namespace
 
-TEST(CTabChamp, CopieGardeCeQueLeFichierEtLaDescriptionPortent)
+TEST(CTabChamp, CopyKeepsWhatTheFileAndTheDescriptionCarry)
 {
     const CTabChamp catalogue = PetitCatalogue();
     CTabChamp layout;
@@ -37,7 +37,7 @@ TEST(CTabChamp, CopieGardeCeQueLeFichierEtLaDescriptionPortent)
     EXPECT_EQ(layout.GetNbChamps(), 2);
 }
 
-TEST(CTabChamp, IndicesHorsLimitesSansEffet)
+TEST(CTabChamp, OutOfRangeIndicesHaveNoEffect)
 {
     CTabChamp table = PetitCatalogue();
     EXPECT_EQ(table.GetChamp(-1), nullptr);
@@ -59,7 +59,7 @@ TEST(CTabChamp, IndicesHorsLimitesSansEffet)
     EXPECT_EQ(table.GetChamp(1)->m_nCode, 18);
 }
 
-TEST(CTabChamp, MiseAJourDepuisLeCatalogue)
+TEST(CTabChamp, UpdateFromTheCatalogue)
 {
     const CTabChamp catalogue = PetitCatalogue();
     CTabChamp layout;

@@ -4,7 +4,7 @@
 
 #include <random>
 
-TEST(TexteVersTemps, LitHeuresEtMinutes)
+TEST(TexteVersTemps, ReadsHoursAndMinutes)
 {
     const struct {
         const char* szTexte;
@@ -18,7 +18,7 @@ TEST(TexteVersTemps, LitHeuresEtMinutes)
         EXPECT_EQ(TexteVersTemps(c.szTexte).GetTotalSeconds(), c.nSecondes) << '"' << c.szTexte << '"';
 }
 
-TEST(TempsVersTexte, FormeHeuresMinutes)
+TEST(TempsVersTexte, HoursMinutesForm)
 {
     const struct {
         int32_t nSecondes;
@@ -31,13 +31,13 @@ TEST(TempsVersTexte, FormeHeuresMinutes)
         EXPECT_EQ(TempsVersTexte(c.nSecondes), c.szTexte) << c.nSecondes;
 }
 
-TEST(TempsVersTexte, RelectureDesMinutesEntieres)
+TEST(TempsVersTexte, WholeMinutesReadBack)
 {
     for (int32_t n : {60, 300, 29100, 86340, 86400, 360000})
         EXPECT_EQ(TexteVersTemps(TempsVersTexte(n)).GetTotalSeconds(), n);
 }
 
-TEST(CTimeSpan, FormatEtComposants)
+TEST(CTimeSpan, FormatAndComponents)
 {
     const CTimeSpan ts(90061); // 1 day 1:01:01
     EXPECT_EQ(ts.Format("%D %H:%M:%S %% x%"), "1 01:01:01 % x%");
@@ -47,7 +47,7 @@ TEST(CTimeSpan, FormatEtComposants)
     EXPECT_EQ(CTimeSpan(1, 2, 3, 4).GetTotalSeconds(), 93784);
 }
 
-TEST(CTimeSpan, ArithmetiqueSur32Bits)
+TEST(CTimeSpan, ArithmeticOn32Bits)
 {
     CTimeSpan ts(INT32_MAX);
     ts += CTimeSpan(1);
@@ -56,7 +56,7 @@ TEST(CTimeSpan, ArithmetiqueSur32Bits)
     EXPECT_LT(CTimeSpan(-1), CTimeSpan(0));
 }
 
-TEST(CTime, ChampsLocaux)
+TEST(CTime, LocalFields)
 {
     const CTime t(2024, 3, 9, 14, 25, 7);
     EXPECT_EQ(t.GetYear(), 2024);
@@ -68,7 +68,7 @@ TEST(CTime, ChampsLocaux)
     EXPECT_EQ((t + CTimeSpan(60) - t).GetTotalSeconds(), 60);
 }
 
-TEST(VitesseHoraire, MinutesEntieresSeulement)
+TEST(VitesseHoraire, WholeMinutesOnly)
 {
     EXPECT_DOUBLE_EQ(VitesseHoraire(300, CTimeSpan(3600)), 300.0);
     EXPECT_DOUBLE_EQ(VitesseHoraire(300, CTimeSpan(59)), 0.0);
@@ -78,7 +78,7 @@ TEST(VitesseHoraire, MinutesEntieresSeulement)
     EXPECT_DOUBLE_EQ(VitesseHoraire(12.0f, CTimeSpan(310 * 60)), 12.0 * 60 / 310);
 }
 
-TEST(DureePour, MinutesTronquees)
+TEST(DureePour, TruncatedMinutes)
 {
     const struct {
         float fQuantite;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Codec, ChaqueOctetFaitLAllerRetour)
+TEST(Codec, EveryByteMakesTheRoundTrip)
 {
     std::string strTous;
     for (int c = 1; c < 256; ++c)
@@ -14,7 +14,7 @@ TEST(Codec, ChaqueOctetFaitLAllerRetour)
     EXPECT_EQ(strRetour, strTous);
 }
 
-TEST(Codec, OctetsHautsEtNonDefinis)
+TEST(Codec, HighAndUndefinedBytes)
 {
     struct SCas {
         unsigned char c;
@@ -35,7 +35,7 @@ TEST(Codec, OctetsHautsEtNonDefinis)
     }
 }
 
-TEST(Codec, CaracteresSansFormeSontSignales)
+TEST(Codec, CharactersWithoutAByteAreReported)
 {
     std::string str;
     int nPremier = -1;
@@ -47,7 +47,7 @@ TEST(Codec, CaracteresSansFormeSontSignales)
     EXPECT_TRUE(EstRepresentableCp1252(QStringLiteral(u"R\u00e9f Gard\u00e9 \u20ac")));
 }
 
-TEST(Codec, NomsDeFichiersEnOctetsFontLAllerRetour)
+TEST(Codec, FileNameBytesMakeTheRoundTrip)
 {
     struct SCas {
         const char* szOctets;

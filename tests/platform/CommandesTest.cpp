@@ -10,7 +10,7 @@ struct CCibleEssai : CCibleCommande {
 
 } // namespace
 
-TEST(Routage, LePremierGestionnaireDeLaRouteGagne)
+TEST(Routing, TheFirstHandlerOnTheRouteWins)
 {
     CCibleEssai vue, doc, frame;
     std::vector<int> tabAppels;
@@ -25,7 +25,7 @@ TEST(Routage, LePremierGestionnaireDeLaRouteGagne)
     EXPECT_EQ(tabAppels, (std::vector<int>{1, 2, 20}));
 }
 
-TEST(Routage, RegleDeMiseAJour)
+TEST(Routing, UpdateRules)
 {
     CCibleEssai vue, doc, app;
     bool bRan = false;

@@ -72,7 +72,7 @@ QLineEdit* Edit(CDialogue& dlg, int nId)
 
 } // namespace
 
-TEST(Dialogue, ChargeLesValeursALOuverture)
+TEST(Dialogue, LoadsTheValuesOnOpening)
 {
     CEssaiDlg dlg;
     dlg.show();
@@ -93,7 +93,7 @@ TEST(Dialogue, ChargeLesValeursALOuverture)
 }
 
 // Each row: texts of the three edits, expected message, field that gets the focus.
-TEST(Dialogue, LaPremiereValeurRefuseeArreteLaLecture)
+TEST(Dialogue, TheFirstRefusedValueStopsTheReading)
 {
     struct SCas {
         const char* szMarge;
@@ -131,7 +131,7 @@ TEST(Dialogue, LaPremiereValeurRefuseeArreteLaLecture)
     }
 }
 
-TEST(Dialogue, OkLitToutEtFerme)
+TEST(Dialogue, OkReadsEverythingAndCloses)
 {
     CEssaiDlg dlg;
     QTimer::singleShot(0, [&dlg] {
@@ -152,7 +152,7 @@ TEST(Dialogue, OkLitToutEtFerme)
     EXPECT_EQ(dlg.m_strMoyen, "Voiture");
 }
 
-TEST(Dialogue, OkRefuseResteOuvert)
+TEST(Dialogue, RefusedOkStaysOpen)
 {
     CEssaiDlg dlg;
     CPresentateurTest boites;
@@ -168,7 +168,7 @@ TEST(Dialogue, OkRefuseResteOuvert)
     EXPECT_EQ(boites.m_tabMessages.size(), 1);
 }
 
-TEST(Dialogue, LectureDesNombres)
+TEST(Dialogue, ReadingNumbers)
 {
     int n = 0;
     double f = 0;
@@ -184,7 +184,7 @@ TEST(Dialogue, LectureDesNombres)
 }
 
 // A value longer than the limit is shown whole and refused on OK, never cut.
-TEST(Dialogue, ValeurTropLongueGardeeEntiere)
+TEST(Dialogue, TooLongValueIsKeptWhole)
 {
     CEssaiDlg dlg;
     dlg.m_strNom = "Aiguille du Tour";
@@ -197,7 +197,7 @@ TEST(Dialogue, ValeurTropLongueGardeeEntiere)
     EXPECT_EQ(dlg.m_strNom, "Aiguille du Tour");
 }
 
-TEST(BoiteMessage, AfficheErreurCoupeLeTexteLong)
+TEST(BoiteMessage, ErrorBoxCutsTheLongText)
 {
     CPresentateurTest boites;
     const std::string strLong(2000, 'x');
@@ -213,7 +213,7 @@ TEST(BoiteMessage, AfficheErreurCoupeLeTexteLong)
     EXPECT_EQ(boites.m_tabMessages[1].m_strTexte, QStringLiteral(u"Version 7 non support\u00e9e"));
 }
 
-TEST(BoiteMessage, UneVraieBoiteSeRepondParLaFenetreModale)
+TEST(BoiteMessage, ARealBoxIsAnsweredThroughTheModalWindow)
 {
     QTimer::singleShot(0, [] {
         auto* pBoite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -226,7 +226,7 @@ TEST(BoiteMessage, UneVraieBoiteSeRepondParLaFenetreModale)
 
 // The real Save As dialog: a name typed without extension gets the filter's,
 // and an existing file of that name is not replaced without asking.
-TEST(DialoguesFichier, EnregistrerSousAjouteLExtensionAvantDeDemanderSiRemplacer)
+TEST(DialoguesFichier, SaveAsAddsTheExtensionBeforeAskingToReplace)
 {
     EXPECT_EQ(SuffixeParDefaut(QStringLiteral("Sentoly Files (*.sen);;All Files (*)")),
               QStringLiteral("sen"));

@@ -10,7 +10,7 @@
 
 namespace
 {
-class GridComboTest : public ::testing::Test
+class GridCombo : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -62,7 +62,7 @@ class GridComboTest : public ::testing::Test
     CGridWidget grille;
 };
 
-TEST_F(GridComboTest, MarkOnlyOnTheCurrentCellAndUnderThePointer)
+TEST_F(GridCombo, MarkOnlyOnTheCurrentCellAndUnderThePointer)
 {
     Courante(1, 1);
     EXPECT_GT(PixelsMarque(1, 1), 0);
@@ -80,7 +80,7 @@ TEST_F(GridComboTest, MarkOnlyOnTheCurrentCellAndUnderThePointer)
     EXPECT_EQ(PixelsMarque(1, 2), 0);
 }
 
-TEST_F(GridComboTest, LongChoiceIsDrawnNarrowerRatherThanCut)
+TEST_F(GridCombo, LongChoiceIsDrawnNarrowerRatherThanCut)
 {
     // 48 pixels: a six-character column, where "Restaurant" and "Ref Gardé" were cut.
     grille.SetLargeurColonne(1, 48);
@@ -102,7 +102,7 @@ TEST_F(GridComboTest, LongChoiceIsDrawnNarrowerRatherThanCut)
     EXPECT_EQ(PoliceAjustee(police, strLong, 5, 60).stretch(), 60);
 }
 
-TEST_F(GridComboTest, ClosedEditorLeavesTheNextColumnAsItWas)
+TEST_F(GridCombo, ClosedEditorLeavesTheNextColumnAsItWas)
 {
     grille.SetLargeurColonne(1, 24); // the open combo is wider than its cell
     grille.Redessine();

@@ -19,7 +19,7 @@ struct Evenement {
     bool operator==(const Evenement&) const = default;
 };
 
-class GridWidgetTest : public ::testing::Test
+class GridWidget : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -93,7 +93,7 @@ class GridWidgetTest : public ::testing::Test
     std::vector<Evenement> clics, clicsDroits, doubles, fins;
 };
 
-TEST_F(GridWidgetTest, CellsOutOfRangeAreIgnoredAndReadEmpty)
+TEST_F(GridWidget, CellsOutOfRangeAreIgnoredAndReadEmpty)
 {
     grille.SetTexte(6, 1, QStringLiteral("x"));
     grille.SetDonnee(-1, 0, 7);
@@ -111,7 +111,7 @@ TEST_F(GridWidgetTest, CellsOutOfRangeAreIgnoredAndReadEmpty)
     EXPECT_EQ(grille.GetDonnee(4, 0), 104);
 }
 
-TEST_F(GridWidgetTest, ClicksReportTheGridCell)
+TEST_F(GridWidget, ClicksReportTheGridCell)
 {
     Clique(3, 2);
     Clique(0, 3);
@@ -129,7 +129,7 @@ TEST_F(GridWidgetTest, ClicksReportTheGridCell)
     EXPECT_TRUE(fins.empty());
 }
 
-TEST_F(GridWidgetTest, RowHeightsAreFixedColumnWidthsDraggable)
+TEST_F(GridWidget, RowHeightsAreFixedColumnWidthsDraggable)
 {
     EXPECT_EQ(grille.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_EQ(grille.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
@@ -156,7 +156,7 @@ TEST_F(GridWidgetTest, RowHeightsAreFixedColumnWidthsDraggable)
     EXPECT_TRUE(clics.empty());
 }
 
-TEST_F(GridWidgetTest, RowNumbersFitTheFixedColumn)
+TEST_F(GridWidget, RowNumbersFitTheFixedColumn)
 {
     // Every digit of a long number shows in the 24-pixel column: count the
     // strokes of "1"s across the middle of each number cell.
@@ -180,7 +180,7 @@ TEST_F(GridWidgetTest, RowNumbersFitTheFixedColumn)
     }
 }
 
-TEST_F(GridWidgetTest, TypingEditsEnterCommitsAndMovesDown)
+TEST_F(GridWidget, TypingEditsEnterCommitsAndMovesDown)
 {
     Selectionne(1, 1);
     Tape(QStringLiteral("950"));
@@ -205,7 +205,7 @@ TEST_F(GridWidgetTest, TypingEditsEnterCommitsAndMovesDown)
     EXPECT_EQ(fins.size(), 2u);
 }
 
-TEST_F(GridWidgetTest, DeleteClearsEditableCellsOnly)
+TEST_F(GridWidget, DeleteClearsEditableCellsOnly)
 {
     Selectionne(4, 1);
     Touche(Qt::Key_Delete);
@@ -225,7 +225,7 @@ TEST_F(GridWidgetTest, DeleteClearsEditableCellsOnly)
     EXPECT_EQ(clics.back(), (Evenement{4, 3}));
 }
 
-TEST_F(GridWidgetTest, TypingReplacesTheTextOfPlainAndComboCells)
+TEST_F(GridWidget, TypingReplacesTheTextOfPlainAndComboCells)
 {
     struct Cas {
         int nLigne, nColonne;
@@ -244,7 +244,7 @@ TEST_F(GridWidgetTest, TypingReplacesTheTextOfPlainAndComboCells)
     EXPECT_EQ(fins.size(), 3u);
 }
 
-TEST_F(GridWidgetTest, DeleteAfterChoosingAWholeLineOrColumnClearsNothing)
+TEST_F(GridWidget, DeleteAfterChoosingAWholeLineOrColumnClearsNothing)
 {
     grille.SetSelectionLigneUnique(true);
     grille.SetSelectionColonneUnique(true);
@@ -258,7 +258,7 @@ TEST_F(GridWidgetTest, DeleteAfterChoosingAWholeLineOrColumnClearsNothing)
     EXPECT_TRUE(fins.empty());
 }
 
-TEST_F(GridWidgetTest, ComboOffersOptionsAndAcceptsTypedValue)
+TEST_F(GridWidget, ComboOffersOptionsAndAcceptsTypedValue)
 {
     Selectionne(2, 2);
     Touche(Qt::Key_F2);
@@ -303,7 +303,7 @@ TEST_F(GridWidgetTest, ComboOffersOptionsAndAcceptsTypedValue)
 
 // Virtual mode: the grid asks for the cells it draws or is asked about, and
 // keeps what the user typed until it is redrawn.
-TEST(GridWidgetVirtuel, AsksForTheCellsItDrawsAndKeepsAnEditUntilRedrawn)
+TEST(VirtualGridWidget, AsksForTheCellsItDrawsAndKeepsAnEditUntilRedrawn)
 {
     constexpr int NB_LIGNES = 100000;
     CGridWidget grille;

@@ -8,7 +8,7 @@
 
 // Whatever locale the program was started in, numbers keep the decimal point
 // the raid texts and files use.
-TEST(Plateforme, LesNombresGardentLePointDecimal)
+TEST(Plateforme, NumbersKeepTheDecimalPoint)
 {
     const std::string strAvant = std::setlocale(LC_NUMERIC, nullptr);
     int nEssais = 0;

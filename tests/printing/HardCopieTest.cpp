@@ -49,7 +49,7 @@ bool Proche(QRgb a, QColor b)
 
 // What the screen shows in the rectangle, clipped to the screen; nothing for
 // an empty or off-screen rectangle, and each capture replaces the last.
-TEST(HardCopie, CaptureDUnRectangleDeLEcran)
+TEST(HardCopie, CapturesARectangleOfTheScreen)
 {
     CMotif motif(0, 0, 300, 200);
     const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
@@ -90,7 +90,7 @@ TEST(HardCopie, CaptureDUnRectangleDeLEcran)
 
 // A 700 x 400 picture on a 4800 x 6600 page: f = min(6, 16) = 6, drawn
 // 4200 x 2400 at (300, 2100), with no box and no text on the page.
-TEST(HardCopie, ImprimeAuFacteurEntierEtCentre)
+TEST(HardCopie, PrintsAtAWholeFactorAndCentred)
 {
     CMotif motif(40, 60, 700, 400);
     CHardCopie copie;
@@ -126,7 +126,7 @@ TEST(HardCopie, ImprimeAuFacteurEntierEtCentre)
 }
 
 // What a device that cannot stretch, or cannot copy, bitmaps gets.
-TEST(HardCopie, SelonLesCapacitesRaster)
+TEST(HardCopie, FollowsTheRasterCapabilities)
 {
     CMotif motif(0, 0, 700, 400);
     CHardCopie copie;
@@ -165,7 +165,7 @@ TEST(HardCopie, SelonLesCapacitesRaster)
 
 // Printing without a picture captures the whole screen first; drawing an
 // empty hardcopy draws nothing and shows no box.
-TEST(HardCopie, SansImage)
+TEST(HardCopie, WithoutAPicture)
 {
     CHardCopie copie;
     CPresentateurTest boites;

@@ -42,7 +42,7 @@ struct SPdf {
 
 // A page as high as 66 line heights has P = 62: text lines in slots 4 to 62,
 // 59 a page. Pagination counts a page more as soon as the 59th line comes.
-TEST(ImpressionTexte, PaginationAuFilDesLignes)
+TEST(ImpressionTexte, PaginationAlongTheLines)
 {
     const int lh = HauteurLigne600();
     ASSERT_GT(lh, 80); // a 10-point font at 600 dpi
@@ -102,7 +102,7 @@ TEST(ImpressionTexte, PaginationAuFilDesLignes)
 
 // Header and footer on every page, in order from top to bottom; the
 // Windows-1252 title; the job named after the subtitle; a missing line.
-TEST(ImpressionTexte, EnteteLignesEtPied)
+TEST(ImpressionTexte, HeaderLinesAndFooter)
 {
     SPdf pdf;
     auto pImprimante = ImprimantePdf(pdf.strFichier, 4800, 6600);
@@ -144,7 +144,7 @@ TEST(ImpressionTexte, EnteteLignesEtPied)
 
 // The left margin, in percent of the page width or 10 % for -1; texts start
 // there and rules run from there to the right edge.
-TEST(ImpressionTexte, MargeGauche)
+TEST(ImpressionTexte, LeftMargin)
 {
     struct SCas {
         int nMarge;
@@ -182,7 +182,7 @@ TEST(ImpressionTexte, MargeGauche)
 
 // The printing font: 10 points for -1, a cell height in device pixels for a
 // positive size, bold or not.
-TEST(ImpressionTexte, PoliceDImpression)
+TEST(ImpressionTexte, PrintingFont)
 {
     struct SCas {
         int nTaille;
@@ -222,7 +222,7 @@ TEST(ImpressionTexte, PoliceDImpression)
 // Drawn on a 600 dpi image: the colour rule is numeric on blue × 65536 +
 // green × 256 + red; blank lines leave their bands empty; every text line
 // has its rule just under it.
-TEST(ImpressionTexte, CouleursEtRegles)
+TEST(ImpressionTexte, ColoursAndRules)
 {
     QImage image(1600, 1600, QImage::Format_RGB32);
     image.setDotsPerMeterX(23622); // 600 dpi

@@ -20,7 +20,7 @@ QLineEdit* Edition(CMiseEnPageDlg& dlg, int nId)
 
 // A refused value shows its message, selects the field and keeps the dialog
 // open; the margin is read before the size.
-TEST(MiseEnPageDlg, RefuseLesValeursHorsLimites)
+TEST(MiseEnPageDlg, RefusesOutOfRangeValues)
 {
     struct SCas {
         const char* szMarge;
@@ -59,7 +59,7 @@ TEST(MiseEnPageDlg, RefuseLesValeursHorsLimites)
 }
 
 // The values come in, the limits are accepted, OK gives them back.
-TEST(MiseEnPageDlg, ChargeEtRendLesValeurs)
+TEST(MiseEnPageDlg, LoadsAndReturnsTheValues)
 {
     CPresentateurTest boites;
     CMiseEnPageDlg dlg;

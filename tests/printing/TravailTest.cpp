@@ -81,7 +81,7 @@ class CVueTexte : public CImprimable
 
 // Cancel in the print dialog prints nothing and leaves the job as it was; OK
 // prints on the chosen printer, the job named after the subtitle.
-TEST(TravailImpression, DialogueDImpression)
+TEST(PrintJob, PrintDialog)
 {
     for (const bool bAccepte : {false, true}) {
         SCOPED_TRACE(bAccepte ? "OK" : "Cancel");
@@ -119,7 +119,7 @@ TEST(TravailImpression, DialogueDImpression)
 
 // The standard loop prints the view's page range, page 1 alone when the
 // view leaves it open, nothing when preparation refuses.
-TEST(TravailImpression, BoucleDImpressionDUneVue)
+TEST(PrintJob, PrintLoopOfAView)
 {
     struct SCas {
         int nMaxPage;
@@ -144,7 +144,7 @@ TEST(TravailImpression, BoucleDImpressionDUneVue)
 
 // The preview lays out the pages of the text printer and ends the job once,
 // when its window closes.
-TEST(TravailImpression, ApercuAvantImpression)
+TEST(PrintJob, PrintPreview)
 {
     CVueTexte vue;
     vue.m_impression.SetEntete(QStringLiteral("Données du raid"), QStringLiteral("Sentol1"), 10, 55, false);

@@ -118,7 +118,7 @@ TEST(HoraireVitesses, HeightDifferencesWrapLike32BitValues)
     }
 }
 
-TEST(ResetEtInversion, ClearTimesOnOkOnlyAndNeverMarkModified)
+TEST(ResetAndInversion, ClearTimesOnOkOnlyAndNeverMarkModified)
 {
     for (bool bInversion : {false, true})
         for (EReponseInvite eReponse : {EReponseInvite::Ok, EReponseInvite::Annuler}) {

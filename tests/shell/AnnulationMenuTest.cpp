@@ -39,12 +39,12 @@ namespace
 {
 using namespace horaire_test;
 
-class AnnulationMenu;
+class UndoMenu;
 
 struct SCas {
     const char* szNom;
     QString strAnnuler; // status text of the undo item once done
-    std::function<void(AnnulationMenu&)> fnChange;
+    std::function<void(UndoMenu&)> fnChange;
     bool bRaidVide = false; // made on an empty raid (imports, altimeter watch)
 };
 
@@ -77,7 +77,7 @@ const char* const GPX = R"(<?xml version="1.0"?>
 </trkseg></trk></gpx>
 )";
 
-class AnnulationMenu : public ApplicationSurRaid
+class UndoMenu : public ApplicationSurRaid
 {
   protected:
     // Every kind of change, as a user makes it on the raid of DemarreRaidType.
@@ -120,9 +120,9 @@ class AnnulationMenu : public ApplicationSurRaid
     QByteArray m_octetsOuverts;
 };
 
-std::vector<SCas> AnnulationMenu::Cas()
+std::vector<SCas> UndoMenu::Cas()
 {
-    using F = AnnulationMenu;
+    using F = UndoMenu;
     auto ok = [](F& f, int nReponses) { f.m_boites.m_tabReponses = QList<int>(nReponses, IDOK); };
     return {
         {"typed altitude", QStringLiteral("Annuler la saisie de ALTI"),
@@ -255,7 +255,7 @@ std::vector<SCas> AnnulationMenu::Cas()
 
 // Each kind of change: done, undone, redone; the saved bytes of each state are
 // those of the state it returns to, and the mark follows the saved state.
-TEST_F(AnnulationMenu, EveryKindOfChangeIsUndoneAndRedoneToTheByte)
+TEST_F(UndoMenu, EveryKindOfChangeIsUndoneAndRedoneToTheByte)
 {
     for (const SCas& cas : Cas()) {
         SCOPED_TRACE(cas.szNom);
@@ -293,7 +293,7 @@ TEST_F(AnnulationMenu, EveryKindOfChangeIsUndoneAndRedoneToTheByte)
     }
 }
 
-TEST_F(AnnulationMenu, MixedStepsUndoneToTheStartGiveTheOpenedFile)
+TEST_F(UndoMenu, MixedStepsUndoneToTheStartGiveTheOpenedFile)
 {
     DemarreRaidType();
     const std::vector<SCas> tabCas = Cas();
@@ -324,7 +324,7 @@ TEST_F(AnnulationMenu, MixedStepsUndoneToTheStartGiveTheOpenedFile)
     EXPECT_EQ(Octets(), tabEtats.back());
 }
 
-TEST_F(AnnulationMenu, TheMarkFollowsTheSavedState)
+TEST_F(UndoMenu, TheMarkFollowsTheSavedState)
 {
     DemarreRaidType();
     Tape(0, QStringLiteral("ALTI"), QStringLiteral("900"));
@@ -346,7 +346,7 @@ TEST_F(AnnulationMenu, TheMarkFollowsTheSavedState)
     EXPECT_TRUE(Document()->IsModified()); // the file on disk holds the saved edits
 }
 
-TEST_F(AnnulationMenu, ItemsTextsAndShortcuts)
+TEST_F(UndoMenu, ItemsTextsAndShortcuts)
 {
     DemarreRaidType();
     EXPECT_EQ(Item(ID_EDIT_UNDO)->text(), QStringLiteral("&Annuler\tCtrl+Z"));
@@ -374,7 +374,7 @@ TEST_F(AnnulationMenu, ItemsTextsAndShortcuts)
 namespace
 {
 // In English the step names, and the status texts they make, read in English.
-TEST_F(AnnulationMenu, StepNamesInEnglish)
+TEST_F(UndoMenu, StepNamesInEnglish)
 {
     struct SAnglais {
         SAnglais() { InstalleLangue(ELangue::Anglais); }

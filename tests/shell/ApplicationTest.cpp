@@ -144,7 +144,7 @@ class Application : public ::testing::Test
 
 // ---- Start-up ----
 
-TEST_F(Application, DemarreSurUnRaidVideMaximise)
+TEST_F(Application, StartsOnAnEmptyMaximisedRaid)
 {
     ASSERT_TRUE(m_bDemarre);
     ASSERT_EQ(NbFenetres(), 1);
@@ -164,7 +164,7 @@ TEST_F(Application, DemarreSurUnRaidVideMaximise)
     EXPECT_EQ(DocActif()->GetTitle(), QStringLiteral("Sentol2"));
 }
 
-TEST_F(Application, DemarreSurUnFichierOuEchoue)
+TEST_F(Application, StartsOnAFileOrFails)
 {
     const QString strChemin = Ecrit(QStringLiteral("deux.sen"), 2);
     Arrete();
@@ -180,7 +180,7 @@ TEST_F(Application, DemarreSurUnFichierOuEchoue)
     EXPECT_EQ(m_boites.m_tabMessages[0].m_strTexte, QStringLiteral("Failed to open document."));
 }
 
-TEST_F(Application, NomDeFichierQuiNEstPasDeLUtf8)
+TEST_F(Application, FileNameThatIsNotUtf8)
 {
     // A Latin-1 name, as the command line gives it.
     const std::string strChemin = VersCheminNatif(m_rep.path()) + "/\xE9t\xE9.sen";
@@ -430,7 +430,7 @@ void VerifieTable(const QList<QAction*>& tab)
 
 // Each window kind, reached as a user does, shows its menu bar; every item's
 // number is in the command table and shows its status text.
-TEST_F(Application, MenusDeChaqueGenreDeFenetre)
+TEST_F(Application, MenusOfEachKindOfWindow)
 {
     const struct {
         int nCommande; // opens the kind (0: close every window)
@@ -476,7 +476,7 @@ QList<int> Boutons(QToolBar* pBarre)
     return tab;
 }
 
-TEST_F(Application, BarreOutilsSuitLaFenetreActiveEtResteApresLaDerniere)
+TEST_F(Application, ToolbarFollowsTheActiveWindowAndStaysAfterTheLast)
 {
     const QList<int> tabVue{57600, 57601, 57603, 0, 57609, 57607, 0, 32772, 32773, 32886, 32774};
     EXPECT_EQ(Boutons(Frame()->BarreOutils()), tabVue + QList<int>({0, 32875}));
@@ -498,7 +498,7 @@ TEST_F(Application, BarreOutilsSuitLaFenetreActiveEtResteApresLaDerniere)
     }
 }
 
-TEST_F(Application, TextesDEtatEtInfoBulles)
+TEST_F(Application, StatusTextsAndTooltips)
 {
     // A right click on the toolbar opens nothing.
     QContextMenuEvent clicDroit(QContextMenuEvent::Mouse, QPoint(300, 5),
@@ -562,7 +562,7 @@ TEST_F(Application, TextesDEtatEtInfoBulles)
 
 // Keys of the accelerator table run their commands; shortcuts written in
 // menu texts only (Ctrl+I, Alt+G) do nothing.
-TEST_F(Application, Accelerateurs)
+TEST_F(Application, Accelerators)
 {
     QApplication::setActiveWindow(Frame());
     CRaidOuvert* pDoc = DocActif();
@@ -619,7 +619,7 @@ TEST_F(Application, MenuTextShortcutsWork)
 
 // ---- Routing ----
 
-TEST_F(Application, LaVuePasseAvantLeDocumentEtSansGestionnaireCestGrise)
+TEST_F(Application, TheViewComesBeforeTheDocumentAndWithoutAHandlerItIsGreyed)
 {
     CRaidOuvert* pDoc = DocActif();
     CVue* pVue = Frame()->GetActiveView();
@@ -649,7 +649,7 @@ TEST_F(Application, LaVuePasseAvantLeDocumentEtSansGestionnaireCestGrise)
 
 // ---- Open-view commands ----
 
-TEST_F(Application, OuvrirOuRemonterChaqueGenre)
+TEST_F(Application, OpenOrRaiseEachKind)
 {
     CRaidOuvert* pDoc = DocActif();
     const struct {
@@ -696,7 +696,7 @@ TEST_F(Application, OuvrirOuRemonterChaqueGenre)
     EXPECT_TRUE(Frame()->GetActiveFrame()->isMaximized());
 }
 
-TEST_F(Application, DeuxRaidsOntChacunLeursFenetres)
+TEST_F(Application, TwoRaidsEachHaveTheirOwnWindows)
 {
     CRaidOuvert* pA = DocActif();
     Commande(ID_PRESENTATION_ALTIGRAPH);
@@ -729,7 +729,7 @@ class CVueSonde : public CVue
     int m_nMisesAJour = 0;
 };
 
-TEST_F(Application, FigerEtLieuNumerote)
+TEST_F(Application, FreezeAndNumberedPlace)
 {
     CRaidOuvert* pDoc = DocActif();
     CVueSonde sonde;
@@ -751,7 +751,7 @@ TEST_F(Application, FigerEtLieuNumerote)
     pDoc->RemoveView(&sonde);
 }
 
-TEST_F(Application, QuestionDeSauvegardeALaFermeture)
+TEST_F(Application, SaveQuestionOnClosing)
 {
     CRaidOuvert* pDoc = DocActif();
     Commande(ID_PRESENTATION_ALTIGRAPH);
@@ -785,7 +785,7 @@ TEST_F(Application, QuestionDeSauvegardeALaFermeture)
     EXPECT_EQ(relu.GetNbLieux(), 1);
 }
 
-TEST_F(Application, FigerApresSauvegardeNeDemandeRien)
+TEST_F(Application, FreezingAfterSavingAsksNothing)
 {
     CDialoguesEssai fichiers;
     fichiers.m_strReponse = m_rep.filePath(QStringLiteral("fige.sen"));
@@ -809,7 +809,7 @@ TEST_F(Application, FigerApresSauvegardeNeDemandeRien)
 
 // Save on a read-only file asks for another name instead of failing; the
 // file stays as it was.
-TEST_F(Application, EnregistrerUnFichierEnLectureSeuleDemandeUnNom)
+TEST_F(Application, SavingAReadOnlyFileAsksForAName)
 {
     const QString strChemin = Ecrit(QStringLiteral("protege.sen"), 2);
     CDialoguesEssai fichiers;
@@ -838,7 +838,7 @@ TEST_F(Application, EnregistrerUnFichierEnLectureSeuleDemandeUnNom)
     EXPECT_EQ(relu.GetNbLieux(), 3);
 }
 
-TEST_F(Application, QuitterDemandePourChaqueRaidModifie)
+TEST_F(Application, ExitAsksForEachModifiedRaid)
 {
     Commande(ID_EDITION_AJOUT_FIN);
     Commande(ID_FILE_NEW);
@@ -860,7 +860,7 @@ TEST_F(Application, QuitterDemandePourChaqueRaidModifie)
 
 // ---- About, help, window list ----
 
-TEST_F(Application, AProposEtAide)
+TEST_F(Application, AboutAndHelp)
 {
     QString strVersion, strTitre;
     QTimer::singleShot(0, [&] {
@@ -893,7 +893,7 @@ TEST_F(Application, AProposEtAide)
     EXPECT_TRUE(strTexte.contains(QStringLiteral(u"Le raid étape par étape.")));
 }
 
-TEST_F(Application, ListeDesFenetres)
+TEST_F(Application, WindowList)
 {
     Commande(ID_PRESENTATION_ALTIGRAPH);
     QMenu* pFenetre = nullptr;
@@ -916,7 +916,7 @@ TEST_F(Application, ListeDesFenetres)
 
 // ---- Files ----
 
-TEST_F(Application, FichiersRecentsSurviventAuRedemarrage)
+TEST_F(Application, RecentFilesSurviveARestart)
 {
     QStringList tabChemins;
     for (int i = 1; i <= 5; ++i)
@@ -962,7 +962,7 @@ TEST_F(Application, FichiersRecentsSurviventAuRedemarrage)
 
 // The preview keeps its page count in the store while the program runs;
 // leaving the program keeps it too.
-TEST_F(Application, PagesDApercuGardeesALaSortie)
+TEST_F(Application, PreviewPagesKeptOnExit)
 {
     const QString strSection = QStringLiteral("Settings"), strEntree = QStringLiteral("PreviewPages");
     for (int nPages : {2, 1}) {
@@ -974,7 +974,7 @@ TEST_F(Application, PagesDApercuGardeesALaSortie)
     }
 }
 
-TEST_F(Application, FichierAbimeSignaleEtRienNeChange)
+TEST_F(Application, DamagedFileIsReportedAndNothingChanges)
 {
     const QString strBon = Ecrit(QStringLiteral("bon.sen"), 2);
     CDialoguesEssai fichiers;
@@ -1012,7 +1012,7 @@ bool MaximiseSansBande(CFrameEnfant* pFrame, CFramePrincipal* pPrincipal)
                                         pPrincipal->ZoneMdi()->frameWidth();
 }
 
-TEST_F(Application, TitreSuitLeDocumentActifAChaqueChangement)
+TEST_F(Application, TitleFollowsTheActiveDocumentAtEveryChange)
 {
     const QString strApp = QStringLiteral("SENTOLY Windows Application");
     auto fnTitre = [&](const QString& strDoc) { return strDoc.isEmpty() ? strApp : strApp + " - " + strDoc; };
@@ -1056,7 +1056,7 @@ TEST_F(Application, TitreSuitLeDocumentActifAChaqueChangement)
     EXPECT_TRUE(m_boites.m_tabMessages.isEmpty());
 }
 
-TEST_F(Application, ChaqueFenetreDeDonneesEstMaximisee)
+TEST_F(Application, EveryDataWindowIsMaximised)
 {
     CDialoguesEssai fichiers;
     fichiers.m_strReponse = Ecrit(QStringLiteral("Raid.sen"), 2);
@@ -1083,7 +1083,7 @@ TEST_F(Application, ChaqueFenetreDeDonneesEstMaximisee)
     EXPECT_TRUE(MaximiseSansBande(Frame()->GetActiveFrame(), Frame()));
 }
 
-TEST_F(Application, CascadeDonneDesFenetresUtilisables)
+TEST_F(Application, CascadeGivesUsableWindows)
 {
     Commande(ID_PRESENTATION_ALTIGRAPH);
     Commande(ID_PRESENTATION_STATISTIQUES);

@@ -19,7 +19,7 @@ using namespace horaire_test;
 
 const std::vector<SLieuTest> RAID = {{"P1", 1000, 4.0f}, {"P2", 1400, 2.0f}, {"P3", 1800, 2.0f}};
 
-class Recuperation : public ApplicationSurRaid
+class Recovery : public ApplicationSurRaid
 {
   protected:
     void SetUp() override
@@ -48,7 +48,7 @@ class Recuperation : public ApplicationSurRaid
         m_enfant.setProcessEnvironment(env);
         m_enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_enfant.start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--gtest_filter=Recuperation.DISABLED_Enfant"),
+                       {QStringLiteral("--gtest_filter=Recovery.DISABLED_ChildScenario"),
                         QStringLiteral("--gtest_also_run_disabled_tests")});
         ASSERT_TRUE(m_enfant.waitForStarted());
     }
@@ -107,7 +107,7 @@ class Recuperation : public ApplicationSurRaid
 
 // The child's side: the application on the raid, one typed altitude, then the
 // scenario's end.
-TEST_F(Recuperation, DISABLED_Enfant)
+TEST_F(Recovery, DISABLED_ChildScenario)
 {
     const QString strFin = qEnvironmentVariable("SENTOLY_TEST_ENFANT");
     m_pApp = std::make_unique<CSentolyApp>(QStringList{qEnvironmentVariable("SENTOLY_TEST_RAID")});
@@ -135,7 +135,7 @@ TEST_F(Recuperation, DISABLED_Enfant)
     std::_Exit(nCode);
 }
 
-TEST_F(Recuperation, AfterAKillTheOfferReopensTheRaidWithTheEdit)
+TEST_F(Recovery, AfterAKillTheOfferReopensTheRaidWithTheEdit)
 {
     EcritRaid();
     LanceEnfant(QStringLiteral("tue"));
@@ -172,7 +172,7 @@ TEST_F(Recuperation, AfterAKillTheOfferReopensTheRaidWithTheEdit)
         << Fichiers(QStringLiteral("*")).join(u' ').toStdString();
 }
 
-TEST_F(Recuperation, ACleanExitLeavesNoRecoveryFile)
+TEST_F(Recovery, ACleanExitLeavesNoRecoveryFile)
 {
     EcritRaid();
     LanceEnfant(QStringLiteral("quitte"));
@@ -184,7 +184,7 @@ TEST_F(Recuperation, ACleanExitLeavesNoRecoveryFile)
         << Fichiers(QStringLiteral("*")).join(u' ').toStdString();
 }
 
-TEST_F(Recuperation, SigtermWritesTheRaidAndKeepsTheFile)
+TEST_F(Recovery, SigtermWritesTheRaidAndKeepsTheFile)
 {
     EcritRaid();
     LanceEnfant(QStringLiteral("terme"));
@@ -202,7 +202,7 @@ TEST_F(Recuperation, SigtermWritesTheRaidAndKeepsTheFile)
     EXPECT_EQ(doc.GetLieu(1)->m_nAltitude, 1850);
 }
 
-TEST_F(Recuperation, EachAnswerOfTheOfferAndAnUnreadableFile)
+TEST_F(Recovery, EachAnswerOfTheOfferAndAnUnreadableFile)
 {
     CSentolyDoc doc;
     Construit(doc, RAID);

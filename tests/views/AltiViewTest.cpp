@@ -154,7 +154,7 @@ constexpr int XR = 520, YB = 315, YT = 115;
 
 // Erased in white; the two axes, the handles, and the place name written up
 // from the top of the graph.
-TEST_F(AltiView, CadreAxesEtPoignees)
+TEST_F(AltiView, FrameAxesAndHandles)
 {
     Raid({{"A", 1000, 10.0f}, {"B", 1500, 0.0f}});
     pVue->m_bAfficheDonnees = false;
@@ -177,7 +177,7 @@ TEST_F(AltiView, CadreAxesEtPoignees)
 
 // Optimal altitude axis: the next thousand strictly above the highest place,
 // 1000 m when every place is at 0 or below; one dotted grid row per step.
-TEST_F(AltiView, EchelleAltitudeOptimale)
+TEST_F(AltiView, OptimalAltitudeScale)
 {
     struct SCas {
         int nMax, nBas;
@@ -208,7 +208,7 @@ TEST_F(AltiView, EchelleAltitudeOptimale)
 // Distance ticks: the optimal axis is the whole kilometre above the total
 // (23.7 -> 24, 24.0 -> 25); ticks strictly below the axis end; none in
 // equal spacing. Time ticks: whole hours from 0h up to the axis end included.
-TEST_F(AltiView, GraduationsDistanceEtTemps)
+TEST_F(AltiView, DistanceAndTimeTicks)
 {
     struct SCas {
         bool bDistance;
@@ -253,7 +253,7 @@ TEST_F(AltiView, GraduationsDistanceEtTemps)
 
 // Place lines: proportional to the distances (solid), equally spaced
 // (dotted), or at the arrival time counted from 0:00.
-TEST_F(AltiView, PositionsDesLieux)
+TEST_F(AltiView, PlacePositions)
 {
     const int yMilieu = 250;
     // 59.5 km: a 60 km axis, 8 pixels a kilometre.
@@ -298,7 +298,7 @@ TEST_F(AltiView, PositionsDesLieux)
 
 // Legs not self-propelled are dotted, with the vehicle's icon halfway,
 // matched on the exact text of the leg's start place.
-TEST_F(AltiView, TransportsPointillesAvecLeurVehicule)
+TEST_F(AltiView, TransportLegsDottedWithTheirVehicle)
 {
     struct SCas {
         const char* szDeplacement;
@@ -338,7 +338,7 @@ TEST_F(AltiView, TransportsPointillesAvecLeurVehicule)
 
 // A lodging icon on every intermediate stage (double line), none on the first
 // or last place, on places that are not stages, or on secondary points.
-TEST_F(AltiView, HebergementsDesEtapesIntermediaires)
+TEST_F(AltiView, LodgingsOfTheIntermediateStages)
 {
     // Equal spacing: x = 40, 136, 232, 328, 424, 520.
     Raid({{"A", 0, 1.0f, "Ski", true, 0, "Hotel"},
@@ -372,7 +372,7 @@ TEST_F(AltiView, HebergementsDesEtapesIntermediaires)
 // Labels for main places only: the name of every main place, and with the
 // data the leg label spanning back to the previous main place and the day
 // label, never for the first place.
-TEST_F(AltiView, EtiquettesDesLieuxPrincipaux)
+TEST_F(AltiView, LabelsOfTheMainPlaces)
 {
     // Equal spacing: x = 40, 160, 280, 400, 520.
     Raid({{"A", 1000, 5.0f, "Ski", true, 0, "", 0, 480},
@@ -415,7 +415,7 @@ TEST_F(AltiView, EtiquettesDesLieuxPrincipaux)
 
 // Vertical text: the horizontal rendering turned so that it reads upwards,
 // monochrome, background included, cut to the length asked.
-TEST(DessineTexteVertical, MemesPixelsQueLeTexteTourne)
+TEST(DessineTexteVertical, SamePixelsAsTheRotatedText)
 {
     const QFont police = PoliceSansLissage(QStringLiteral("DejaVu Sans"), 12);
     const QString strTexte = QStringLiteral("Col (2750)");
@@ -456,7 +456,7 @@ TEST(DessineTexteVertical, MemesPixelsQueLeTexteTourne)
 // glyph masks, pixels set directly, place lines drawn once a column) give the
 // picture of the plain drawing, on the example raids and on dense raids whose
 // labels crowd over one another, in every mode.
-TEST_F(AltiView, RaccourcisDonnentLeMemeDessin)
+TEST_F(AltiView, FastDrawingGivesTheSamePixelsAsThePlainOne)
 {
     std::vector<std::function<void()>> tabRaids;
     for (const char* szExemple : {"Haute-Route", "Tour-du-Mont-Blanc", "Route-des-Cols"})
@@ -517,7 +517,7 @@ TEST_F(AltiView, RaccourcisDonnentLeMemeDessin)
 // Labels drawn glyph by glyph: the pixels of the rendered text, in both
 // fonts of the view, over all printable bytes; a band of columns asked for
 // draws those columns only.
-TEST(GlyphesMonochromes, MemesPixelsQueLeTexteRendu)
+TEST(GlyphesMonochromes, SamePixelsAsTheRenderedText)
 {
     InitPlateforme(); // "Courrier" as the application maps it
     const std::string tabTextes[] = {"Col (2750)", "Fen\xEAtre du Saleina (3261)",
@@ -594,7 +594,7 @@ TEST(GlyphesMonochromes, MemesPixelsQueLeTexteRendu)
 // A line from a to b sets the pixels nearest to it, b left out; dotted,
 // every other one from a. The same through the painter when the pixels of
 // the device are not at hand.
-TEST(LigneVers, PixelsDeLaLigne)
+TEST(LigneVers, PixelsOfTheLine)
 {
     struct SCas {
         QPoint a, b;
@@ -639,7 +639,7 @@ TEST(LigneVers, PixelsDeLaLigne)
 // The name handle dragged 30 pixels down lowers the graph by 30; the data
 // handle released near the top puts the labels back 5 pixels above the axis.
 // The inverted rubber line follows the pointer meanwhile.
-TEST_F(AltiView, PoigneesALaSouris)
+TEST_F(AltiView, HandlesDraggedWithTheMouse)
 {
     Raid({{"A", 1000, 10.0f}, {"B", 1500, 0.0f}});
     pVue->resize(TAILLE);
@@ -694,7 +694,7 @@ TEST_F(AltiView, PoigneesALaSouris)
 
 // Menu 4: every setting item ticked on its value, the distance items only
 // in distance mode, the time items only in time mode.
-TEST_F(AltiView, EtatsDuMenuAltigraph)
+TEST_F(AltiView, AltigraphMenuStates)
 {
     Raid({{"A", 1000, 10.0f}, {"B", 1500, 0.0f}});
     struct SCas {
@@ -777,7 +777,7 @@ TEST_F(AltiView, EtatsDuMenuAltigraph)
 
 // "&Hauteur légende...": the current height under its prompt; OK stores
 // any integer, Cancel nothing, and text that is no integer is refused.
-TEST_F(AltiView, HauteurLegendeParLeDialogue)
+TEST_F(AltiView, NameZoneHeightThroughTheDialog)
 {
     CPresentateurTest messages;
     CAutomateDialogues automate;
@@ -813,7 +813,7 @@ TEST_F(AltiView, HauteurLegendeParLeDialogue)
 
 // Axes of no length (one place in equal spacing, under a minute of time,
 // a negative total distance) and absurd values draw the axes and end.
-TEST_F(AltiView, AxesDeLongueurNulleEtValeursExtremes)
+TEST_F(AltiView, ZeroLengthAxesAndExtremeValues)
 {
     struct SCas {
         std::vector<SLieu> tabLieux;
@@ -850,7 +850,7 @@ TEST_F(AltiView, AxesDeLongueurNulleEtValeursExtremes)
 }
 
 // The view is the document's altigraph from its first update until it goes.
-TEST_F(AltiView, LienDuDocument)
+TEST_F(AltiView, DocumentLink)
 {
     EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_ALTIGRAPH), nullptr);
     pVue->OnUpdate(nullptr, 0);

@@ -16,7 +16,7 @@
 
 namespace
 {
-class GridClavierTest : public ::testing::Test
+class GridClavier : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -63,7 +63,7 @@ class GridClavierTest : public ::testing::Test
     CPresentateurTest messages;
 };
 
-TEST_F(GridClavierTest, CtrlSpaceMakesTheCellsPlaceCurrentForTheLineCommands)
+TEST_F(GridClavier, CtrlSpaceMakesTheCellsPlaceCurrentForTheLineCommands)
 {
     EXPECT_FALSE(EtatCommande({pVue, pDocument}, ID_EDITION_SUPPRIMER).m_bActif);
     ChoisitAuClavier(3, Colonne("ALTI"));
@@ -76,7 +76,7 @@ TEST_F(GridClavierTest, CtrlSpaceMakesTheCellsPlaceCurrentForTheLineCommands)
     EXPECT_EQ(doc->GetLieu(2)->m_strNom, "Lieu 4");
 }
 
-TEST_F(GridClavierTest, CancelInTheFullEditorRefreshesTheGridAndMarksTheRaid)
+TEST_F(GridClavier, CancelInTheFullEditorRefreshesTheGridAndMarksTheRaid)
 {
     const int nLieu = Colonne("LIEU"), nHArr = Colonne("HArr");
     ASSERT_GT(nLieu, 0);
@@ -102,7 +102,7 @@ namespace
 {
 // The E cell toggles with the space bar as with Return; "&Editer" works on the
 // place of the current cell.
-TEST_F(GridClavierTest, SpaceTogglesTheStageAndEditWorksOnTheCurrentCell)
+TEST_F(GridClavier, SpaceTogglesTheStageAndEditWorksOnTheCurrentCell)
 {
     const int nEtape = Colonne("E");
     ASSERT_GT(nEtape, 0);
@@ -127,7 +127,7 @@ TEST_F(GridClavierTest, SpaceTogglesTheStageAndEditWorksOnTheCurrentCell)
 }
 
 // Typing in the grid of an empty raid makes its first place and types there.
-TEST_F(GridClavierTest, TypingInAnEmptyRaidMakesTheFirstPlace)
+TEST_F(GridClavier, TypingInAnEmptyRaidMakesTheFirstPlace)
 {
     while (doc->GetNbLieux() > 0)
         doc->SupprimeLieu(0);
@@ -148,7 +148,7 @@ namespace
 {
 // A choice cell takes the keyboard as a combo box does: F4 or Alt+Down opens
 // its list.
-TEST_F(GridClavierTest, ChoiceCellsOpenTheirListFromTheKeyboard)
+TEST_F(GridClavier, ChoiceCellsOpenTheirListFromTheKeyboard)
 {
     const int nMoyen = Colonne("DODO");
     ASSERT_GT(nMoyen, 0);

@@ -45,7 +45,7 @@ void ChoisitDansMenu(const QString& strTexte, QStringList* pTextes = nullptr)
     });
 }
 
-class GridViewTest : public ::testing::Test
+class GridView : public ::testing::Test
 {
   protected:
     // The view's printout as a PDF, read back page by page with pdftotext.
@@ -135,7 +135,7 @@ class GridViewTest : public ::testing::Test
     CPresentateurTest messages;
 };
 
-TEST_F(GridViewTest, RefreshLaysOutTitlesWidthsNumbersAndLink)
+TEST_F(GridView, RefreshLaysOutTitlesWidthsNumbersAndLink)
 {
     EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_DONNEES), static_cast<CVue*>(pVue));
     ASSERT_EQ(grille->GetNbColonnes(), 28);
@@ -174,7 +174,7 @@ TEST_F(GridViewTest, RefreshLaysOutTitlesWidthsNumbersAndLink)
     delete pGarde;
 }
 
-TEST_F(GridViewTest, HostileColumnWidthsAreKeptAndDrawnWithinBounds)
+TEST_F(GridView, HostileColumnWidthsAreKeptAndDrawnWithinBounds)
 {
     // Widths read from a file may be anything: they are kept, and what is
     // drawn is computed without overflow and kept within 0 ... 4096 pixels.
@@ -191,7 +191,7 @@ TEST_F(GridViewTest, HostileColumnWidthsAreKeptAndDrawnWithinBounds)
     }
 }
 
-TEST_F(GridViewTest, CellKindsAndColours)
+TEST_F(GridView, CellKindsAndColours)
 {
     ASSERT_TRUE(Commande(ID_DONNEES_FOND));
     struct Cas {
@@ -234,7 +234,7 @@ TEST_F(GridViewTest, CellKindsAndColours)
     }
 }
 
-TEST_F(GridViewTest, EditingAltitudeComparesTheExactText)
+TEST_F(GridView, EditingAltitudeComparesTheExactText)
 {
     const int k = Colonne("ALTI");
     grille->setCurrentIndex(grille->model()->index(0, k - 1));
@@ -274,7 +274,7 @@ TEST_F(GridViewTest, EditingAltitudeComparesTheExactText)
               QStringLiteral("Please enter only characters of the Western European set."));
 }
 
-TEST_F(GridViewTest, FrozenRaidRefusesEditsAndToggles)
+TEST_F(GridView, FrozenRaidRefusesEditsAndToggles)
 {
     doc->FigerDonnees();
     const int k = Colonne("ALTI");
@@ -301,7 +301,7 @@ TEST_F(GridViewTest, FrozenRaidRefusesEditsAndToggles)
     QCoreApplication::processEvents();
 }
 
-TEST_F(GridViewTest, ClickOnStageFieldTogglesItAtOnce)
+TEST_F(GridView, ClickOnStageFieldTogglesItAtOnce)
 {
     Clique(2, Colonne("E"));
     EXPECT_EQ(doc->GetLieu(1)->m_bEtape, 1);
@@ -313,7 +313,7 @@ TEST_F(GridViewTest, ClickOnStageFieldTogglesItAtOnce)
     EXPECT_EQ(doc->GetLieu(1)->m_bEtape, 0);
 }
 
-TEST_F(GridViewTest, StatusTexts)
+TEST_F(GridView, StatusTexts)
 {
     const int nE = Colonne("E"), nAlti = Colonne("ALTI"), nDodo = Colonne("DODO"), nDeni = Colonne("DENI");
     struct Cas {
@@ -339,7 +339,7 @@ TEST_F(GridViewTest, StatusTexts)
     EXPECT_EQ(pVue->m_nLieuCourant, 4);
 }
 
-TEST_F(GridViewTest, FilteredRowsActOnTheRightPlace)
+TEST_F(GridView, FilteredRowsActOnTheRightPlace)
 {
     ASSERT_TRUE(Commande(ID_DONNEES_ETAPES));
     EXPECT_TRUE(Etat(ID_DONNEES_ETAPES).m_bCoche);
@@ -365,7 +365,7 @@ TEST_F(GridViewTest, FilteredRowsActOnTheRightPlace)
     EXPECT_EQ(pVue->m_nLieuCourant, -1);
 }
 
-TEST_F(GridViewTest, LineCommandsFromTheLineMenu)
+TEST_F(GridView, LineCommandsFromTheLineMenu)
 {
     // "&Coller" with an empty clipboard is disabled and does nothing, even from the menu.
     ChoisitDansMenu(QStringLiteral("&Coller"));
@@ -406,7 +406,7 @@ TEST_F(GridViewTest, LineCommandsFromTheLineMenu)
     EXPECT_EQ(grille->GetTexte(4, 1), QStringLiteral("Refuge"));
 }
 
-TEST_F(GridViewTest, ColumnInsertAndDeletePositions)
+TEST_F(GridView, ColumnInsertAndDeletePositions)
 {
     // First layout column: the menu shows, both commands are disabled.
     QStringList tabTextes;
@@ -444,7 +444,7 @@ TEST_F(GridViewTest, ColumnInsertAndDeletePositions)
     EXPECT_EQ(doc->m_nPresentation, 0); // column commands keep the preset number
 }
 
-TEST_F(GridViewTest, PresetsDoNothingWhenAlreadyCurrent)
+TEST_F(GridView, PresetsDoNothingWhenAlreadyCurrent)
 {
     ASSERT_TRUE(Commande(ID_DONNEES_RANDONNEE));
     EXPECT_FALSE(doc->IsModified());
@@ -475,7 +475,7 @@ TEST_F(GridViewTest, PresetsDoNothingWhenAlreadyCurrent)
     EXPECT_TRUE(doc->IsModified());
 }
 
-TEST_F(GridViewTest, LegendToggleOnCurrentPlace)
+TEST_F(GridView, LegendToggleOnCurrentPlace)
 {
     EXPECT_FALSE(Etat(ID_DONNEES_LEGENDE).m_bActif);
     Clique(2, 0); // place 2, depth 1
@@ -498,7 +498,7 @@ TEST_F(GridViewTest, LegendToggleOnCurrentPlace)
 
 // The printout follows the grid's current widths: a 20-character column
 // (160 pixels) prints 17 characters, the 24-pixel number column 2.
-TEST_F(GridViewTest, PrintoutReadBackFromPdf)
+TEST_F(GridView, PrintoutReadBackFromPdf)
 {
     while (doc->GetNbLieux() < 120)
         doc->AjouteLieu();
@@ -520,7 +520,7 @@ namespace
 {
 // A layout of every field is far wider than a page: it continues on further
 // pages across, each with the place's number and name, and no column is lost.
-TEST_F(GridViewTest, WideLayoutPrintsEveryColumnAcrossPages)
+TEST_F(GridView, WideLayoutPrintsEveryColumnAcrossPages)
 {
     doc->m_tabChamps.Copie(doc->m_tabCatalogue);
     doc->ModifieLieu(0)->m_strNom = "Refuge du Col";
@@ -555,7 +555,7 @@ TEST_F(GridViewTest, WideLayoutPrintsEveryColumnAcrossPages)
 
 namespace
 {
-TEST_F(GridViewTest, PreviewPageSetupAndEmptyRaid)
+TEST_F(GridView, PreviewPageSetupAndEmptyRaid)
 {
     // Page setup: OK stores the three values, Cancel leaves them.
     CAutomateDialogues automate;

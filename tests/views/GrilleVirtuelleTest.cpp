@@ -121,7 +121,7 @@ void DispositionAleatoire(CSentolyDoc& doc, std::mt19937& alea)
     doc.m_nPresentation = PRESENTATION_PERSONNALISEE;
 }
 
-class GrilleVirtuelleTest : public ::testing::Test
+class GrilleVirtuelle : public ::testing::Test
 {
   protected:
     // A document on the given raid, its grid view opened on it.
@@ -197,7 +197,7 @@ class GrilleVirtuelleTest : public ::testing::Test
 };
 } // namespace
 
-TEST_F(GrilleVirtuelleTest, VisibleCellsMatchTheFullRefreshOnRandomRaidsAndLayouts)
+TEST_F(GrilleVirtuelle, VisibleCellsMatchTheFullRefreshOnRandomRaidsAndLayouts)
 {
     std::mt19937 alea(41);
     for (int nTirage = 0; nTirage < 12; ++nTirage) {
@@ -226,7 +226,7 @@ TEST_F(GrilleVirtuelleTest, VisibleCellsMatchTheFullRefreshOnRandomRaidsAndLayou
 
 // The first place's pause reads its arrival as its departure whatever the
 // order of the columns, from the first refresh on, and showing it writes nothing.
-TEST_F(GrilleVirtuelleTest, FirstPlacesPauseIsZeroFromTheFirstRefresh)
+TEST_F(GrilleVirtuelle, FirstPlacesPauseIsZeroFromTheFirstRefresh)
 {
     Ouvre([](CSentolyDoc& d) {
         for (int i = 0; i < 3; ++i) {
@@ -287,7 +287,7 @@ void SaisitSuunto(CAutomateDialogues& automate, const std::vector<int>& tabAltit
 }
 } // namespace
 
-TEST_F(GrilleVirtuelleTest, EditsThroughEveryPathKeepTheDerivedValuesAndTheGridRight)
+TEST_F(GrilleVirtuelle, EditsThroughEveryPathKeepTheDerivedValuesAndTheGridRight)
 {
     std::mt19937 alea(77);
     QTemporaryDir dossier;

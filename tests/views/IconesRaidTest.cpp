@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(IconesRaid, TaillesDesRessources)
+TEST(IconesRaid, ResourceSizes)
 {
     const struct {
         int nRessource, w, h;

@@ -127,7 +127,7 @@ QString NomIcone(const QImage& image)
     return QStringLiteral("[?]");
 }
 
-class RaidViewTest : public ::testing::Test
+class RaidView : public ::testing::Test
 {
   protected:
     void SetUp() override { Recommence(); }
@@ -227,7 +227,7 @@ class RaidViewTest : public ::testing::Test
 };
 } // namespace
 
-TEST_F(RaidViewTest, RowsOfTheThreePlaceRaid)
+TEST_F(RaidView, RowsOfTheThreePlaceRaid)
 {
     RemplitTroisLieux();
     const std::vector<QString> attendues = {
@@ -268,7 +268,7 @@ TEST_F(RaidViewTest, RowsOfTheThreePlaceRaid)
     EXPECT_EQ(champsJour.at(8), "Cabane|0:00|0:00|0:00");
 }
 
-TEST_F(RaidViewTest, TransportLegShowsOnlyItsVehicleAndTime)
+TEST_F(RaidView, TransportLegShowsOnlyItsVehicleAndTime)
 {
     const struct {
         const char* szDeplacement;
@@ -297,7 +297,7 @@ TEST_F(RaidViewTest, TransportLegShowsOnlyItsVehicleAndTime)
     }
 }
 
-TEST_F(RaidViewTest, CellsAndIconsRenderedIntoAnImage)
+TEST_F(RaidView, CellsAndIconsRenderedIntoAnImage)
 {
     RemplitTroisLieux();
     const QImage image = Image(1, false);
@@ -335,7 +335,7 @@ TEST_F(RaidViewTest, CellsAndIconsRenderedIntoAnImage)
     EXPECT_EQ(m_etendue.height(), 10 + 11 * 20); // in layout units, whatever the scale
 }
 
-TEST_F(RaidViewTest, OnlyTheVisibleRowsAreDrawn)
+TEST_F(RaidView, OnlyTheVisibleRowsAreDrawn)
 {
     RemplitTroisLieux();
     const QImage entiere = Image(1, false);
@@ -358,7 +358,7 @@ TEST_F(RaidViewTest, OnlyTheVisibleRowsAreDrawn)
     }
 }
 
-TEST_F(RaidViewTest, LayoutWithoutPlaceFieldsDrawsTextOnWhite)
+TEST_F(RaidView, LayoutWithoutPlaceFieldsDrawsTextOnWhite)
 {
     RemplitTroisLieux();
     auto fnFondTitre = [this] {
@@ -382,7 +382,7 @@ TEST_F(RaidViewTest, LayoutWithoutPlaceFieldsDrawsTextOnWhite)
     EXPECT_EQ(m_etendue.width(), 30);
 }
 
-TEST_F(RaidViewTest, PaintSetsLinkAndScrollSizes)
+TEST_F(RaidView, PaintSetsLinkAndScrollSizes)
 {
     pVue->resize(500, 300);
     pVue->show();
@@ -424,7 +424,7 @@ TEST_F(RaidViewTest, PaintSetsLinkAndScrollSizes)
     EXPECT_EQ(zone.GetScrollPosition().y(), 300 + (etendue.height() + 20) / 10);
 }
 
-TEST_F(RaidViewTest, PrintsAtScaleThreeUnderATitleAndFooter)
+TEST_F(RaidView, PrintsAtScaleThreeUnderATitleAndFooter)
 {
     RemplitTroisLieux();
     QTemporaryDir dossier;
@@ -468,7 +468,7 @@ TEST_F(RaidViewTest, PrintsAtScaleThreeUnderATitleAndFooter)
 
 // A text too wide for its cell is drawn narrower, whole, or ends in "…" when
 // even the narrowest face cannot hold it; its ink stays inside the cell.
-TEST_F(RaidViewTest, CutTextsAreNarrowedOrEllipsed)
+TEST_F(RaidView, CutTextsAreNarrowedOrEllipsed)
 {
     RemplitTroisLieux();
     doc->ModifieLieu(0)->m_strNom = "Les Contamines-Montjoie";
@@ -489,7 +489,7 @@ TEST_F(RaidViewTest, CutTextsAreNarrowedOrEllipsed)
 // Scrolled anywhere in a long raid of random days, the rows in sight are
 // found without walking the places above them and drawn as the whole table
 // draws them; the extent is the whole table's.
-TEST_F(RaidViewTest, ScrolledWindowMatchesTheWholeTable)
+TEST_F(RaidView, ScrolledWindowMatchesTheWholeTable)
 {
     std::mt19937 alea(5);
     for (int i = 0; i < 300; ++i) {

@@ -28,7 +28,7 @@
 
 namespace
 {
-class StatViewTest : public ::testing::Test
+class StatView : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -56,7 +56,7 @@ class StatViewTest : public ::testing::Test
 };
 } // namespace
 
-TEST_F(StatViewTest, PageRebuiltOnEveryNotification)
+TEST_F(StatView, PageRebuiltOnEveryNotification)
 {
     pVue->OnInitialUpdate();
     EXPECT_EQ(pDocument->GetVue(CRaidOuvert::GENRE_STATS), pVue.get());
@@ -82,7 +82,7 @@ TEST_F(StatViewTest, PageRebuiltOnEveryNotification)
     EXPECT_EQ(pVue->GetListe()->geometry(), QRect(0, 0, 400, 300));
 }
 
-TEST_F(StatViewTest, TabStopsAtDialogUnitsOfTheListFont)
+TEST_F(StatView, TabStopsAtDialogUnitsOfTheListFont)
 {
     const CListeTabulee& liste = *pVue->GetListe();
     std::vector<int> attendues = {25, 90};
@@ -106,7 +106,7 @@ TEST_F(StatViewTest, TabStopsAtDialogUnitsOfTheListFont)
     EXPECT_EQ(liste.TabulationApres(0), px(25));
 }
 
-TEST_F(StatViewTest, PrintoutReadBackFromPdf)
+TEST_F(StatView, PrintoutReadBackFromPdf)
 {
     RemplitRaidCinqLieux(*doc);
     pDocument->SetTitle(QStringLiteral("Cinq lieux"));
@@ -138,7 +138,7 @@ TEST_F(StatViewTest, PrintoutReadBackFromPdf)
     EXPECT_FALSE(pages[0].contains(QStringLiteral("RAID")));
 }
 
-TEST_F(StatViewTest, PreviewKeepsItsJobUntilItEnds)
+TEST_F(StatView, PreviewKeepsItsJobUntilItEnds)
 {
     pVue->OnUpdate(nullptr, 0); // an empty raid can be previewed
     CAutomateDialogues automate;
@@ -156,7 +156,7 @@ TEST_F(StatViewTest, PreviewKeepsItsJobUntilItEnds)
 }
 
 // Each view asks the main frame for its toolbar when it becomes active.
-TEST(BarresOutilsDesVues, ActivationChangeLaBarre)
+TEST(ViewToolbars, ActivationChangesTheToolbar)
 {
     CFramePrincipal principal(nullptr);
     for (int nBarre : {IDR_MAINFRAME, IDR_STATISTIQUES, IDR_RAID})
@@ -174,7 +174,7 @@ TEST(BarresOutilsDesVues, ActivationChangeLaBarre)
 
 // Every value of the page stands in one column, "Denivellée descente" and the
 // RAID table's longest titles included: the second stop moves right for them.
-TEST_F(StatViewTest, EveryValueStandsInTheSameColumn)
+TEST_F(StatView, EveryValueStandsInTheSameColumn)
 {
     RemplitRaidCinqLieux(*doc);
     for (int i = 1; i < doc->GetNbLieux(); ++i)
@@ -196,7 +196,7 @@ TEST_F(StatViewTest, EveryValueStandsInTheSameColumn)
 }
 
 // A duration negative for want of times reads with its sign in front.
-TEST_F(StatViewTest, NegativeDurationsReadWithTheirSignInFront)
+TEST_F(StatView, NegativeDurationsReadWithTheirSignInFront)
 {
     RemplitRaid(*doc, {{"A", 1000, 0.0f, "Ski", "10:00", "10:30", true},
                        {"B", 1500, 5.0f, "Ski", "8:00", "8:00", true},
@@ -211,7 +211,7 @@ TEST_F(StatViewTest, NegativeDurationsReadWithTheirSignInFront)
 // A raid of hundreds of days has its table's lines read cell by cell, as far
 // as they are drawn: the page, the cells' places and the pixels, at the start
 // and scrolled far right, are those of the same lines built whole.
-TEST_F(StatViewTest, LongTableReadCellByCellShowsThePageBuiltWhole)
+TEST_F(StatView, LongTableReadCellByCellShowsThePageBuiltWhole)
 {
     std::mt19937 alea(26);
     const char* const szDeplacements[] = {"Ski", "Pied", "Car"};
