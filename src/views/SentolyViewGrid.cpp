@@ -11,6 +11,7 @@
 #include "document/IdCommandes.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec.h"
+#include "platform/ImprTravail.h"
 #include "platform/FramePrincipal.h"
 #include "platform/GridWidget.h"
 #include "printing/ImpressionTexte.h"
@@ -186,7 +187,12 @@ CSentolyViewGrid::CSentolyViewGrid(QWidget* pParent)
         ID_COLONNE_INSERER, [this] { OnInsereColonne(); }, fnColonne);
 
     AjouteCommande(
-        ID_FILE_PRINT, [this] { ImprimeTexte(this); }, [](CCmdUI* p) { p->Enable(true); });
+        ID_FILE_PRINT,
+        [this] {
+            ProposeFichierPdf(GetDocument()); // a PDF beside the raid
+            ImprimeTexte(this);
+        },
+        [](CCmdUI* p) { p->Enable(true); });
     AjouteCommande(
         ID_FILE_PRINT_PREVIEW, [this] { ApercuTexte(window()); },
         [this](CCmdUI* p) { p->Enable(ApercuPossible()); });

@@ -2,6 +2,7 @@
 
 #include "document/IdCommandes.h"
 #include "platform/Codec.h"
+#include "platform/ImprTravail.h"
 #include "platform/Dialogue.h"
 #include "platform/Langue.h"
 #include "platform/ListeTabulee.h"
@@ -75,7 +76,12 @@ CSentolyViewStat::CSentolyViewStat(QWidget* pParent)
     setFocusProxy(m_lstStats);
 
     AjouteCommande(
-        ID_FILE_PRINT, [this] { ImprimeTexte(this); }, [](CCmdUI* p) { p->Enable(true); });
+        ID_FILE_PRINT,
+        [this] {
+            ProposeFichierPdf(GetDocument()); // a PDF beside the raid
+            ImprimeTexte(this);
+        },
+        [](CCmdUI* p) { p->Enable(true); });
     AjouteCommande(
         ID_FILE_PRINT_PREVIEW, [this] { ApercuTexte(window()); }, [](CCmdUI* p) { p->Enable(true); });
 }

@@ -13,10 +13,13 @@
 #include "platform/FramePrincipal.h"
 #include "platform/ListeTabulee.h"
 #include "printing/ImpressionTexte.h"
+#include "platform/ImprTravail.h"
+#include "views/SentolyViewGrid.h"
 #include "views/SentolyViewRaid.h"
 #include "views/SentolyViewStat.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -260,4 +263,34 @@ TEST_F(StatView, LongTableReadCellByCellShowsThePageBuiltWhole)
         EXPECT_EQ(liste.viewport()->grab().toImage(), entiere.viewport()->grab().toImage())
             << "scrolled to " << x;
     }
+}
+
+// The text printouts (statistics page, data grid) propose a PDF beside the
+// raid, named after it, as the graphic views do.
+TEST_F(StatView, TextPrintoutsProposeThePdfBesideTheRaid)
+{
+    RemplitRaidCinqLieux(*doc);
+    QTemporaryDir dossier;
+    pDocument->SetPathName(dossier.filePath(QStringLiteral("Tour.sen")), false);
+    auto pGrille = std::make_unique<CSentolyViewGrid>();
+    pDocument->AddView(pGrille.get());
+    pVue->OnInitialUpdate();
+    pGrille->OnInitialUpdate();
+    QPrinter& imprimante = ImprimanteCourante();
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(QString());
+    CPresentateurTest messages;
+    CAutomateDialogues automate;
+    for (CVue* pCible : std::initializer_list<CVue*>{pVue.get(), pGrille.get()}) {
+        QString strPropose;
+        automate.Ajoute([&](QDialog* p) {
+            strPropose = ImprimanteCourante().outputFileName();
+            p->reject();
+        });
+        EXPECT_TRUE(ExecuteCommande({pCible, pDocument}, ID_FILE_PRINT));
+        EXPECT_EQ(strPropose, dossier.filePath(QStringLiteral("Tour.pdf")));
+    }
+    EXPECT_TRUE(automate.Fini());
+    pGrille->Detache();
+    imprimante.setOutputFileName(QString());
 }
