@@ -12,18 +12,18 @@
 // of the whole file), BM_ExpatVide expat alone with empty handlers on the
 // same blocks; BM_*Blancs read a file of 2 GB of white space. 10,000,000
 // points make a file of some 1.5 GB: run that size alone.
+#include "GpxLectureDom.h"
 #include "files/GpxImport.h"
 #include "files/GpxLecture.h"
-#include "GpxLectureDom.h"
 #include "model/SentolyDoc.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <expat.h>
 #include <fcntl.h>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <sys/resource.h>
@@ -70,9 +70,11 @@ std::string Enregistrement(int nPoints, bool bExtensions = false)
         time_t tt = static_cast<time_t>(t);
         std::tm tm{};
         gmtime_r(&tt, &tm);
-        std::fprintf(f, "  <trkpt lat=\"%.7f\" lon=\"%.7f\"><ele>%.1f</ele><time>%04d-%02d-%02dT%02d:%02d:%02dZ</time>",
-                     lat + alea() * 4 / 111195.0, lon + alea() * 4 / 77000.0, ele, tm.tm_year + 1900,
-                     tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+        std::fprintf(
+            f,
+            "  <trkpt lat=\"%.7f\" lon=\"%.7f\"><ele>%.1f</ele><time>%04d-%02d-%02dT%02d:%02d:%02dZ</time>",
+            lat + alea() * 4 / 111195.0, lon + alea() * 4 / 77000.0, ele, tm.tm_year + 1900, tm.tm_mon + 1,
+            tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
         if (bExtensions)
             std::fprintf(f,
                          "<extensions><gpxtpx:TrackPointExtension><gpxtpx:hr>%d</gpxtpx:hr>"
@@ -117,8 +119,10 @@ void BM_ImporteGpx(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The import through the former reader.
-void BM_ImporteGpxDom(benchmark::State& state)
+using LitFichierFn = bool (*)(const std::string&, STraceGpx&, std::string&);
+
+// The import through a given reader.
+template <LitFichierFn Lit> void ImporteAvec(benchmark::State& state)
 {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     const std::string strChemin = Fichier(state);
@@ -126,7 +130,7 @@ void BM_ImporteGpxDom(benchmark::State& state)
     for (auto _ : state) {
         STraceGpx trace;
         std::string strMessage;
-        if (!dom::LitFichier(strChemin, trace, strMessage))
+        if (!Lit(strChemin, trace, strMessage))
             state.SkipWithError(strMessage.c_str());
         CSentolyDoc doc;
         CGpxImport::Ajoute(CGpxImport::Lieux(std::move(trace), SParametresGpx()), doc);
@@ -136,30 +140,40 @@ void BM_ImporteGpxDom(benchmark::State& state)
     state.counters["places"] = nLieux;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// The reader in one stream (the import's reader cuts large files in slices).
+void BM_ImporteGpxFlux(benchmark::State& state)
+{
+    ImporteAvec<&CGpxLecture::LitFichierFlux>(state);
+}
+// The former reader.
+void BM_ImporteGpxDom(benchmark::State& state)
+{
+    ImporteAvec<&dom::LitFichier>(state);
+}
 
-// The reader alone: the file parsed into points.
-void BM_LitGpx(benchmark::State& state)
+// A reader alone: the file parsed into points.
+template <LitFichierFn Lit> void LitAvec(benchmark::State& state)
 {
     const std::string strChemin = Fichier(state);
     for (auto _ : state) {
         STraceGpx trace;
         std::string strMessage;
-        benchmark::DoNotOptimize(CGpxLecture::LitFichier(strChemin, trace, strMessage));
+        benchmark::DoNotOptimize(Lit(strChemin, trace, strMessage));
     }
     state.counters["peak_rss_MB"] = PicMemoireMo();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-
+void BM_LitGpx(benchmark::State& state)
+{
+    LitAvec<&CGpxLecture::LitFichier>(state);
+}
+void BM_LitGpxFlux(benchmark::State& state)
+{
+    LitAvec<&CGpxLecture::LitFichierFlux>(state);
+}
 void BM_LitGpxDom(benchmark::State& state)
 {
-    const std::string strChemin = Fichier(state);
-    for (auto _ : state) {
-        STraceGpx trace;
-        std::string strMessage;
-        benchmark::DoNotOptimize(dom::LitFichier(strChemin, trace, strMessage));
-    }
-    state.counters["peak_rss_MB"] = PicMemoireMo();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    LitAvec<&dom::LitFichier>(state);
 }
 
 // expat alone on the same file, in blocks of the same size, handlers empty.
@@ -201,8 +215,9 @@ const std::string& FichierBlancs()
 {
     if (!s_strBlancs.empty())
         return s_strBlancs;
-    s_strBlancs = (std::filesystem::temp_directory_path() / ("bench-gpx-blancs-" + std::to_string(::getpid()) + ".gpx"))
-                      .string();
+    s_strBlancs =
+        (std::filesystem::temp_directory_path() / ("bench-gpx-blancs-" + std::to_string(::getpid()) + ".gpx"))
+            .string();
     FILE* f = std::fopen(s_strBlancs.c_str(), "w");
     std::fputs("<?xml version=\"1.0\"?>\n<gpx>", f);
     std::string strBloc(1 << 20, ' ');
@@ -215,8 +230,7 @@ const std::string& FichierBlancs()
     return s_strBlancs;
 }
 
-template <bool (*Lit)(const std::string&, STraceGpx&, std::string&)>
-void BM_Blancs(benchmark::State& state)
+template <bool (*Lit)(const std::string&, STraceGpx&, std::string&)> void BM_Blancs(benchmark::State& state)
 {
     const std::string& strChemin = FichierBlancs();
     for (auto _ : state) {
@@ -292,8 +306,10 @@ void SansDixMillions(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_ImporteGpx)->Apply(AvecDixMillions);
+BENCHMARK(BM_ImporteGpxFlux)->Apply(AvecDixMillions);
 BENCHMARK(BM_ImporteGpxDom)->Apply(AvecDixMillions);
 BENCHMARK(BM_LitGpx)->Apply(SansDixMillions);
+BENCHMARK(BM_LitGpxFlux)->Apply(SansDixMillions);
 BENCHMARK(BM_LitGpxDom)->Apply(SansDixMillions);
 BENCHMARK(BM_ExpatVide)->Apply(SansDixMillions);
 BENCHMARK(BM_LitBlancs)->Iterations(1)->Unit(benchmark::kMillisecond);

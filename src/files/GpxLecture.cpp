@@ -7,9 +7,11 @@
 #include <cstring>
 #include <expat.h>
 #include <fcntl.h>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -111,8 +113,9 @@ bool Lit(const char*& p, const char* pFin, char c)
 // The lat and lon attributes of a point, in range.
 bool LitPosition(const XML_Char** tabAttributs, double& fLatitude, double& fLongitude)
 {
-    return LitReel(Attribut(tabAttributs, "lat"), fLatitude) && LitReel(Attribut(tabAttributs, "lon"), fLongitude) &&
-           std::fabs(fLatitude) <= 90 && std::fabs(fLongitude) <= 180;
+    return LitReel(Attribut(tabAttributs, "lat"), fLatitude) &&
+           LitReel(Attribut(tabAttributs, "lon"), fLongitude) && std::fabs(fLatitude) <= 90 &&
+           std::fabs(fLongitude) <= 180;
 }
 
 // Windows-1252 for files that declare it (expat knows UTF-8, UTF-16,
@@ -120,7 +123,8 @@ bool LitPosition(const XML_Char** tabAttributs, double& fLatitude, double& fLong
 int EncodageInconnu(void*, const XML_Char* szNom, XML_Encoding* pInfo)
 {
     std::string str(szNom);
-    std::transform(str.begin(), str.end(), str.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(str.begin(), str.end(), str.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (str != "windows-1252" && str != "cp1252")
         return XML_STATUS_ERROR;
     static constexpr int tab80[32] = {0x20AC, -1,     0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -145,8 +149,8 @@ enum class EElement : uint8_t {
     Rte,
     Wpt,
     Trkseg,
-    Point,  // a trkpt or a rtept
-    Nom,    // the name of a trk, rte, wpt or point
+    Point, // a trkpt or a rtept
+    Nom,   // the name of a trk, rte, wpt or point
     Ele,
     Temps,
     Symbole,
@@ -195,6 +199,51 @@ class CLecteur
     CLecteur& operator=(const CLecteur&) = delete;
 
     bool Pret() const { return m_pAnalyseur != nullptr; }
+
+    // Bytes [nDebut, nFin) of the file as a slice: strAvant opens the
+    // elements the slice starts inside of, strApres closes those the next
+    // slice starts inside of (empty: the slice ends the file). False when
+    // the slice does not parse on its own, or does not end where the next
+    // begins: the file is then read as one stream.
+    bool AnalyseMorceau(int fd, uint64_t nDebut, uint64_t nFin, const std::string& strAvant,
+                        const std::string& strApres)
+    {
+        // Only the first slice sees the prolog: a DTD, or an encoding the
+        // other slices would not read alike, keeps the file in one stream.
+        XML_SetXmlDeclHandler(m_pAnalyseur, &CLecteur::Declaration);
+        XML_SetStartDoctypeDeclHandler(m_pAnalyseur, &CLecteur::Doctype);
+        if (!strAvant.empty() && XML_Parse(m_pAnalyseur, strAvant.data(), static_cast<int>(strAvant.size()),
+                                           XML_FALSE) != XML_STATUS_OK)
+            return false;
+        m_nFourni += strAvant.size();
+        while (nDebut < nFin) {
+            void* pTampon = Tampon();
+            if (!pTampon)
+                return false;
+            const ssize_t n = ::pread(fd, pTampon, std::min<uint64_t>(nFin - nDebut, TAILLE_BLOC),
+                                      static_cast<off_t>(nDebut));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0 || !Analyse(static_cast<int>(n), false))
+                return false;
+            nDebut += static_cast<uint64_t>(n);
+        }
+        if (strApres.empty())
+            return Analyse(0, true) && m_strMessage.empty();
+
+        return XML_Parse(m_pAnalyseur, strApres.data(), static_cast<int>(strApres.size()), XML_TRUE) ==
+                   XML_STATUS_OK &&
+               m_strMessage.empty();
+    }
+
+    // What the next slice read is added after what this one read.
+    void Absorbe(CLecteur& suivant)
+    {
+        Joint(m_trk, suivant.m_trk);
+        Joint(m_rte, suivant.m_rte);
+        m_tabReperes.insert(m_tabReperes.end(), std::make_move_iterator(suivant.m_tabReperes.begin()),
+                            std::make_move_iterator(suivant.m_tabReperes.end()));
+    }
 
     // The next block: bytes read into a buffer of expat's (nLu of them).
     void* Tampon() { return XML_GetBuffer(m_pAnalyseur, TAILLE_BLOC); }
@@ -255,7 +304,8 @@ class CLecteur
             return false;
         }
         trace.m_tabReperes = std::move(m_tabReperes);
-        trace.m_tabReperes.insert(trace.m_tabReperes.end(), std::make_move_iterator(lecture.m_tabNommes.begin()),
+        trace.m_tabReperes.insert(trace.m_tabReperes.end(),
+                                  std::make_move_iterator(lecture.m_tabNommes.begin()),
                                   std::make_move_iterator(lecture.m_tabNommes.end()));
         return true;
     }
@@ -270,6 +320,34 @@ class CLecteur
     }
 
   private:
+    static void XMLCALL Declaration(void* p, const XML_Char*, const XML_Char* szEncodage, int)
+    {
+        if (!szEncodage)
+            return;
+        std::string str(szEncodage);
+        std::transform(str.begin(), str.end(), str.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        if (str != "utf-8" && str != "us-ascii")
+            static_cast<CLecteur*>(p)->Refuse(" ");
+    }
+    static void XMLCALL Doctype(void* p, const XML_Char*, const XML_Char*, const XML_Char*, int)
+    {
+        static_cast<CLecteur*>(p)->Refuse(" ");
+    }
+
+    struct SLecture;
+    static void Joint(SLecture& lecture, SLecture& suite)
+    {
+        for (std::vector<SPointGpx>& bloc : suite.m_tabBlocs)
+            lecture.m_tabBlocs.push_back(std::move(bloc));
+        lecture.m_nPoints += suite.m_nPoints;
+        lecture.m_tabNommes.insert(lecture.m_tabNommes.end(),
+                                   std::make_move_iterator(suite.m_tabNommes.begin()),
+                                   std::make_move_iterator(suite.m_tabNommes.end()));
+        if (lecture.m_strNom.empty())
+            lecture.m_strNom = std::move(suite.m_strNom);
+    }
+
     struct SLecture {
         // The points in blocks of fixed size: no array is ever copied to grow.
         std::vector<std::vector<SPointGpx>> m_tabBlocs;
@@ -297,7 +375,7 @@ class CLecteur
     EElement Courant() const
     {
         return m_nProfondeur > 0 && m_nProfondeur <= MAX_PROFONDEUR ? m_tabPile[size_t(m_nProfondeur - 1)]
-                                                                     : EElement::Autre;
+                                                                    : EElement::Autre;
     }
 
     // The element a child of parent named szNom stands for.
@@ -309,13 +387,13 @@ class CLecteur
             EElement m_genre;
         };
         static constexpr SEnfant tab[] = {
-            {EElement::Racine, "trk", EElement::Trk},     {EElement::Racine, "rte", EElement::Rte},
-            {EElement::Racine, "wpt", EElement::Wpt},     {EElement::Trk, "name", EElement::Nom},
-            {EElement::Trk, "trkseg", EElement::Trkseg},  {EElement::Rte, "name", EElement::Nom},
-            {EElement::Rte, "rtept", EElement::Point},    {EElement::Trkseg, "trkpt", EElement::Point},
-            {EElement::Wpt, "name", EElement::Nom},       {EElement::Wpt, "sym", EElement::Symbole},
-            {EElement::Wpt, "type", EElement::Type},      {EElement::Point, "ele", EElement::Ele},
-            {EElement::Point, "time", EElement::Temps},   {EElement::Point, "name", EElement::Nom},
+            {EElement::Racine, "trk", EElement::Trk},    {EElement::Racine, "rte", EElement::Rte},
+            {EElement::Racine, "wpt", EElement::Wpt},    {EElement::Trk, "name", EElement::Nom},
+            {EElement::Trk, "trkseg", EElement::Trkseg}, {EElement::Rte, "name", EElement::Nom},
+            {EElement::Rte, "rtept", EElement::Point},   {EElement::Trkseg, "trkpt", EElement::Point},
+            {EElement::Wpt, "name", EElement::Nom},      {EElement::Wpt, "sym", EElement::Symbole},
+            {EElement::Wpt, "type", EElement::Type},     {EElement::Point, "ele", EElement::Ele},
+            {EElement::Point, "time", EElement::Temps},  {EElement::Point, "name", EElement::Nom},
         };
         if (parent == EElement::Autre)
             return EElement::Autre;
@@ -349,7 +427,8 @@ class CLecteur
         EElement genre = EElement::Autre;
         if (l.m_nProfondeur == 0) {
             if (Local(szNom) != "gpx") {
-                l.Refuse(" n'est pas un fichier GPX (\xC3\xA9l\xC3\xA9ment racine <" + std::string(szNom) + ">).");
+                l.Refuse(" n'est pas un fichier GPX (\xC3\xA9l\xC3\xA9ment racine <" + std::string(szNom) +
+                         ">).");
                 return;
             }
             l.m_bRacine = true;
@@ -470,7 +549,8 @@ class CLecteur
             tabBlocs.back().push_back(m_point);
             ++m_pParcours->m_nPoints;
             for (std::string& str : m_tabNomsPoint)
-                m_pParcours->m_tabNommes.push_back({std::move(str), m_point.m_fLatitude, m_point.m_fLongitude, {}, {}});
+                m_pParcours->m_tabNommes.push_back(
+                    {std::move(str), m_point.m_fLatitude, m_point.m_fLongitude, {}, {}});
         } catch (const std::bad_alloc&) {
             Refuse(" est trop gros pour la m\xC3\xA9moire disponible.");
         }
@@ -481,7 +561,8 @@ class CLecteur
         auto& l = *static_cast<CLecteur*>(p);
         if (!l.m_bCollecte || l.m_bValeur || l.m_nProfondeur != l.m_nProfondeurTexte)
             return;
-        const size_t nMax = l.Courant() == EElement::Ele || l.Courant() == EElement::Temps ? MAX_VALEUR : MAX_TEXTE;
+        const size_t nMax =
+            l.Courant() == EElement::Ele || l.Courant() == EElement::Temps ? MAX_VALEUR : MAX_TEXTE;
         const size_t nPlace = nMax - std::min(nMax, l.m_strRun.size());
         if (static_cast<size_t>(n) > nPlace)
             l.m_bTropLong = true;
@@ -509,7 +590,9 @@ class CLecteur
                                const XML_Char*, const XML_Char*, const XML_Char*)
     {
         auto& l = *static_cast<CLecteur*>(p);
-        l.Refuse(" d\xC3\xA9" "clare des entit\xC3\xA9s XML, refus\xC3\xA9" "es (ligne " +
+        l.Refuse(" d\xC3\xA9"
+                 "clare des entit\xC3\xA9s XML, refus\xC3\xA9"
+                 "es (ligne " +
                  std::to_string(XML_GetCurrentLineNumber(l.m_pAnalyseur)) + ").");
     }
 
@@ -601,7 +684,182 @@ bool CGpxLecture::LitTampon(std::string tampon, const std::string& strNom, STrac
     return lecteur.Termine(trace, strMessage);
 }
 
+namespace
+{
+
+// Where a slice starts: a <trkpt> (inside gpx/trk/trkseg) or a <rtept>
+// (inside gpx/rte) element, its names with the point's prefix.
+struct SCoupure {
+    uint64_t m_nPosition = 0;
+    std::string m_strPrefixe;
+    bool m_bRoute = false;
+
+    std::string Ouverture() const
+    {
+        const std::string& p = m_strPrefixe;
+        return m_bRoute ? "<" + p + "gpx><" + p + "rte>" : "<" + p + "gpx><" + p + "trk><" + p + "trkseg>";
+    }
+    std::string Fermeture() const
+    {
+        const std::string& p = m_strPrefixe;
+        return m_bRoute ? "</" + p + "rte></" + p + "gpx>"
+                        : "</" + p + "trkseg></" + p + "trk></" + p + "gpx>";
+    }
+};
+
+bool CaractereNom(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == ':' || c >= 0x80;
+}
+
+// The first point element starting in [nDebut, nLimite) of the file.
+bool CherchePoint(int fd, uint64_t nDebut, uint64_t nLimite, SCoupure& coupure)
+{
+    constexpr size_t TAILLE = 1 << 16;
+    std::string tampon(TAILLE, '\0');
+    uint64_t nPosition = nDebut;
+    while (nPosition < nLimite) {
+        const ssize_t nLu = ::pread(fd, tampon.data(), TAILLE, static_cast<off_t>(nPosition));
+        if (nLu < 0 && errno == EINTR)
+            continue;
+        if (nLu <= 0)
+            return false;
+        const char* const p = tampon.data();
+        const size_t n = static_cast<size_t>(nLu);
+        uint64_t nSuivant = nPosition + n;
+        for (size_t j = 0; j < n; ++j) {
+            const void* pChevron = std::memchr(p + j, '<', n - j);
+            if (!pChevron)
+                break;
+            j = static_cast<size_t>(static_cast<const char*>(pChevron) - p);
+            if (nPosition + j >= nLimite)
+                return false;
+            size_t k = j + 1;
+            while (k < n && CaractereNom(static_cast<unsigned char>(p[k])))
+                ++k;
+            if (k == n) {
+                // The name runs past the block: read again from the '<'.
+                if (j > 0 && nLu == static_cast<ssize_t>(TAILLE))
+                    nSuivant = nPosition + j;
+                break;
+            }
+            const char c = p[k];
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '/' && c != '>')
+                continue;
+            const std::string_view strNom(p + j + 1, k - j - 1);
+            const size_t nDeuxPoints = strNom.rfind(':');
+            const std::string_view strLocal =
+                nDeuxPoints == std::string_view::npos ? strNom : strNom.substr(nDeuxPoints + 1);
+            if (strLocal != "trkpt" && strLocal != "rtept")
+                continue;
+            coupure.m_nPosition = nPosition + j;
+            coupure.m_strPrefixe = std::string(strNom.substr(0, strNom.size() - strLocal.size()));
+            coupure.m_bRoute = strLocal == "rtept";
+            return true;
+        }
+        nPosition = nSuivant;
+    }
+    return false;
+}
+
+} // namespace
+
 bool CGpxLecture::LitFichier(const std::string& strChemin, STraceGpx& trace, std::string& strMessage)
+{
+    // Below this a file reads faster in one stream than threads start.
+    constexpr uint64_t TAILLE_MIN = uint64_t(4) << 20;
+    struct stat st;
+    if (::stat(strChemin.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<uint64_t>(st.st_size) >= TAILLE_MIN)
+        return LitFichierParallele(strChemin, 0, trace, strMessage);
+    return LitFichierFlux(strChemin, trace, strMessage);
+}
+
+bool CGpxLecture::LitFichierParallele(const std::string& strChemin, int nMorceaux, STraceGpx& trace,
+                                      std::string& strMessage, bool* pbParallele)
+{
+    if (pbParallele)
+        *pbParallele = false;
+    trace = STraceGpx();
+    if (nMorceaux <= 1)
+        nMorceaux = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int fd = ::open(strChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || nMorceaux == 1) {
+        if (fd >= 0)
+            ::close(fd);
+        return LitFichierFlux(strChemin, trace, strMessage);
+    }
+    const auto nTaille = static_cast<uint64_t>(st.st_size);
+    try {
+        // Slice i starts at the first point element past i/n of the file.
+        std::vector<SCoupure> tabCoupures(1);
+        for (int i = 1; i < nMorceaux; ++i) {
+            const uint64_t nCible =
+                std::max(nTaille / uint64_t(nMorceaux) * uint64_t(i), tabCoupures.back().m_nPosition + 1);
+            const uint64_t nLimite =
+                i + 1 < nMorceaux ? nTaille / uint64_t(nMorceaux) * uint64_t(i + 1) : nTaille;
+            SCoupure coupure;
+            if (nCible < nLimite && CherchePoint(fd, nCible, nLimite, coupure))
+                tabCoupures.push_back(std::move(coupure));
+        }
+        const size_t n = tabCoupures.size();
+        if (n > 1) {
+            std::vector<std::unique_ptr<CLecteur>> tabLecteurs;
+            for (size_t i = 0; i < n; ++i)
+                tabLecteurs.push_back(std::make_unique<CLecteur>(strChemin));
+            std::vector<char> tabReussi(n, 0);
+            // A slice short of memory fails like any other: one stream then
+            // says so.
+            const auto morceau = [&](size_t i) noexcept {
+                try {
+                    CLecteur& l = *tabLecteurs[i];
+                    tabReussi[i] =
+                        l.Pret() &&
+                        l.AnalyseMorceau(fd, tabCoupures[i].m_nPosition,
+                                         i + 1 < n ? tabCoupures[i + 1].m_nPosition : nTaille,
+                                         i == 0 ? std::string() : tabCoupures[i].Ouverture(),
+                                         i + 1 < n ? tabCoupures[i + 1].Fermeture() : std::string());
+                } catch (const std::bad_alloc&) {
+                    tabReussi[i] = 0;
+                }
+            };
+            std::vector<std::thread> tabFils;
+            tabFils.reserve(n);
+            size_t nLances = 1;
+            try {
+                for (; nLances < n; ++nLances)
+                    tabFils.emplace_back(morceau, nLances);
+            } catch (const std::exception&) {
+                // No thread to be had: what is not started is done here.
+            }
+            morceau(0);
+
+            for (size_t i = nLances; i < n; ++i)
+                morceau(i);
+            for (std::thread& fil : tabFils)
+                fil.join();
+            if (std::all_of(tabReussi.begin(), tabReussi.end(), [](char c) { return c != 0; })) {
+                for (size_t i = 1; i < n; ++i) {
+                    tabLecteurs[0]->Absorbe(*tabLecteurs[i]);
+                    tabLecteurs[i].reset();
+                }
+                ::close(fd);
+                if (pbParallele)
+                    *pbParallele = true;
+                return tabLecteurs[0]->Termine(trace, strMessage);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        trace = STraceGpx();
+    }
+    ::close(fd);
+    // Anything unusual, or a fault anywhere: one stream gives the message.
+    return LitFichierFlux(strChemin, trace, strMessage);
+}
+
+bool CGpxLecture::LitFichierFlux(const std::string& strChemin, STraceGpx& trace, std::string& strMessage)
 {
     trace = STraceGpx();
     // O_NONBLOCK: a pipe must not wait for a writer; only regular files are read.

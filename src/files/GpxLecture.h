@@ -43,7 +43,17 @@ class CGpxLecture
     // On failure the message says why (UTF-8) and trace is left empty.
     static bool LitTampon(std::string tampon, const std::string& strNom, STraceGpx& trace,
                           std::string& strMessage);
+    // Files of a few MB or more are parsed in slices on every core; what the
+    // slices give together is exactly what one stream gives, and anything
+    // unusual is read as one stream.
     static bool LitFichier(const std::string& strChemin, STraceGpx& trace, std::string& strMessage);
+    // The file read as one stream.
+    static bool LitFichierFlux(const std::string& strChemin, STraceGpx& trace, std::string& strMessage);
+    // The file cut into at most nMorceaux slices whatever its size (1 or
+    // less: as many as the machine has cores). *pbParallele tells whether the
+    // slices were kept or the file was read again as one stream.
+    static bool LitFichierParallele(const std::string& strChemin, int nMorceaux, STraceGpx& trace,
+                                    std::string& strMessage, bool* pbParallele = nullptr);
 
     // "YYYY-MM-DDThh:mm:ss[.s...][Z|+hh:mm|-hh:mm|+hhmm]" (a blank may stand
     // for the T; no zone means UTC) to seconds since 1970 UTC, fractions
