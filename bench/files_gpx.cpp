@@ -8,7 +8,9 @@
 // run one size alone, --benchmark_filter=.../600000, to read its own peak).
 // BM_PausesGeodesiques is the literal way of finding the pauses (every point
 // tested against the pause's first with a geodesic), for comparison with the
-// whole import. The *Dom benchmarks run the reader this one replaced (a DOM
+// whole import. BM_ImporteGpx and BM_LitGpx read files of 4 MB or more in
+// slices on every core; the *Flux benchmarks read the same file in one
+// stream. The *Dom benchmarks run the reader this one replaced (a DOM
 // of the whole file), BM_ExpatVide expat alone with empty handlers on the
 // same blocks; BM_*Blancs read a file of 2 GB of white space. 10,000,000
 // points make a file of some 1.5 GB: run that size alone.
