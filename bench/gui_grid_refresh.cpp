@@ -14,6 +14,7 @@
 //                                 when SENTOLY_BENCH_LENT is set)
 #include "../tests/support/EvaluationLitterale.h"
 #include "RaidBanc.h"
+#include "VueGrilleBanc.h"
 #include "files/FichierRaid.h"
 #include "model/SentolyDoc.h"
 #include "platform/GridWidget.h"
@@ -41,19 +42,6 @@ int ColonneDe(CSentolyDoc& doc, int32_t nCode)
         if (doc.GetChamp(j)->m_nCode == nCode)
             return j;
     return -1;
-}
-
-// A grid view of the document, shown and painted once (the document goes with its last view).
-std::unique_ptr<CSentolyViewGrid> MontreVue(CRaidOuvert* pDocument)
-{
-    auto pVue = std::make_unique<CSentolyViewGrid>();
-    pDocument->AddView(pVue.get());
-    pVue->resize(1200, 800);
-    pVue->show();
-    pVue->OnInitialUpdate();
-    QApplication::processEvents();
-    pVue->GetGrid()->viewport()->repaint();
-    return pVue;
 }
 
 void Rafraichit(benchmark::State& state, bool bSaisiesSeules, bool bPremierLieu = false)

@@ -36,7 +36,7 @@ template <class F> void PourChaqueMembre(F&& f)
 
 template <class T> void Ecrit(std::string& o, const T& v)
 {
-    if constexpr (std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, CTexteCompact>) {
         const auto n = static_cast<uint32_t>(v.size());
         o.append(reinterpret_cast<const char*>(&n), sizeof n);
         o.append(v);
@@ -49,12 +49,12 @@ template <class T> void Ecrit(std::string& o, const T& v)
 // Reads into v (or skips when v is null).
 template <class T> void Lit(const char*& p, T* v)
 {
-    if constexpr (std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, CTexteCompact>) {
         uint32_t n = 0;
         std::memcpy(&n, p, sizeof n);
         p += sizeof n;
         if (v)
-            v->assign(p, n);
+            v->assign(std::string_view(p, n));
         p += n;
     } else {
         if (v)
@@ -66,7 +66,7 @@ template <class T> void Lit(const char*& p, T* v)
 // Bit-for-bit: a NaN position equals itself, 0.0 and -0.0 differ.
 template <class T> bool Egal(const T& a, const T& b)
 {
-    if constexpr (std::is_same_v<T, std::string>)
+    if constexpr (std::is_same_v<T, CTexteCompact>)
         return a == b;
     else
         return std::memcmp(&a, &b, sizeof(T)) == 0;

@@ -10,6 +10,8 @@
 //
 // Errors are sticky: the first malformed or truncated item sets the error
 // flag, and every later read returns zero or empty without moving.
+#include "base/TexteCompact.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +53,18 @@ class CArchiveLecture
             return;
         }
         LitStringEnPlusieursFois(str);
+    }
+    void LitString(CTexteCompact& str)
+    {
+        if (!m_bErreur && m_nDispo > 0 && m_pCourant[0] < 0xFF && m_pCourant[0] < m_nDispo) {
+            const size_t n = m_pCourant[0];
+            str.assign(std::string_view(reinterpret_cast<const char*>(m_pCourant + 1), n));
+            Avance(n + 1);
+            return;
+        }
+        std::string strLu;
+        LitStringEnPlusieursFois(strLu);
+        str = strLu;
     }
     // A COUNT. Each element takes at least nTailleMinElement bytes, so a count
     // larger than the rest of the stream allows is an error.

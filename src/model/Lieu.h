@@ -1,6 +1,7 @@
 #pragma once
 // One place of a raid. Texts are Windows-1252 bytes. Leg i of a raid starts at
 // place i and carries its distance, means of travel and leader.
+#include "base/TexteCompact.h"
 #include "model/Temps.h"
 
 #include <cstdint>
@@ -33,18 +34,18 @@ class CLieu
     void SetPosition(double dLatitude, double dLongitude);
     void EffacePosition();
 
-    std::string m_strNom;          // "lieu ?"
-    int32_t m_nProfondeur;         // 0 main place, 1 secondary point
-    int32_t m_bEtape;              // non-zero: the day ends here
-    std::string m_strRestauration; // "Sac"
-    std::string m_strCouchage;     // "Tente"
-    std::string m_strDeplacement;  // "Ski": means of travel to the next place
-    int32_t m_nAltitude;           // m
-    float m_fDistance;             // km to the next place, 1.0
-    CTimeSpan m_tsArrivee;         // time of day
-    CTimeSpan m_tsDepart;          // time of day
-    std::string m_strLeader;       // "leader ?"
-    std::string m_strCommentaire;  // ""
-    double m_dLatitude;            // NaN: no position
-    double m_dLongitude;           // NaN: no position
+    CTexteCompact m_strNom;          // "lieu ?"
+    int32_t m_nProfondeur;           // 0 main place, 1 secondary point
+    int32_t m_bEtape;                // non-zero: the day ends here
+    CTexteCompact m_strRestauration; // "Sac"
+    CTexteCompact m_strCouchage;     // "Tente"
+    CTexteCompact m_strDeplacement;  // "Ski": means of travel to the next place
+    int32_t m_nAltitude;             // m
+    float m_fDistance;               // km to the next place, 1.0
+    CTimeSpan m_tsArrivee;           // time of day
+    CTimeSpan m_tsDepart;            // time of day
+    CTexteCompact m_strLeader;       // "leader ?"
+    CTexteCompact m_strCommentaire;  // ""
+    double m_dLatitude;              // NaN: no position
+    double m_dLongitude;             // NaN: no position
 };

@@ -119,7 +119,7 @@ template <int nArret, bool bMontee> std::string VitesseDenivele(const SChampLieu
 // By code - 1: codes 1 ... 42.
 const STexteChamp s_tabTextesChamps[NB_CODES_CHAMPS] = {
     {[](const SChampLieu& c) { return c.bEtape ? std::string(1, 'X') : std::string(); }, ""},
-    {[](const SChampLieu& c) { return c.lieu.m_strNom; }, ""},
+    {[](const SChampLieu& c) { return c.lieu.m_strNom.str(); }, ""},
     {[](const SChampLieu& c) { return c.lieu.GetAltitudeTexte(); }, "m"},
     {[](const SChampLieu& c) {
          return SaufDernier(c, [](const SChampLieu& d) { return d.lieu.GetDistanceTexte(); });
@@ -144,14 +144,16 @@ const STexteChamp s_tabTextesChamps[NB_CODES_CHAMPS] = {
      },
      ""},
     {Temps<ARRET_JOUR, TEMPS_HORS_TRANSPORT>, ""},
-    {[](const SChampLieu& c) { return c.lieu.m_strLeader; }, ""},
-    {[](const SChampLieu& c) { return !c.bDernier && c.bEtape ? c.lieu.m_strRestauration : std::string(); },
-     ""},
+    {[](const SChampLieu& c) { return c.lieu.m_strLeader.str(); }, ""},
     {[](const SChampLieu& c) {
-         return !c.bPremier && !c.bDernier && c.bEtape ? c.lieu.m_strCouchage : std::string();
+         return !c.bDernier && c.bEtape ? c.lieu.m_strRestauration.str() : std::string();
      },
      ""},
-    {[](const SChampLieu& c) { return c.bDernier ? std::string() : c.lieu.m_strDeplacement; }, ""},
+    {[](const SChampLieu& c) {
+         return !c.bPremier && !c.bDernier && c.bEtape ? c.lieu.m_strCouchage.str() : std::string();
+     },
+     ""},
+    {[](const SChampLieu& c) { return c.bDernier ? std::string() : c.lieu.m_strDeplacement.str(); }, ""},
     {TempsSaufPremier<ARRET_DEPART, TEMPS_HORS_TRANSPORT>, ""},
     {[](const SChampLieu& c) {
          return SaufDernier(c, [](const SChampLieu& d) { return d.doc.GetTempsSuivantTexte(d.i); });
@@ -181,7 +183,7 @@ const STexteChamp s_tabTextesChamps[NB_CODES_CHAMPS] = {
          return SaufDernier(c, [](const SChampLieu& d) { return d.doc.PenteTexte(d.i); });
      },
      "%"},
-    {[](const SChampLieu& c) { return c.lieu.m_strCommentaire; }, ""},
+    {[](const SChampLieu& c) { return c.lieu.m_strCommentaire.str(); }, ""},
     {Temps<ARRET_JOUR, TEMPS_MONTEE>, ""},
     {Temps<ARRET_JOUR, TEMPS_DESCENTE>, ""},
     {Temps<ARRET_JOUR, TEMPS_PAUSE>, ""},
@@ -268,4 +270,3 @@ void CSentolyDoc::SetChampTexte(int nLieu, int nColonne, const std::string& strT
         pLieu->m_nProfondeur = 0;
     Modifie();
 }
-

@@ -260,7 +260,7 @@ std::vector<SEtiquette> PrepareEtiquettes(QPainter& dc, const SMiseEnPageAlti& m
             break;
         default: {
             const CLieu& lieu = *doc.GetLieu(e.i);
-            str = bAltitudes ? Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude) : lieu.m_strNom;
+            str = bAltitudes ? Formate("%s (%d)", lieu.m_strNom.c_str(), lieu.m_nAltitude) : lieu.m_strNom.str();
         }
         }
         return Abrege(str, e.nLongueur, *e.pGlyphes);

@@ -1,0 +1,56 @@
+// The eight-byte text of a place's members: both storage forms, and the
+// operations callers use as on a std::string.
+#include "base/TexteCompact.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+
+namespace
+{
+
+TEST(TexteCompact, KeepsEveryLengthAndByteAcrossTheInlineLimit)
+{
+    using namespace std::string_literals;
+    for (const std::string& str : {""s, "a"s, "Sac"s, "lieu ?"s, "Tente 1"s, "leader ?"s, "a\0b"s,
+                                   "\xE9t\xE9\0\0\0"s, std::string(300, 'x')}) {
+        const CTexteCompact t(str);
+        EXPECT_EQ(t.size(), str.size()) << str;
+        EXPECT_EQ(std::string(t), str);
+        EXPECT_EQ(t.empty(), str.empty());
+        // c_str() ends with a NUL in both forms.
+        EXPECT_EQ(t.c_str()[str.size()], '\0');
+        EXPECT_EQ(std::memcmp(t.c_str(), str.data(), str.size()), 0);
+
+        CTexteCompact copie = t;
+        EXPECT_TRUE(copie == t && copie == str);
+        CTexteCompact deplace = std::move(copie);
+        EXPECT_EQ(deplace, str);
+        EXPECT_TRUE(copie.empty());
+        deplace = "autre texte, assez long pour le tas";
+        EXPECT_EQ(t, str) << "a copy owns its bytes";
+        deplace = t;
+        deplace = deplace;
+        EXPECT_EQ(deplace, str);
+    }
+}
+
+TEST(TexteCompact, AssignsFromItselfAndConcatenatesLikeAString)
+{
+    CTexteCompact t("Refuge du Col");
+    t = t.Vue().substr(7);
+    EXPECT_EQ(t, "du Col");
+    t.assign(t.data() + 3, 3);
+    EXPECT_EQ(t, "Col");
+    EXPECT_EQ("Le " + t + '!', "Le Col!");
+    EXPECT_EQ(std::string("Au ") + t, "Au Col");
+    t += " de la Vanoise";
+    EXPECT_EQ(t, "Col de la Vanoise");
+    EXPECT_TRUE(t.starts_with("Col"));
+    EXPECT_LT(CTexteCompact("Car"), CTexteCompact("Ski"));
+    EXPECT_NE(t, "Col");
+    t.clear();
+    EXPECT_TRUE(t.empty() && t == "");
+}
+
+} // namespace
