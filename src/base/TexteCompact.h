@@ -41,6 +41,16 @@ class CTexteCompact
 
     CTexteCompact& assign(std::string_view sv)
     {
+        if (!EstInterne() && sv.size() > NB_INTERNE && sv.size() <= Vue().size()) {
+            // The heap block holds at least its current length: rewrite it in
+            // place (memmove: the source may lie inside it).
+            char* p = const_cast<char*>(Bloc());
+            const auto nTaille = static_cast<uint32_t>(sv.size());
+            std::memmove(p + sizeof nTaille, sv.data(), sv.size());
+            std::memcpy(p, &nTaille, sizeof nTaille);
+            p[sizeof nTaille + sv.size()] = '\0';
+            return *this;
+        }
         // The source may live inside this text: build first, then replace.
         CTexteCompact nouveau(sv);
         *this = std::move(nouveau);

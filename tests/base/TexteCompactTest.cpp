@@ -37,8 +37,12 @@ TEST(TexteCompact, KeepsEveryLengthAndByteAcrossTheInlineLimit)
 
 TEST(TexteCompact, AssignsFromItselfAndConcatenatesLikeAString)
 {
-    CTexteCompact t("Refuge du Col");
-    t = t.Vue().substr(7);
+    CTexteCompact t("Refuge du Col de la Vanoise");
+    t = t.Vue().substr(7); // into its own heap block
+    EXPECT_EQ(t, "du Col de la Vanoise");
+    t = t.Vue().substr(0, 6); // from the heap to inline
+    EXPECT_EQ(t, "du Col");
+    t = "du Col";
     EXPECT_EQ(t, "du Col");
     t.assign(t.data() + 3, 3);
     EXPECT_EQ(t, "Col");
