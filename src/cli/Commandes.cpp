@@ -105,6 +105,15 @@ bool LitArguments(const std::vector<std::string>& args, const std::vector<std::s
     return true;
 }
 
+int Echec(const std::string& strMessageUtf8)
+{
+    std::fflush(stdout);
+    std::fputs(strMessageUtf8.c_str(), stderr);
+    if (strMessageUtf8.empty() || strMessageUtf8.back() != '\n')
+        std::fputc('\n', stderr);
+    return 1;
+}
+
 [[noreturn]] void Refuse(const std::string& strMessage)
 {
     std::fflush(stdout);

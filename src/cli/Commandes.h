@@ -36,6 +36,9 @@ class CSentolyDoc;
 std::string MessageTropGros(const std::string& strChemin);
 // The message with every "%1" replaced by the file name.
 std::string AvecNom(std::string strMessage, const std::string& strNom);
+// A command's failure: the message (UTF-8) on standard error, after what the
+// command printed so far, ended by a newline; returns the exit code 1.
+int Echec(const std::string& strMessageUtf8);
 
 // Loads a raid into doc; on failure prints the message to standard error,
 // naming the file and the cause when the system refused it.

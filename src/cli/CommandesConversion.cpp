@@ -22,15 +22,6 @@
 namespace
 {
 
-int Echec(const std::string& strMessageUtf8)
-{
-    std::fflush(stdout);
-    std::fputs(strMessageUtf8.c_str(), stderr);
-    if (strMessageUtf8.empty() || strMessageUtf8.back() != '\n')
-        std::fputc('\n', stderr);
-    return 1;
-}
-
 // export-txt and export-csv: FILE written as Export writes it to OUT.
 template <std::string (*pfnEcrit)(const std::string&, CSentolyDoc&)>
 int Exporte(const std::vector<std::string>& args)

@@ -140,11 +140,8 @@ int RepartitEtapes(const std::vector<std::string>& args)
     const std::string strDepart = Depart(a.Valeur("--start"));
 
     const SPlanEtapes plan = PlanifieEtapes(doc, demande);
-    if (!plan.Reussi()) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", plan.m_strMessage.c_str());
-        return 1;
-    }
+    if (!plan.Reussi())
+        return Echec(plan.m_strMessage);
     AppliqueEtapes(doc, plan.m_tabNuits, strDepart, demande.m_vitesses);
     const int nCode = SauveRaid(a.Valeur("-o"), doc);
     if (nCode != 0)
@@ -215,10 +212,8 @@ int Calibrage(const std::vector<std::string>& args)
     std::fflush(stdout);
     for (const std::string& str : res.m_tabEcartes)
         std::fprintf(stderr, "%s\n", str.c_str());
-    if (!res.m_bSucces) {
-        std::fprintf(stderr, "%s\n", res.m_strMessage.c_str());
-        return 1;
-    }
+    if (!res.m_bSucces)
+        return Echec(res.m_strMessage);
     const SVitesses& v = res.m_vitesses;
     std::printf("linear\t%.1f\nclimb\t%d\ndescent\t%d\npause\t%d\nerror\t%.1f\n", double(v.m_fLineaire),
                 int(v.m_fMontee), int(v.m_fDescente), v.m_nPause, res.m_fErreur * 100);
