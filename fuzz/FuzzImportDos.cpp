@@ -19,11 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pDonnees, size_t nTaille)
         std::abort();
     if (res.m_eEtat != EEtatImportDos::Importe && res.m_nLus != 0)
         std::abort();
-    // The field texts of the first places only: the derived values are sums
-    // over the raid, and a dozen places let any value meet any other.
-    for (int i = 0; i < std::min(doc.GetNbLieux(), 12); ++i)
+    // The field texts of the first places only, with units or without in
+    // turn: the derived values are sums over the raid, and eight places let
+    // any value meet any other.
+    for (int i = 0; i < std::min(doc.GetNbLieux(), 8); ++i)
         for (int32_t nCode = 1; nCode <= NB_CODES_CHAMPS; ++nCode)
-            (void)doc.GetChampTexte(nCode, i, true);
+            (void)doc.GetChampTexte(nCode, i, ((i + nCode) & 1) != 0);
     const std::vector<unsigned char> octets = CFichierRaid::SauveOctets(doc);
     CSentolyDoc relu{CSentolyDoc::SSansColonnes()}; // the saved bytes carry the layout
     if (!CFichierRaid::ChargeMemoire(octets.data(), octets.size(), relu).m_bSucces)
