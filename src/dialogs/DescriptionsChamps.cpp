@@ -55,7 +55,7 @@ namespace
 
 } // namespace
 
-QString DescriptionAffichee(const std::string& strDescription)
+QString DescriptionAffichee(std::string_view strDescription)
 {
     return Traduit(DepuisCp1252(strDescription));
 }

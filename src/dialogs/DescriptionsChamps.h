@@ -3,5 +3,6 @@
 // interface shows it, in the interface's language.
 #include <QString>
 #include <string>
+#include <string_view>
 
-QString DescriptionAffichee(const std::string& strDescription);
+QString DescriptionAffichee(std::string_view strDescription);

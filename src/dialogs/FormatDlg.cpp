@@ -102,7 +102,7 @@ bool CFormatDlg::OnInitDialog()
     return true;
 }
 
-void CFormatDlg::MontreDescription(const std::string& strDescription)
+void CFormatDlg::MontreDescription(std::string_view strDescription)
 {
     m_strDescription = DescriptionAffichee(strDescription);
     Controle<QLabel>(IDC_DESCRIPTION)->setText(m_strDescription);
@@ -116,7 +116,7 @@ void CFormatDlg::OnSelectionPossibles()
         SelectionneSansSignal(m_pPossibles, -1);
     m_pAjouter->setEnabled(a != -1 && a != 0);
     const CChamp* pChamp = m_pDoc && a != -1 ? m_pDoc->m_tabCatalogue.GetChamp(a) : nullptr;
-    MontreDescription(pChamp ? pChamp->m_strDescription : std::string());
+    MontreDescription(pChamp ? pChamp->m_strDescription : std::string_view());
 }
 
 void CFormatDlg::OnSelectionPresents()
@@ -126,7 +126,7 @@ void CFormatDlg::OnSelectionPresents()
     m_pModifier->setEnabled(a != -1 && a != 0);
     m_pRemonter->setEnabled(a != -1 && a != 0 && a != 1);
     const CChamp* pChamp = a != -1 ? m_tabChamps.GetChamp(a) : nullptr;
-    MontreDescription(pChamp ? pChamp->m_strDescription : std::string());
+    MontreDescription(pChamp ? pChamp->m_strDescription : std::string_view());
 }
 
 void CFormatDlg::OnAjouter()

@@ -51,7 +51,7 @@ class CFormatDlg : public CDialogue
     void OnSupprimer();
     void OnRemonter();
     void OnModifier();
-    void MontreDescription(const std::string& strDescription);
+    void MontreDescription(std::string_view strDescription);
 };
 
 // Command "&Personalisée ...": runs the format dialog on a copy of the layout.

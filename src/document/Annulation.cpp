@@ -164,7 +164,7 @@ size_t SEnteteRaid::Octets() const
     size_t n = sizeof *this;
     for (int k = 0; k < m_tabChamps.GetNbChamps(); ++k) {
         const CChamp& c = *m_tabChamps.GetChamp(k);
-        n += sizeof(CChamp) + sizeof(void*) + c.m_strTitre.capacity() + c.m_strDescription.capacity();
+        n += sizeof(CChamp) + sizeof(void*) + c.m_strTitre.capacity();
     }
     return n;
 }

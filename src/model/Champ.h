@@ -3,6 +3,7 @@
 // the catalogue or as a column of the layout. Texts are Windows-1252 bytes.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Entry kinds (m_nSaisie).
@@ -30,7 +31,8 @@ class CChamp
     int32_t m_bMixte = 0;
     int32_t m_bVelo = 0;
     int32_t m_nSaisie = SAISIE_CALCULEE;
-    std::string m_strDescription;
+    // The catalogue's text, of static storage: a column refers to it, never copies it.
+    std::string_view m_strDescription = "";
     std::vector<std::string> m_tabChoix; // choice list of SAISIE_CHOIX
     int32_t m_bAuLieu = 1;               // 1 the place, 0 the leg to the next place
     int32_t m_nAlignement = ALIGNE_GAUCHE;

@@ -20,7 +20,7 @@ const CChamp* CTabChamp::GetChamp(int nIndex) const
 CChamp* CTabChamp::AjouteChamp(int32_t nCode, const std::string& strTitre, int32_t nLargeur,
                                int32_t bRandonnee, int32_t bFond, int32_t bMixte, int32_t bVelo,
                                int32_t nSaisie, int32_t bAuLieu, int32_t nAlignement,
-                               const std::string& strDescription)
+                               std::string_view strDescription)
 {
     CChamp* pChamp = AjouteChamp(nCode, strTitre, nLargeur);
     pChamp->m_bRandonnee = bRandonnee;
@@ -66,7 +66,7 @@ void CTabChamp::Supprime(int nIndex)
 }
 
 CChamp* CTabChamp::InsereChamp(int nIndex, int32_t nCode, const std::string& strTitre, int32_t nLargeur,
-                               const std::string& strDescription)
+                               std::string_view strDescription)
 {
     if (nIndex < 0 || nIndex >= GetNbChamps())
         return nullptr;

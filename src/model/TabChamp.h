@@ -28,7 +28,7 @@ class CTabChamp
     // Appends a fully described entry (catalogue building).
     CChamp* AjouteChamp(int32_t nCode, const std::string& strTitre, int32_t nLargeur, int32_t bRandonnee,
                         int32_t bFond, int32_t bMixte, int32_t bVelo, int32_t nSaisie, int32_t bAuLieu,
-                        int32_t nAlignement, const std::string& strDescription);
+                        int32_t nAlignement, std::string_view strDescription);
     // Appends a column as a file stores it: code, title, width; everything else
     // has the defaults of a new descriptor.
     CChamp* AjouteChamp(int32_t nCode, const std::string& strTitre, int32_t nLargeur);
@@ -40,8 +40,9 @@ class CTabChamp
     void Supprime(int nIndex);
     // For nIndex in 0 ... count - 1, inserts before it a new column (place
     // flag 1, alignment 0, computed, no choices); otherwise does nothing.
+    // Descriptions are texts of static storage (CChamp::m_strDescription).
     CChamp* InsereChamp(int nIndex, int32_t nCode, const std::string& strTitre, int32_t nLargeur,
-                        const std::string& strDescription);
+                        std::string_view strDescription);
 
     // On the catalogue: the first entry with the column's code gives the column
     // its entry kind and choice list.

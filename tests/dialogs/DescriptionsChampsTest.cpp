@@ -15,7 +15,7 @@ TEST(FieldDescriptions, EachHasItsEnglish)
     InstalleLangue(ELangue::Anglais);
     QStringList tabSansAnglais;
     for (int i = 0; i < doc.m_tabCatalogue.GetNbChamps(); ++i) {
-        const std::string& str = doc.m_tabCatalogue.GetChamp(i)->m_strDescription;
+        const std::string_view str = doc.m_tabCatalogue.GetChamp(i)->m_strDescription;
         if (DescriptionAffichee(str) == DepuisCp1252(str))
             tabSansAnglais.append(DepuisCp1252(str));
     }
