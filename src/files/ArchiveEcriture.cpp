@@ -3,6 +3,11 @@
 
 #include <cstring>
 
+void CArchiveEcriture::EcritByte(uint8_t n)
+{
+    m_tabOctets.push_back(n);
+}
+
 void CArchiveEcriture::EcritWord(uint16_t n)
 {
     m_tabOctets.push_back(static_cast<unsigned char>(n));

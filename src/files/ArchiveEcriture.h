@@ -12,7 +12,7 @@ class CArchiveEcriture
   public:
     // Room for at least n bytes: the stream then grows less often.
     void Reserve(size_t n) { m_tabOctets.reserve(n); }
-    void EcritByte(uint8_t n) { m_tabOctets.push_back(n); }
+    void EcritByte(uint8_t n);
     void EcritWord(uint16_t n);
     void EcritDword(uint32_t n);
     void EcritFloat(float f);
