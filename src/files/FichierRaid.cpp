@@ -178,6 +178,7 @@ int LitDocument(CArchiveLecture& ar, CSentolyDoc& lu)
         lu.m_nPresentation = static_cast<int32_t>(ar.LitDword());
         lu.VideChamps();
         const uint32_t nChamps = ar.LitCount(TAILLE_MIN_CHAMP);
+        lu.m_tabChamps.Reserve(nChamps);
         for (uint32_t k = 0; k < nChamps && !ar.EnErreur(); ++k) {
             if (!LitNouvelObjet(ar, CLASSE_CHAMP))
                 break;

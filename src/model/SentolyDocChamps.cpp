@@ -51,6 +51,7 @@ CChamp* CSentolyDoc::GetChamp(int nColonne)
 void CSentolyDoc::SetPresentation(int32_t nPresentation)
 {
     m_tabChamps.Vide();
+    m_tabChamps.Reserve(static_cast<size_t>(m_tabCatalogue.GetNbChamps()));
     for (int i = 0; i < m_tabCatalogue.GetNbChamps(); ++i) {
         const CChamp* pChamp = m_tabCatalogue.GetChamp(i);
         if (DansPreset(*pChamp, nPresentation))

@@ -1,15 +1,52 @@
 #include "model/TabChamp.h"
 
+#include <algorithm>
+#include <utility>
+
+CTabChamp::CTabChamp(CTabChamp&& autre) noexcept
+    : m_tab(std::move(autre.m_tab)), m_tabBlocs(std::move(autre.m_tabBlocs)),
+      m_nTailleDernierBloc(std::exchange(autre.m_nTailleDernierBloc, 0)),
+      m_nLibres(std::exchange(autre.m_nLibres, 0))
+{
+    autre.m_tab.clear();
+    autre.m_tabBlocs.clear();
+}
+
+CTabChamp& CTabChamp::operator=(CTabChamp&& autre) noexcept
+{
+    if (this != &autre) {
+        m_tab = std::exchange(autre.m_tab, {});
+        m_tabBlocs = std::exchange(autre.m_tabBlocs, {});
+        m_nTailleDernierBloc = std::exchange(autre.m_nTailleDernierBloc, 0);
+        m_nLibres = std::exchange(autre.m_nLibres, 0);
+    }
+    return *this;
+}
+
 void CTabChamp::Vide()
 {
     m_tab.clear();
+    m_tabBlocs.clear();
+    m_nTailleDernierBloc = 0;
+    m_nLibres = 0;
+}
+
+CChamp* CTabChamp::Nouveau()
+{
+    if (m_nLibres == 0) {
+        const size_t nTaille = std::max<size_t>(16, m_tab.size());
+        m_tabBlocs.push_back(std::make_unique<CChamp[]>(nTaille));
+        m_nTailleDernierBloc = nTaille;
+        m_nLibres = nTaille;
+    }
+    return &m_tabBlocs.back()[m_nTailleDernierBloc - m_nLibres--];
 }
 
 CChamp* CTabChamp::GetChamp(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetNbChamps())
         return nullptr;
-    return m_tab[static_cast<size_t>(nIndex)].get();
+    return m_tab[static_cast<size_t>(nIndex)];
 }
 
 const CChamp* CTabChamp::GetChamp(int nIndex) const
@@ -36,8 +73,10 @@ CChamp* CTabChamp::AjouteChamp(int32_t nCode, const std::string& strTitre, int32
 
 CChamp* CTabChamp::AjouteChamp(int32_t nCode, const std::string& strTitre, int32_t nLargeur)
 {
-    m_tab.push_back(std::make_unique<CChamp>(nCode, strTitre, nLargeur));
-    return m_tab.back().get();
+    CChamp* pChamp = Nouveau();
+    *pChamp = CChamp(nCode, strTitre, nLargeur);
+    m_tab.push_back(pChamp);
+    return pChamp;
 }
 
 CChamp* CTabChamp::AjouteCopie(const CChamp& source)
@@ -54,7 +93,8 @@ void CTabChamp::Copie(const CTabChamp& source)
     if (&source == this)
         return;
     Vide();
-    for (const auto& pChamp : source.m_tab)
+    m_tab.reserve(source.m_tab.size());
+    for (const CChamp* pChamp : source.m_tab)
         AjouteCopie(*pChamp);
 }
 
@@ -70,16 +110,17 @@ CChamp* CTabChamp::InsereChamp(int nIndex, int32_t nCode, const std::string& str
 {
     if (nIndex < 0 || nIndex >= GetNbChamps())
         return nullptr;
-    auto pChamp = std::make_unique<CChamp>(nCode, strTitre, nLargeur);
+    CChamp* pChamp = Nouveau();
+    *pChamp = CChamp(nCode, strTitre, nLargeur);
     pChamp->m_strDescription = strDescription;
-    return m_tab.insert(m_tab.begin() + nIndex, std::move(pChamp))->get();
+    return *m_tab.insert(m_tab.begin() + nIndex, pChamp);
 }
 
 const CChamp* CTabChamp::TrouveCode(int32_t nCode) const
 {
-    for (const auto& pChamp : m_tab)
+    for (const CChamp* pChamp : m_tab)
         if (pChamp->m_nCode == nCode)
-            return pChamp.get();
+            return pChamp;
     return nullptr;
 }
 
@@ -94,9 +135,9 @@ void CTabChamp::MetAJourSaisie(CChamp& colonne) const
 
 void CTabChamp::MetAJourDescriptions(const CTabChamp& catalogue)
 {
-    for (auto& pColonne : m_tab) {
+    for (CChamp* pColonne : m_tab) {
         const CChamp* pModele = catalogue.TrouveCode(pColonne->m_nCode);
-        if (pModele == nullptr || pModele == pColonne.get())
+        if (pModele == nullptr || pModele == pColonne)
             continue;
         pColonne->m_strDescription = pModele->m_strDescription;
         pColonne->m_bAuLieu = pModele->m_bAuLieu;

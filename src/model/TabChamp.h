@@ -1,6 +1,9 @@
 #pragma once
 // An ordered table of owned field descriptors: the catalogue or a column layout.
 // Indices are 0-based; out-of-range indices do nothing or give nullptr.
+// Descriptors live in blocks owned by the table, a few allocations for a whole
+// layout; their addresses stay valid until Vide or the table's end (a removed
+// descriptor keeps its room until then).
 #include "model/Champ.h"
 
 #include <cstdint>
@@ -14,14 +17,15 @@ class CTabChamp
     CTabChamp() = default;
     CTabChamp(const CTabChamp&) = delete; // use Copie
     CTabChamp& operator=(const CTabChamp&) = delete;
-    CTabChamp(CTabChamp&&) = default;
-    CTabChamp& operator=(CTabChamp&&) = default;
+    CTabChamp(CTabChamp&& autre) noexcept;
+    CTabChamp& operator=(CTabChamp&& autre) noexcept;
 
     int GetNbChamps() const { return static_cast<int>(m_tab.size()); }
     int size() const { return GetNbChamps(); }
 
     // Frees every descriptor.
     void Vide();
+    void Reserve(size_t nChamps) { m_tab.reserve(nChamps); }
     CChamp* GetChamp(int nIndex);
     const CChamp* GetChamp(int nIndex) const;
 
@@ -55,5 +59,11 @@ class CTabChamp
     const CChamp* TrouveCode(int32_t nCode) const;
 
   private:
-    std::vector<std::unique_ptr<CChamp>> m_tab;
+    // A default descriptor in the last block, a new block when it is full.
+    CChamp* Nouveau();
+
+    std::vector<CChamp*> m_tab; // in table order
+    std::vector<std::unique_ptr<CChamp[]>> m_tabBlocs;
+    size_t m_nTailleDernierBloc = 0;
+    size_t m_nLibres = 0; // unused descriptors at the end of the last block
 };
