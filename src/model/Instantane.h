@@ -2,10 +2,12 @@
 // What the derived values of a raid need, kept up to date place by place: per
 // place its stage flag and whether its leg is self-propelled, per leg its
 // height difference, and a Fenwick tree of every height and time quantity and
-// of the stage count, so that an edited place costs a few legs' updates and a
-// sum over any span costs two logarithmic prefix reads. The integer sums wrap
-// at 32 bits: a difference of two prefixes gives the same value as the same
-// span summed leg by leg.
+// of the stage count over blocks of 16 legs, so that an edited place costs a
+// block's sum and a few tree updates, and a sum over any span costs two
+// logarithmic prefix reads plus the legs of two blocks (read from the places;
+// the last few blocks read are kept). The integer sums wrap at 32 bits: a
+// difference of two prefixes gives the same value as the same span summed leg
+// by leg.
 //
 // Distance sums keep the order of additions of the walk back, latest leg
 // first, in single precision: the sums back to the first place and back to the
@@ -84,17 +86,27 @@ class CInstantane
   private:
     // Zeros on both sides of the counted distances (a block of places).
     static constexpr size_t MARGE_DISTANCES = 64;
+    // Legs summed in one node of the tree.
+    static constexpr int LEGS_PAR_NOEUD = 16;
     void CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const;
     // The quantities of row j: leg j and place j.
     void Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const;
     void LitDrapeaux(int i);
     void LitDenivele(int j);
     uint32_t Prefixe(ESomme nSomme, int m) const;
-    uint32_t Valeur(ESomme nSomme, int j) const
+    // The quantity of a row of sums (those above NB_SOMMES are sums of them).
+    static uint32_t Quantite(const uint32_t* pLigne, ESomme nSomme)
     {
-        return PrefixeArbre(nSomme, j + 1) - PrefixeArbre(nSomme, j);
+        if (nSomme < NB_SOMMES)
+            return pLigne[nSomme];
+        return pLigne[SOMME_TEMPS_MONTEE] + pLigne[SOMME_TEMPS_DESCENTE] +
+               (nSomme == SOMME_TEMPS_TOUS ? pLigne[SOMME_TEMPS_TRANSPORT] : 0);
     }
-    void Ajoute(int j, const uint32_t tabDelta[NB_SOMMES]);
+    // Sums of the rows of node q - 1's legs, read from the places.
+    void SommeNoeud(int q, uint32_t tabSomme[NB_SOMMES]) const;
+    // Nodes 0 ... q - 1 summed by the tree.
+    uint32_t PrefixeNoeuds(int nSomme, int q) const;
+    void Ajoute(int q, const uint32_t tabDelta[NB_SOMMES]);
     // The cumulated distances of places after leg j change.
     void OublieDistances(int j);
 
@@ -104,7 +116,22 @@ class CInstantane
     std::vector<uint8_t> m_tabHorsTransport;
     std::vector<int32_t> m_tabProfondeur;
     std::vector<int32_t> m_tabDenivele;
-    std::vector<uint32_t> m_tabArbre; // Fenwick tree, (count + 1) rows of NB_SOMMES
+    int m_nNoeuds = 0;                // blocks of LEGS_PAR_NOEUD legs
+    std::vector<uint32_t> m_tabArbre; // Fenwick tree, (m_nNoeuds + 1) rows of NB_SOMMES
+    // Running sums of the legs of a block (row t: its first t legs), for the
+    // blocks read last; forgotten at every update.
+    struct SNoeudLu {
+        int m_nNoeud = -1;
+        uint32_t m_tab[(LEGS_PAR_NOEUD + 1) * NB_SOMMES];
+    };
+    static constexpr int NB_NOEUDS_LUS = 8;
+    mutable SNoeudLu m_tabNoeudsLus[NB_NOEUDS_LUS];
+    const uint32_t* SommesDansNoeud(int q) const;
+    void OublieNoeudsLus() const
+    {
+        for (SNoeudLu& lu : m_tabNoeudsLus)
+            lu.m_nNoeud = -1;
+    }
     // DebutJour of every leg, taken once the tree has answered enough of them
     // since the stages last changed.
     mutable std::vector<int32_t> m_tabDebutJour;
@@ -127,8 +154,9 @@ class CInstantane
     // legs only), with zeros on both sides.
     std::vector<float> m_tabDistanceComptee[2];
     // Sums back to the first place or to the start of the day (every leg, self-
-    // propelled only), filled by blocks of places when first asked for.
+    // propelled only), filled by blocks of places when first asked for; a block
+    // is held only once it was asked for.
     static constexpr int NB_CUMULS = 4;
-    mutable std::vector<float> m_tabCumul[NB_CUMULS];
+    mutable std::vector<std::unique_ptr<float[]>> m_tabCumul[NB_CUMULS];
     mutable std::vector<uint8_t> m_tabBlocCalcule[NB_CUMULS];
 };
