@@ -47,15 +47,6 @@ void CInstantane::LitDrapeaux(int i)
     m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(i)] = lieu.m_fDistance;
     m_tabDistanceComptee[1][MARGE_DISTANCES + size_t(i)] =
         m_tabHorsTransport[size_t(i)] ? lieu.m_fDistance : 0.0f;
-    LitDenivele(i);
-}
-
-void CInstantane::LitDenivele(int j)
-{
-    m_tabDenivele[size_t(j)] = 0;
-    if (j + 1 < m_nLieux && m_tabHorsTransport[size_t(j)])
-        m_tabDenivele[size_t(j)] = EnrouleSur32Bits(int64_t((*m_pLieux)[size_t(j) + 1]->m_nAltitude) -
-                                                    (*m_pLieux)[size_t(j)]->m_nAltitude);
 }
 
 void CInstantane::Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const
@@ -65,7 +56,7 @@ void CInstantane::Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const
     const bool bHorsTransport = EstHorsTransport(j);
     if (j + 1 < m_nLieux) {
         const CLieu& arrivee = *(*m_pLieux)[size_t(j) + 1];
-        const int32_t nDenivele = m_tabDenivele[size_t(j)];
+        const int32_t nDenivele = GetDenivele(j);
         const uint32_t nTroncon = Secondes(arrivee.m_tsArrivee - depart.m_tsDepart);
         if (nDenivele > 0)
             tabLigne[SOMME_MONTEE] = static_cast<uint32_t>(nDenivele);
@@ -98,7 +89,6 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
     m_tabEtape.assign(nTaille, 0);
     m_tabHorsTransport.assign(nTaille, 0);
     m_tabProfondeur.assign(nTaille, 0);
-    m_tabDenivele.assign(nTaille, 0);
     m_nNoeuds = (n + LEGS_PAR_NOEUD - 1) / LEGS_PAR_NOEUD;
     m_tabArbre.assign((size_t(m_nNoeuds) + 1) * NB_SOMMES, 0);
     OublieNoeudsLus();
@@ -275,8 +265,6 @@ bool CInstantane::MetAJourLieu(int i)
     const bool bHorsTransport = EstHorsTransport(i);
     const uint32_t nDistance = std::bit_cast<uint32_t>(GetDistance(i));
     LitDrapeaux(i);
-    if (i > 0)
-        LitDenivele(i - 1);
     if (bEtape != EstEtape(i)) {
         m_bDebutsJourValides = false;
         m_nDebutsJourCherches = 0;

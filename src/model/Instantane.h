@@ -1,7 +1,6 @@
 #pragma once
 // What the derived values of a raid need, kept up to date place by place: per
-// place its stage flag and whether its leg is self-propelled, per leg its
-// height difference, and a Fenwick tree of every height and time quantity and
+// place its stage flag and whether its leg is self-propelled, and a Fenwick tree of every height and time quantity and
 // of the stage count over blocks of 16 legs, so that an edited place costs a
 // block's sum and a few tree updates, and a sum over any span costs two
 // logarithmic prefix reads plus the legs of two blocks (read from the places;
@@ -54,7 +53,13 @@ class CInstantane
     bool EstEtape(int i) const { return m_tabEtape[size_t(i)] != 0; }
     bool EstHorsTransport(int i) const { return m_tabHorsTransport[size_t(i)] != 0; }
     // Leg j, 0 <= j < count: 0 for a transport leg and for the last place.
-    int32_t GetDenivele(int j) const { return m_tabDenivele[size_t(j)]; }
+    int32_t GetDenivele(int j) const
+    {
+        if (j + 1 >= m_nLieux || !EstHorsTransport(j))
+            return 0;
+        return EnrouleSur32Bits(int64_t((*m_pLieux)[size_t(j) + 1]->m_nAltitude) -
+                                (*m_pLieux)[size_t(j)]->m_nAltitude);
+    }
     float GetDistance(int j) const { return m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(j)]; }
     // First leg of the day walking back from leg j: the latest stage place at
     // or before j, or 0.
@@ -92,7 +97,6 @@ class CInstantane
     // The quantities of row j: leg j and place j.
     void Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const;
     void LitDrapeaux(int i);
-    void LitDenivele(int j);
     uint32_t Prefixe(ESomme nSomme, int m) const;
     // The quantity of a row of sums (those above NB_SOMMES are sums of them).
     static uint32_t Quantite(const uint32_t* pLigne, ESomme nSomme)
@@ -115,7 +119,6 @@ class CInstantane
     std::vector<uint8_t> m_tabEtape;
     std::vector<uint8_t> m_tabHorsTransport;
     std::vector<int32_t> m_tabProfondeur;
-    std::vector<int32_t> m_tabDenivele;
     int m_nNoeuds = 0;                // blocks of LEGS_PAR_NOEUD legs
     std::vector<uint32_t> m_tabArbre; // Fenwick tree, (m_nNoeuds + 1) rows of NB_SOMMES
     // Running sums of the legs of a block (row t: its first t legs), for the
