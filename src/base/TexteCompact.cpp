@@ -8,8 +8,8 @@ struct SBlocPartage {
     char m_sz[12];
 };
 alignas(8) constexpr SBlocPartage s_tabPartages[] = {
-    {8, "leader ?"},       // the default leader
-    {7, "Bivouac"},        // lodging choices longer than the inline form
+    {8, "leader ?"}, // the default leader
+    {7, "Bivouac"},  // lodging choices longer than the inline form
     {9, "Ref Gard\xE9"},
 };
 } // namespace

@@ -42,7 +42,9 @@ void CInstantane::LitDrapeaux(int i)
 {
     const CLieu& lieu = *(*m_pLieux)[size_t(i)];
     m_tabEtape[size_t(i)] = lieu.m_bEtape != 0;
-    m_tabProfondeur[size_t(i)] = lieu.m_nProfondeur;
+    m_tabProfondeur[size_t(i)] = lieu.m_nProfondeur >= -127 && lieu.m_nProfondeur <= 127
+                                     ? static_cast<int8_t>(lieu.m_nProfondeur)
+                                     : PROFONDEUR_AUTRE;
     m_tabHorsTransport[size_t(i)] = lieu.EstHorsTransport();
     m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(i)] = lieu.m_fDistance;
     m_tabDistanceComptee[1][MARGE_DISTANCES + size_t(i)] =
@@ -148,7 +150,8 @@ void CInstantane::ConstruitPrefixes() const
         uint32_t tabLigne[NB_SOMMES];
         Ligne(int(j), tabLigne);
         for (int k = 0; k < NB_SOMMES; ++k)
-            m_tabPrefixes[(j + 1) * NB_SOMMES + size_t(k)] = m_tabPrefixes[j * NB_SOMMES + size_t(k)] + tabLigne[k];
+            m_tabPrefixes[(j + 1) * NB_SOMMES + size_t(k)] =
+                m_tabPrefixes[j * NB_SOMMES + size_t(k)] + tabLigne[k];
     }
     m_bPrefixesValides = true;
 }
@@ -261,7 +264,7 @@ bool CInstantane::MetAJourLieu(int i)
     if (i < 0 || i >= m_nLieux)
         return false;
     const bool bEtape = EstEtape(i);
-    const int32_t nProfondeur = m_tabProfondeur[size_t(i)];
+    const int8_t nProfondeur = m_tabProfondeur[size_t(i)];
     const bool bHorsTransport = EstHorsTransport(i);
     const uint32_t nDistance = std::bit_cast<uint32_t>(GetDistance(i));
     LitDrapeaux(i);
@@ -303,7 +306,8 @@ bool CInstantane::MetAJourLieu(int i)
         m_nPrefixesCherches = 0;
         std::vector<uint32_t>().swap(m_tabPrefixes);
     }
-    return bEtape != EstEtape(i) || nProfondeur != m_tabProfondeur[size_t(i)];
+    return bEtape != EstEtape(i) || nProfondeur != m_tabProfondeur[size_t(i)] ||
+           nProfondeur == PROFONDEUR_AUTRE;
 }
 
 double CInstantane::AbscisseKm(int b, bool bHorsTransport) const

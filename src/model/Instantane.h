@@ -1,12 +1,12 @@
 #pragma once
 // What the derived values of a raid need, kept up to date place by place: per
-// place its stage flag and whether its leg is self-propelled, and a Fenwick tree of every height and time quantity and
-// of the stage count over blocks of 16 legs, so that an edited place costs a
-// block's sum and a few tree updates, and a sum over any span costs two
-// logarithmic prefix reads plus the legs of two blocks (read from the places;
-// the last few blocks read are kept). The integer sums wrap at 32 bits: a
-// difference of two prefixes gives the same value as the same span summed leg
-// by leg.
+// place its stage flag and whether its leg is self-propelled, and a Fenwick
+// tree of every height and time quantity and of the stage count over blocks of
+// 16 legs, so that an edited place costs a block's sum and a few tree updates,
+// and a sum over any span costs two logarithmic prefix reads plus the legs of
+// two blocks (read from the places; the last few blocks read are kept). The
+// integer sums wrap at 32 bits: a difference of two prefixes gives the same
+// value as the same span summed leg by leg.
 //
 // Distance sums keep the order of additions of the walk back, latest leg
 // first, in single precision: the sums back to the first place and back to the
@@ -118,7 +118,10 @@ class CInstantane
     int m_nLieux = 0;
     std::vector<uint8_t> m_tabEtape;
     std::vector<uint8_t> m_tabHorsTransport;
-    std::vector<int32_t> m_tabProfondeur;
+    // Depths of -127 ... 127 as they are; any other depth is PROFONDEUR_AUTRE,
+    // and a place with such a depth counts as changing its depth at each update.
+    static constexpr int8_t PROFONDEUR_AUTRE = -128;
+    std::vector<int8_t> m_tabProfondeur;
     int m_nNoeuds = 0;                // blocks of LEGS_PAR_NOEUD legs
     std::vector<uint32_t> m_tabArbre; // Fenwick tree, (m_nNoeuds + 1) rows of NB_SOMMES
     // Running sums of the legs of a block (row t: its first t legs), for the
