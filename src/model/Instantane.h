@@ -98,7 +98,8 @@ class CInstantane
     void Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const;
     void LitDrapeaux(int i);
     uint32_t Prefixe(ESomme nSomme, int m) const;
-    // The quantity of a row of sums (those above NB_SOMMES are sums of them).
+    // The quantity of a row of sums. Those above NB_SOMMES are sums of them:
+    // every self-propelled leg climbs or descends, every other one is transport.
     static uint32_t Quantite(const uint32_t* pLigne, ESomme nSomme)
     {
         if (nSomme < NB_SOMMES)
