@@ -3,6 +3,10 @@
 // heap block (length, bytes, NUL). Holds the text members of a place, where a
 // std::string costs 32 bytes even when empty. Reads as a std::string_view;
 // converts to std::string where one is needed.
+//
+// The longer texts that most places repeat (the default leader, the lodging
+// choices) point at one shared immutable block instead: no allocation, and
+// never written or freed.
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -16,7 +20,13 @@ class CTexteCompact
     CTexteCompact(const char* psz) { Pose(std::string_view(psz)); }
     CTexteCompact(std::string_view sv) { Pose(sv); }
     CTexteCompact(const std::string& str) { Pose(std::string_view(str)); }
-    CTexteCompact(const CTexteCompact& autre) { Pose(autre.Vue()); }
+    CTexteCompact(const CTexteCompact& autre)
+    {
+        if (autre.EstPartage())
+            m_nMot = autre.m_nMot;
+        else
+            Pose(autre.Vue());
+    }
     CTexteCompact(CTexteCompact&& autre) noexcept : m_nMot(autre.m_nMot) { autre.Vide(); }
     ~CTexteCompact() { Libere(); }
 
@@ -41,7 +51,7 @@ class CTexteCompact
 
     CTexteCompact& assign(std::string_view sv)
     {
-        if (!EstInterne() && sv.size() > NB_INTERNE && sv.size() <= Vue().size()) {
+        if (EstPossede() && sv.size() > NB_INTERNE && sv.size() <= Vue().size() && !Partage(sv)) {
             // The heap block holds at least its current length: rewrite it in
             // place (memmove: the source may lie inside it).
             char* p = const_cast<char*>(Bloc());
@@ -151,17 +161,22 @@ class CTexteCompact
     uint8_t Etiquette() const noexcept { return static_cast<uint8_t>(m_nMot >> 56); }
     bool EstInterne() const noexcept { return Etiquette() != 0; }
     const char* Interne() const noexcept { return reinterpret_cast<const char*>(&m_nMot); }
+    // Blocks are at least 4-aligned: bit 0 of the pointer marks a shared one.
+    bool EstPartage() const noexcept { return !EstInterne() && (m_nMot & 1u) != 0; }
+    bool EstPossede() const noexcept { return !EstInterne() && (m_nMot & 1u) == 0; }
     const char* Bloc() const noexcept
     {
-        return reinterpret_cast<const char*>(static_cast<uintptr_t>(m_nMot));
+        return reinterpret_cast<const char*>(static_cast<uintptr_t>(m_nMot & ~uint64_t{1}));
     }
     void Vide() noexcept { m_nMot = uint64_t{0x80} << 56; }
     void Libere() noexcept
     {
-        if (!EstInterne())
+        if (EstPossede())
             delete[] const_cast<char*>(Bloc());
     }
     void Pose(std::string_view sv);
+    // The shared block holding sv, or nullptr.
+    static const char* Partage(std::string_view sv) noexcept;
 
     uint64_t m_nMot;
 };

@@ -42,20 +42,13 @@ void CInstantane::LitDrapeaux(int i)
 {
     const CLieu& lieu = *(*m_pLieux)[size_t(i)];
     m_tabEtape[size_t(i)] = lieu.m_bEtape != 0;
-    m_tabProfondeur[size_t(i)] = lieu.m_nProfondeur;
+    m_tabProfondeur[size_t(i)] = lieu.m_nProfondeur >= -127 && lieu.m_nProfondeur <= 127
+                                     ? static_cast<int8_t>(lieu.m_nProfondeur)
+                                     : PROFONDEUR_AUTRE;
     m_tabHorsTransport[size_t(i)] = lieu.EstHorsTransport();
     m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(i)] = lieu.m_fDistance;
     m_tabDistanceComptee[1][MARGE_DISTANCES + size_t(i)] =
         m_tabHorsTransport[size_t(i)] ? lieu.m_fDistance : 0.0f;
-    LitDenivele(i);
-}
-
-void CInstantane::LitDenivele(int j)
-{
-    m_tabDenivele[size_t(j)] = 0;
-    if (j + 1 < m_nLieux && m_tabHorsTransport[size_t(j)])
-        m_tabDenivele[size_t(j)] = EnrouleSur32Bits(int64_t((*m_pLieux)[size_t(j) + 1]->m_nAltitude) -
-                                                    (*m_pLieux)[size_t(j)]->m_nAltitude);
 }
 
 void CInstantane::Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const
@@ -65,7 +58,7 @@ void CInstantane::Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const
     const bool bHorsTransport = EstHorsTransport(j);
     if (j + 1 < m_nLieux) {
         const CLieu& arrivee = *(*m_pLieux)[size_t(j) + 1];
-        const int32_t nDenivele = m_tabDenivele[size_t(j)];
+        const int32_t nDenivele = GetDenivele(j);
         const uint32_t nTroncon = Secondes(arrivee.m_tsArrivee - depart.m_tsDepart);
         if (nDenivele > 0)
             tabLigne[SOMME_MONTEE] = static_cast<uint32_t>(nDenivele);
@@ -98,8 +91,9 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
     m_tabEtape.assign(nTaille, 0);
     m_tabHorsTransport.assign(nTaille, 0);
     m_tabProfondeur.assign(nTaille, 0);
-    m_tabDenivele.assign(nTaille, 0);
-    m_tabArbre.assign((nTaille + 1) * NB_SOMMES, 0);
+    m_nNoeuds = (n + LEGS_PAR_NOEUD - 1) / LEGS_PAR_NOEUD;
+    m_tabArbre.assign((size_t(m_nNoeuds) + 1) * NB_SOMMES, 0);
+    OublieNoeudsLus();
     for (auto& tab : m_tabAbscisse)
         tab.clear(); // taken when first asked for
     m_nAbscissesValides = 0;
@@ -116,19 +110,22 @@ void CInstantane::Construit(const std::vector<std::unique_ptr<CLieu>>& tabLieux)
         m_tabBlocCalcule[k].clear();
     }
     // One pass over the places: row j reads the flags of place j + 1. Linear
-    // build of the tree: each row adds itself to its parent.
+    // build of the tree: each node, once its legs are in, adds itself to its parent.
     if (n > 0)
         LitDrapeaux(0);
     for (int j = 0; j < n; ++j) {
         if (j + 1 < n)
             LitDrapeaux(j + 1);
-        uint32_t* pNoeud = &m_tabArbre[(size_t(j) + 1) * NB_SOMMES];
+        const size_t q = size_t(j / LEGS_PAR_NOEUD) + 1;
+        uint32_t* pNoeud = &m_tabArbre[q * NB_SOMMES];
         uint32_t tabLigne[NB_SOMMES];
         Ligne(j, tabLigne);
         for (int k = 0; k < NB_SOMMES; ++k)
             pNoeud[k] += tabLigne[k];
-        const size_t nParent = size_t(j + 1) + (size_t(j + 1) & (~size_t(j + 1) + 1));
-        if (nParent <= nTaille)
+        if (j % LEGS_PAR_NOEUD != LEGS_PAR_NOEUD - 1 && j + 1 < n)
+            continue;
+        const size_t nParent = q + (q & (~q + 1));
+        if (nParent <= size_t(m_nNoeuds))
             for (int k = 0; k < NB_SOMMES; ++k)
                 m_tabArbre[nParent * NB_SOMMES + size_t(k)] += pNoeud[k];
     }
@@ -141,56 +138,75 @@ uint32_t CInstantane::Prefixe(ESomme nSomme, int m) const
             return PrefixeArbre(nSomme, m);
         ConstruitPrefixes();
     }
-    const uint32_t* pLigne = &m_tabPrefixes[size_t(m) * NB_SOMMES];
-    if (nSomme < NB_SOMMES)
-        return pLigne[nSomme];
-    return pLigne[SOMME_TEMPS_MONTEE] + pLigne[SOMME_TEMPS_DESCENTE] +
-           (nSomme == SOMME_TEMPS_TOUS ? pLigne[SOMME_TEMPS_TRANSPORT] : 0);
+    return Quantite(&m_tabPrefixes[size_t(m) * NB_SOMMES], nSomme);
 }
 
 void CInstantane::ConstruitPrefixes() const
 {
-    // The tree's nodes, the linear build undone from the last node back (each
-    // node then gives back to its parent what it added), are the rows; then
-    // their running sums.
-    m_tabPrefixes = m_tabArbre;
+    // The running sums of every row, read from the places.
     const size_t n = size_t(m_nLieux);
-    for (size_t i = n; i >= 1; --i) {
-        const size_t nParent = i + (i & (~i + 1));
-        if (nParent <= n)
-            for (int k = 0; k < NB_SOMMES; ++k)
-                m_tabPrefixes[nParent * NB_SOMMES + size_t(k)] -= m_tabPrefixes[i * NB_SOMMES + size_t(k)];
-    }
-    for (size_t i = 1; i <= n; ++i)
+    m_tabPrefixes.assign((n + 1) * NB_SOMMES, 0);
+    for (size_t j = 0; j < n; ++j) {
+        uint32_t tabLigne[NB_SOMMES];
+        Ligne(int(j), tabLigne);
         for (int k = 0; k < NB_SOMMES; ++k)
-            m_tabPrefixes[i * NB_SOMMES + size_t(k)] += m_tabPrefixes[(i - 1) * NB_SOMMES + size_t(k)];
+            m_tabPrefixes[(j + 1) * NB_SOMMES + size_t(k)] =
+                m_tabPrefixes[j * NB_SOMMES + size_t(k)] + tabLigne[k];
+    }
     m_bPrefixesValides = true;
+}
+
+void CInstantane::SommeNoeud(int q, uint32_t tabSomme[NB_SOMMES]) const
+{
+    std::fill(tabSomme, tabSomme + NB_SOMMES, 0u);
+    const int nFin = std::min((q + 1) * LEGS_PAR_NOEUD, m_nLieux);
+    for (int j = q * LEGS_PAR_NOEUD; j < nFin; ++j) {
+        uint32_t tabLigne[NB_SOMMES];
+        Ligne(j, tabLigne);
+        for (int k = 0; k < NB_SOMMES; ++k)
+            tabSomme[k] += tabLigne[k];
+    }
+}
+
+const uint32_t* CInstantane::SommesDansNoeud(int q) const
+{
+    SNoeudLu& lu = m_tabNoeudsLus[q % NB_NOEUDS_LUS];
+    if (lu.m_nNoeud != q) {
+        std::fill(lu.m_tab, lu.m_tab + NB_SOMMES, 0u);
+        for (int t = 0; t < LEGS_PAR_NOEUD; ++t) {
+            const int j = q * LEGS_PAR_NOEUD + t;
+            uint32_t tabLigne[NB_SOMMES] = {};
+            if (j < m_nLieux)
+                Ligne(j, tabLigne);
+            for (int k = 0; k < NB_SOMMES; ++k)
+                lu.m_tab[(t + 1) * NB_SOMMES + k] = lu.m_tab[t * NB_SOMMES + k] + tabLigne[k];
+        }
+        lu.m_nNoeud = q;
+    }
+    return lu.m_tab;
+}
+
+uint32_t CInstantane::PrefixeNoeuds(int nSomme, int q) const
+{
+    uint32_t nSomme32 = 0;
+    for (size_t k = size_t(q); k > 0; k &= k - 1)
+        nSomme32 += Quantite(&m_tabArbre[k * NB_SOMMES], ESomme(nSomme));
+    return nSomme32;
 }
 
 uint32_t CInstantane::PrefixeArbre(ESomme nSomme, int m) const
 {
-    uint32_t nSomme32 = 0;
-    if (nSomme < NB_SOMMES) {
-        for (size_t k = size_t(m); k > 0; k &= k - 1)
-            nSomme32 += m_tabArbre[k * NB_SOMMES + size_t(nSomme)];
-        return nSomme32;
-    }
-    // Every self-propelled leg climbs or descends, every other one is transport.
-    const bool bTransport = nSomme == SOMME_TEMPS_TOUS;
-    for (size_t k = size_t(m); k > 0; k &= k - 1) {
-        const uint32_t* pNoeud = &m_tabArbre[k * NB_SOMMES];
-        nSomme32 += pNoeud[SOMME_TEMPS_MONTEE] + pNoeud[SOMME_TEMPS_DESCENTE] +
-                    (bTransport ? pNoeud[SOMME_TEMPS_TRANSPORT] : 0);
-    }
+    const int q = m / LEGS_PAR_NOEUD;
+    const int t = m - q * LEGS_PAR_NOEUD;
+    uint32_t nSomme32 = PrefixeNoeuds(nSomme, q);
+    if (t > 0)
+        nSomme32 += Quantite(SommesDansNoeud(q) + size_t(t) * NB_SOMMES, nSomme);
     return nSomme32;
 }
 
-void CInstantane::Ajoute(int j, const uint32_t tabDelta[NB_SOMMES])
+void CInstantane::Ajoute(int q, const uint32_t tabDelta[NB_SOMMES])
 {
-    m_bPrefixesValides = false;
-    m_nPrefixesCherches = 0;
-    std::vector<uint32_t>().swap(m_tabPrefixes);
-    for (size_t k = size_t(j) + 1; k <= size_t(m_nLieux); k += k & (~k + 1))
+    for (size_t k = size_t(q) + 1; k <= size_t(m_nNoeuds); k += k & (~k + 1))
         for (int s = 0; s < NB_SOMMES; ++s)
             m_tabArbre[k * NB_SOMMES + size_t(s)] += tabDelta[s];
 }
@@ -215,17 +231,23 @@ int CInstantane::DebutJourArbre(int j) const
     const uint32_t c = Prefixe(SOMME_ETAPES, j + 1);
     if (c == 0)
         return 0;
-    // The c-th stage: descend the tree from its highest power of two.
+    // The c-th stage: descend the tree from its highest power of two to the
+    // node that holds it, then walk its places.
     size_t nPos = 0;
     uint32_t nReste = c;
-    for (size_t nPas = std::bit_floor(size_t(m_nLieux)); nPas > 0; nPas >>= 1) {
+    for (size_t nPas = std::bit_floor(size_t(m_nNoeuds)); nPas > 0; nPas >>= 1) {
         const size_t k = nPos + nPas;
-        if (k <= size_t(m_nLieux) && m_tabArbre[k * NB_SOMMES + SOMME_ETAPES] < nReste) {
+        if (k <= size_t(m_nNoeuds) && m_tabArbre[k * NB_SOMMES + SOMME_ETAPES] < nReste) {
             nPos = k;
             nReste -= m_tabArbre[k * NB_SOMMES + SOMME_ETAPES];
         }
     }
-    return static_cast<int>(nPos);
+    const int nDebut = static_cast<int>(nPos) * LEGS_PAR_NOEUD;
+    const int nFin = std::min(nDebut + LEGS_PAR_NOEUD, m_nLieux);
+    for (int i = nDebut; i < nFin; ++i)
+        if (EstEtape(i) && --nReste == 0)
+            return i;
+    return nDebut;
 }
 
 void CInstantane::OublieDistances(int j)
@@ -242,12 +264,10 @@ bool CInstantane::MetAJourLieu(int i)
     if (i < 0 || i >= m_nLieux)
         return false;
     const bool bEtape = EstEtape(i);
-    const int32_t nProfondeur = m_tabProfondeur[size_t(i)];
+    const int8_t nProfondeur = m_tabProfondeur[size_t(i)];
     const bool bHorsTransport = EstHorsTransport(i);
     const uint32_t nDistance = std::bit_cast<uint32_t>(GetDistance(i));
     LitDrapeaux(i);
-    if (i > 0)
-        LitDenivele(i - 1);
     if (bEtape != EstEtape(i)) {
         m_bDebutsJourValides = false;
         m_nDebutsJourCherches = 0;
@@ -256,19 +276,38 @@ bool CInstantane::MetAJourLieu(int i)
         nDistance != std::bit_cast<uint32_t>(GetDistance(i)))
         OublieDistances(i);
     m_bAltitudeMaxValide = false;
-    // Rows i - 1 (arrival at i), i, and i + 1 (whether the pause at i is moving time).
-    for (int j = std::max(i - 1, 0); j <= std::min(i + 1, m_nLieux - 1); ++j) {
+    // Rows i - 1 (arrival at i), i, and i + 1 (whether the pause at i is moving
+    // time): their nodes are summed again.
+    OublieNoeudsLus();
+    const int jPremier = std::max(i - 1, 0);
+    const int jDernier = std::min(i + 1, m_nLieux - 1);
+    bool bChange = false;
+    for (int j = jPremier; m_bPrefixesValides && j <= jDernier; ++j) {
         uint32_t tabLigne[NB_SOMMES];
         Ligne(j, tabLigne);
-        bool bChange = false;
-        for (int k = 0; k < NB_SOMMES; ++k) {
-            tabLigne[k] -= Valeur(ESomme(k), j);
-            bChange = bChange || tabLigne[k] != 0;
-        }
-        if (bChange)
-            Ajoute(j, tabLigne);
+        for (int k = 0; k < NB_SOMMES; ++k)
+            bChange = bChange || tabLigne[k] != m_tabPrefixes[size_t(j + 1) * NB_SOMMES + size_t(k)] -
+                                                    m_tabPrefixes[size_t(j) * NB_SOMMES + size_t(k)];
     }
-    return bEtape != EstEtape(i) || nProfondeur != m_tabProfondeur[size_t(i)];
+    for (int q = jPremier / LEGS_PAR_NOEUD; q <= jDernier / LEGS_PAR_NOEUD; ++q) {
+        uint32_t tabDelta[NB_SOMMES];
+        SommeNoeud(q, tabDelta);
+        bool bNoeud = false;
+        for (int k = 0; k < NB_SOMMES; ++k) {
+            tabDelta[k] -= PrefixeNoeuds(k, q + 1) - PrefixeNoeuds(k, q);
+            bNoeud = bNoeud || tabDelta[k] != 0;
+        }
+        if (bNoeud)
+            Ajoute(q, tabDelta);
+        bChange = bChange || bNoeud;
+    }
+    if (bChange) {
+        m_bPrefixesValides = false;
+        m_nPrefixesCherches = 0;
+        std::vector<uint32_t>().swap(m_tabPrefixes);
+    }
+    return bEtape != EstEtape(i) || nProfondeur != m_tabProfondeur[size_t(i)] ||
+           nProfondeur == PROFONDEUR_AUTRE;
 }
 
 double CInstantane::AbscisseKm(int b, bool bHorsTransport) const
@@ -307,7 +346,8 @@ void CInstantane::Complete(int nFils) const
         ConstruitPrefixes();
     const int nBlocs = m_nLieux / PLACES_PAR_BLOC + 1;
     for (int k : {1, 3}) {
-        m_tabCumul[k].assign(size_t(m_nLieux) + 1, 0.0f);
+        m_tabCumul[k].clear();
+        m_tabCumul[k].resize(size_t(nBlocs));
         m_tabBlocCalcule[k].assign(size_t(nBlocs), 0);
     }
     // A block back to the first place costs its position: the last ones
@@ -342,7 +382,8 @@ float CInstantane::DistanceCumulee(int b, bool bJour, bool bHorsTransport) const
 {
     const int k = (bJour ? 2 : 0) + (bHorsTransport ? 1 : 0);
     if (m_tabBlocCalcule[k].empty()) {
-        m_tabCumul[k].assign(size_t(m_nLieux) + 1, 0.0f);
+        m_tabCumul[k].clear();
+        m_tabCumul[k].resize(size_t(m_nLieux / PLACES_PAR_BLOC) + 1);
         m_tabBlocCalcule[k].assign(size_t(m_nLieux / PLACES_PAR_BLOC) + 1, 0);
     }
     const int nBloc = b / PLACES_PAR_BLOC;
@@ -350,7 +391,7 @@ float CInstantane::DistanceCumulee(int b, bool bJour, bool bHorsTransport) const
         CalculeBloc(nBloc, bJour, bHorsTransport);
         m_tabBlocCalcule[k][size_t(nBloc)] = 1;
     }
-    return m_tabCumul[k][size_t(b)];
+    return m_tabCumul[k][size_t(nBloc)][size_t(b % PLACES_PAR_BLOC)];
 }
 
 // The sums of places b0 ... b0 + 63 are 64 independent chains of additions,
@@ -387,11 +428,14 @@ void CInstantane::CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const
             tabSomme[t] += nPremier + t >= tabDebut[t] ? fDistance : 0.0f;
         }
     }
+    std::unique_ptr<float[]>& pCumuls = m_tabCumul[k][size_t(nBloc)];
+    if (!pCumuls)
+        pCumuls = std::make_unique<float[]>(PLACES_PAR_BLOC);
     for (int t = 0; t < PLACES_PAR_BLOC; ++t) {
         const int b = b0 + t;
         if (b < 1 || b > m_nLieux)
             continue;
-        m_tabCumul[k][size_t(b)] =
+        pCumuls[size_t(t)] =
             std::isnan(tabSomme[t]) ? SommeDistance(tabDebut[t], b, bHorsTransport) : tabSomme[t];
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 // What the derived values of a raid need, kept up to date place by place: per
-// place its stage flag and whether its leg is self-propelled, per leg its
-// height difference, and a Fenwick tree of every height and time quantity and
-// of the stage count, so that an edited place costs a few legs' updates and a
-// sum over any span costs two logarithmic prefix reads. The integer sums wrap
-// at 32 bits: a difference of two prefixes gives the same value as the same
-// span summed leg by leg.
+// place its stage flag and whether its leg is self-propelled, and a Fenwick
+// tree of every height and time quantity and of the stage count over blocks of
+// 16 legs, so that an edited place costs a block's sum and a few tree updates,
+// and a sum over any span costs two logarithmic prefix reads plus the legs of
+// two blocks (read from the places; the last few blocks read are kept). The
+// integer sums wrap at 32 bits: a difference of two prefixes gives the same
+// value as the same span summed leg by leg.
 //
 // Distance sums keep the order of additions of the walk back, latest leg
 // first, in single precision: the sums back to the first place and back to the
@@ -52,7 +53,13 @@ class CInstantane
     bool EstEtape(int i) const { return m_tabEtape[size_t(i)] != 0; }
     bool EstHorsTransport(int i) const { return m_tabHorsTransport[size_t(i)] != 0; }
     // Leg j, 0 <= j < count: 0 for a transport leg and for the last place.
-    int32_t GetDenivele(int j) const { return m_tabDenivele[size_t(j)]; }
+    int32_t GetDenivele(int j) const
+    {
+        if (j + 1 >= m_nLieux || !EstHorsTransport(j))
+            return 0;
+        return EnrouleSur32Bits(int64_t((*m_pLieux)[size_t(j) + 1]->m_nAltitude) -
+                                (*m_pLieux)[size_t(j)]->m_nAltitude);
+    }
     float GetDistance(int j) const { return m_tabDistanceComptee[0][MARGE_DISTANCES + size_t(j)]; }
     // First leg of the day walking back from leg j: the latest stage place at
     // or before j, or 0.
@@ -84,17 +91,27 @@ class CInstantane
   private:
     // Zeros on both sides of the counted distances (a block of places).
     static constexpr size_t MARGE_DISTANCES = 64;
+    // Legs summed in one node of the tree.
+    static constexpr int LEGS_PAR_NOEUD = 16;
     void CalculeBloc(int nBloc, bool bJour, bool bHorsTransport) const;
     // The quantities of row j: leg j and place j.
     void Ligne(int j, uint32_t tabLigne[NB_SOMMES]) const;
     void LitDrapeaux(int i);
-    void LitDenivele(int j);
     uint32_t Prefixe(ESomme nSomme, int m) const;
-    uint32_t Valeur(ESomme nSomme, int j) const
+    // The quantity of a row of sums. Those above NB_SOMMES are sums of them:
+    // every self-propelled leg climbs or descends, every other one is transport.
+    static uint32_t Quantite(const uint32_t* pLigne, ESomme nSomme)
     {
-        return PrefixeArbre(nSomme, j + 1) - PrefixeArbre(nSomme, j);
+        if (nSomme < NB_SOMMES)
+            return pLigne[nSomme];
+        return pLigne[SOMME_TEMPS_MONTEE] + pLigne[SOMME_TEMPS_DESCENTE] +
+               (nSomme == SOMME_TEMPS_TOUS ? pLigne[SOMME_TEMPS_TRANSPORT] : 0);
     }
-    void Ajoute(int j, const uint32_t tabDelta[NB_SOMMES]);
+    // Sums of the rows of node q - 1's legs, read from the places.
+    void SommeNoeud(int q, uint32_t tabSomme[NB_SOMMES]) const;
+    // Nodes 0 ... q - 1 summed by the tree.
+    uint32_t PrefixeNoeuds(int nSomme, int q) const;
+    void Ajoute(int q, const uint32_t tabDelta[NB_SOMMES]);
     // The cumulated distances of places after leg j change.
     void OublieDistances(int j);
 
@@ -102,9 +119,26 @@ class CInstantane
     int m_nLieux = 0;
     std::vector<uint8_t> m_tabEtape;
     std::vector<uint8_t> m_tabHorsTransport;
-    std::vector<int32_t> m_tabProfondeur;
-    std::vector<int32_t> m_tabDenivele;
-    std::vector<uint32_t> m_tabArbre; // Fenwick tree, (count + 1) rows of NB_SOMMES
+    // Depths of -127 ... 127 as they are; any other depth is PROFONDEUR_AUTRE,
+    // and a place with such a depth counts as changing its depth at each update.
+    static constexpr int8_t PROFONDEUR_AUTRE = -128;
+    std::vector<int8_t> m_tabProfondeur;
+    int m_nNoeuds = 0;                // blocks of LEGS_PAR_NOEUD legs
+    std::vector<uint32_t> m_tabArbre; // Fenwick tree, (m_nNoeuds + 1) rows of NB_SOMMES
+    // Running sums of the legs of a block (row t: its first t legs), for the
+    // blocks read last; forgotten at every update.
+    struct SNoeudLu {
+        int m_nNoeud = -1;
+        uint32_t m_tab[(LEGS_PAR_NOEUD + 1) * NB_SOMMES];
+    };
+    static constexpr int NB_NOEUDS_LUS = 8;
+    mutable SNoeudLu m_tabNoeudsLus[NB_NOEUDS_LUS];
+    const uint32_t* SommesDansNoeud(int q) const;
+    void OublieNoeudsLus() const
+    {
+        for (SNoeudLu& lu : m_tabNoeudsLus)
+            lu.m_nNoeud = -1;
+    }
     // DebutJour of every leg, taken once the tree has answered enough of them
     // since the stages last changed.
     mutable std::vector<int32_t> m_tabDebutJour;
@@ -127,8 +161,9 @@ class CInstantane
     // legs only), with zeros on both sides.
     std::vector<float> m_tabDistanceComptee[2];
     // Sums back to the first place or to the start of the day (every leg, self-
-    // propelled only), filled by blocks of places when first asked for.
+    // propelled only), filled by blocks of places when first asked for; a block
+    // is held only once it was asked for.
     static constexpr int NB_CUMULS = 4;
-    mutable std::vector<float> m_tabCumul[NB_CUMULS];
+    mutable std::vector<std::unique_ptr<float[]>> m_tabCumul[NB_CUMULS];
     mutable std::vector<uint8_t> m_tabBlocCalcule[NB_CUMULS];
 };

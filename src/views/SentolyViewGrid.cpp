@@ -286,13 +286,25 @@ void CSentolyViewGrid::Rafraichit()
     // The rows stay while the places they filter and the filter stay.
     const SFiltre filtre{doc.RevisionLignes(), m_bQueEtapes, m_nProfondeurMax};
     if (!(filtre == m_filtreLignes)) {
+        // Every place shown, the usual case, needs no list.
         m_tabLieuDeLigne.clear();
-        for (int i = 0; i < doc.GetNbLieux(); ++i)
-            if (Passe(*doc.GetLieu(i)))
+        m_bToutesLignes = true;
+        for (int i = 0; i < doc.GetNbLieux(); ++i) {
+            if (!Passe(*doc.GetLieu(i))) {
+                if (m_bToutesLignes)
+                    for (int k = 0; k < i; ++k)
+                        m_tabLieuDeLigne.push_back(k);
+                m_bToutesLignes = false;
+            } else if (!m_bToutesLignes) {
                 m_tabLieuDeLigne.push_back(i);
+            }
+        }
+        m_nLignesLieux = m_bToutesLignes ? doc.GetNbLieux() : static_cast<int>(m_tabLieuDeLigne.size());
+        if (m_bToutesLignes)
+            m_tabLieuDeLigne.shrink_to_fit();
         m_filtreLignes = filtre;
     }
-    const int nLignes = static_cast<int>(m_tabLieuDeLigne.size());
+    const int nLignes = m_nLignesLieux;
     if (m_grid->GetNbLignes() != nLignes + 1)
         m_grid->SetNbLignes(nLignes + 1);
 
@@ -325,9 +337,9 @@ void CSentolyViewGrid::Cellule(int nLigne, int nColonne, CGridCell& cellule) con
             cellule.m_strTexte = m_tabColonnes[size_t(nColonne) - 1].m_strTitre;
         return;
     }
-    if (size_t(nLigne) > m_tabLieuDeLigne.size())
+    if (nLigne > m_nLignesLieux)
         return;
-    const int i = m_tabLieuDeLigne[size_t(nLigne) - 1];
+    const int i = m_bToutesLignes ? nLigne - 1 : m_tabLieuDeLigne[size_t(nLigne) - 1];
     const CLieu* pLieu = doc.GetLieu(i);
     if (!pLieu)
         return;
@@ -431,10 +443,13 @@ void CSentolyViewGrid::SignaleLieuCourant()
 
 void CSentolyViewGrid::SetLieuCourant(int i)
 {
-    const auto it = std::lower_bound(m_tabLieuDeLigne.begin(), m_tabLieuDeLigne.end(), i);
-    if (!m_pDoc || it == m_tabLieuDeLigne.end() || *it != i)
+    int nLigne = i + 1;
+    if (!m_bToutesLignes) {
+        const auto it = std::lower_bound(m_tabLieuDeLigne.begin(), m_tabLieuDeLigne.end(), i);
+        nLigne = it == m_tabLieuDeLigne.end() || *it != i ? 0 : int(it - m_tabLieuDeLigne.begin()) + 1;
+    }
+    if (!m_pDoc || i < 0 || nLigne < 1 || nLigne > m_nLignesLieux)
         return;
-    const int nLigne = int(it - m_tabLieuDeLigne.begin()) + 1;
     m_nLieuCourant = i;
     m_grid->selectRow(nLigne - m_grid->GetNbLignesFixes());
     m_grid->scrollTo(m_grid->currentIndex());

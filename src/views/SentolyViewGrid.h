@@ -126,5 +126,8 @@ class CSentolyViewGrid : public CVueSentoly, public CVueImpressionTexte
         bool operator==(const SFiltre&) const = default;
     };
     SFiltre m_filtreLignes;
-    std::vector<int> m_tabLieuDeLigne; // the place of row r at r - 1
+    // The place of row r: r - 1 when every place is shown, else the list's entry r - 1.
+    bool m_bToutesLignes = true;
+    int m_nLignesLieux = 0;
+    std::vector<int> m_tabLieuDeLigne;
 };

@@ -57,4 +57,29 @@ TEST(TexteCompact, AssignsFromItselfAndConcatenatesLikeAString)
     EXPECT_TRUE(t.empty() && t == "");
 }
 
+TEST(TexteCompact, SharedTextsAreNeverWrittenThrough)
+{
+    // The default leader and the long lodging choices share one block: a write
+    // to one place's text must leave every other one, and later ones, intact.
+    for (const char* sz : {"leader ?", "Bivouac", "Ref Gard\xE9"}) {
+        CTexteCompact t(sz);
+        const CTexteCompact autre(sz);
+        t = "abcdefg"; // fits the block: rewritten in place when owned
+        EXPECT_EQ(t, "abcdefg");
+        t += "h";
+        t = autre;
+        t.assign(t.data() + 1, 6);
+        EXPECT_EQ(t, std::string(sz).substr(1, 6));
+        CTexteCompact copie = autre;
+        CTexteCompact deplace = std::move(copie);
+        deplace.clear();
+        EXPECT_EQ(autre, sz);
+        EXPECT_EQ(CTexteCompact(sz), sz);
+        EXPECT_EQ(CTexteCompact(sz).c_str()[std::strlen(sz)], '\0');
+    }
+    // A text that only resembles one is its own.
+    EXPECT_EQ(CTexteCompact("leader !"), "leader !");
+    EXPECT_EQ(CTexteCompact("Bivouacs"), "Bivouacs");
+}
+
 } // namespace

@@ -197,3 +197,30 @@ TEST(Instantane, DistanceSumsKeepTheWalkBacksNaNsAndZeros)
         }
     }
 }
+
+TEST(Instantane, RowRevisionChangesWithEveryDepthOrStageChange)
+{
+    // What a filtered list of rows is kept by: it must change when a depth or a
+    // stage flag changes, whatever the depth, and stay for any other edit.
+    const struct {
+        int32_t nAvant, nApres;
+        bool bChange;
+    } tab[] = {
+        {0, 0, false},    {0, 1, true},    {1, 0, true},   {-3, -3, false},    {127, 128, true},
+        {200, 300, true}, {-128, 0, true}, {0, 256, true}, {0, 1000000, true}, {1 << 30, -(1 << 30), true}};
+    for (const auto& cas : tab)
+        for (bool bEtape : {false, true}) {
+            CSentolyDoc doc;
+            for (int k = 0; k < 3; ++k)
+                doc.AjouteLieu()->m_nProfondeur = cas.nAvant;
+            const uint64_t nAvant = doc.RevisionLignes();
+            CLieu* p = doc.ModifieLieu(1);
+            p->m_nProfondeur = cas.nApres;
+            p->m_nAltitude = 500;
+            if (bEtape)
+                p->m_bEtape = 1;
+            doc.UpdateAllViews();
+            EXPECT_EQ(doc.RevisionLignes() != nAvant, cas.bChange || bEtape)
+                << cas.nAvant << " -> " << cas.nApres << (bEtape ? ", stage" : "");
+        }
+}
