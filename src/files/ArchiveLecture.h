@@ -34,6 +34,8 @@ class CArchiveLecture
     bool EnErreurLecture() const { return m_bErreurLecture; }
     void SetErreur() { m_bErreur = true; }
     uint64_t GetRestant() const { return m_nRestant; }
+    // Room for n more objects in the number table (n bounded by the stream).
+    void ReserveObjets(size_t n) { m_tabNumeros.reserve(m_tabNumeros.size() + n); }
 
     uint8_t LitByte() { return LitEntier<uint8_t>(); }
     uint16_t LitWord() { return LitEntier<uint16_t>(); }

@@ -167,6 +167,7 @@ int LitDocument(CArchiveLecture& ar, CSentolyDoc& lu)
     // The count is bounded by what the rest of the stream can hold.
     const uint32_t nLieux = ar.LitCount(TAILLE_MIN_LIEU[nVersion]);
     lu.ModifieTabLieux().reserve(nLieux);
+    ar.ReserveObjets(size_t(nLieux) + 2);
     for (uint32_t k = 0; k < nLieux && !ar.EnErreur(); ++k) {
         if (!LitNouvelObjet(ar, CLASSE_LIEU))
             break;
@@ -179,6 +180,7 @@ int LitDocument(CArchiveLecture& ar, CSentolyDoc& lu)
         lu.VideChamps();
         const uint32_t nChamps = ar.LitCount(TAILLE_MIN_CHAMP);
         lu.m_tabChamps.Reserve(nChamps);
+        ar.ReserveObjets(size_t(nChamps) + 2);
         for (uint32_t k = 0; k < nChamps && !ar.EnErreur(); ++k) {
             if (!LitNouvelObjet(ar, CLASSE_CHAMP))
                 break;

@@ -34,7 +34,10 @@ void CTabChamp::Vide()
 CChamp* CTabChamp::Nouveau()
 {
     if (m_nLibres == 0) {
-        const size_t nTaille = std::max<size_t>(16, m_tab.size());
+        // What the table has room for, else as many as it holds (at least 16,
+        // at most 64 unless it holds more: a count read from a file stays cheap).
+        const size_t nPrevus = std::min<size_t>(m_tab.capacity() - m_tab.size(), 64);
+        const size_t nTaille = std::max({size_t{16}, m_tab.size(), nPrevus});
         m_tabBlocs.push_back(std::make_unique<CChamp[]>(nTaille));
         m_nTailleDernierBloc = nTaille;
         m_nLibres = nTaille;
