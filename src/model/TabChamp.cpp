@@ -31,7 +31,7 @@ void CTabChamp::Vide()
     m_nLibres = 0;
 }
 
-CChamp* CTabChamp::Nouveau()
+CChamp* CTabChamp::Nouveau(int32_t nCode, const std::string& strTitre, int32_t nLargeur)
 {
     if (m_nLibres == 0) {
         // What the table has room for, else as many as it holds (at least 16,
@@ -42,7 +42,12 @@ CChamp* CTabChamp::Nouveau()
         m_nTailleDernierBloc = nTaille;
         m_nLibres = nTaille;
     }
-    return &m_tabBlocs.back()[m_nTailleDernierBloc - m_nLibres--];
+    // A descriptor as made, given its code, title and width.
+    CChamp* pChamp = &m_tabBlocs.back()[m_nTailleDernierBloc - m_nLibres--];
+    pChamp->m_nCode = nCode;
+    pChamp->m_strTitre = strTitre;
+    pChamp->m_nLargeur = nLargeur;
+    return pChamp;
 }
 
 CChamp* CTabChamp::GetChamp(int nIndex)
@@ -76,8 +81,7 @@ CChamp* CTabChamp::AjouteChamp(int32_t nCode, const std::string& strTitre, int32
 
 CChamp* CTabChamp::AjouteChamp(int32_t nCode, const std::string& strTitre, int32_t nLargeur)
 {
-    CChamp* pChamp = Nouveau();
-    *pChamp = CChamp(nCode, strTitre, nLargeur);
+    CChamp* pChamp = Nouveau(nCode, strTitre, nLargeur);
     m_tab.push_back(pChamp);
     return pChamp;
 }
@@ -113,8 +117,7 @@ CChamp* CTabChamp::InsereChamp(int nIndex, int32_t nCode, const std::string& str
 {
     if (nIndex < 0 || nIndex >= GetNbChamps())
         return nullptr;
-    CChamp* pChamp = Nouveau();
-    *pChamp = CChamp(nCode, strTitre, nLargeur);
+    CChamp* pChamp = Nouveau(nCode, strTitre, nLargeur);
     pChamp->m_strDescription = strDescription;
     return *m_tab.insert(m_tab.begin() + nIndex, pChamp);
 }

@@ -59,8 +59,9 @@ class CTabChamp
     const CChamp* TrouveCode(int32_t nCode) const;
 
   private:
-    // A default descriptor in the last block, a new block when it is full.
-    CChamp* Nouveau();
+    // A new descriptor of code, title and width, otherwise default, in the
+    // last block (a new block when it is full).
+    CChamp* Nouveau(int32_t nCode, const std::string& strTitre, int32_t nLargeur);
 
     std::vector<CChamp*> m_tab; // in table order
     std::vector<std::unique_ptr<CChamp[]>> m_tabBlocs;
