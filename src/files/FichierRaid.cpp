@@ -286,7 +286,7 @@ std::vector<unsigned char> CFichierRaid::SauveOctets(const CSentolyDoc& doc)
     CArchiveEcriture ar;
     const bool bCoordonnees = doc.APositions();
     // What the shortest places and columns take; never more than is written.
-    ar.Reserve(16 + static_cast<size_t>(doc.GetNbLieux()) * (TAILLE_MIN_LIEU[3] + 4 + (bCoordonnees ? 1 : 0)) +
+    ar.Reserve(16 + static_cast<size_t>(doc.GetNbLieux()) * (TAILLE_MIN_LIEU[3] + (bCoordonnees ? 1 : 0)) +
                static_cast<size_t>(doc.m_tabChamps.GetNbChamps()) * TAILLE_MIN_CHAMP);
     ar.EcritWord(0xFFFF);
     ar.EcritWord(bCoordonnees ? VERSION_COORDONNEES : VERSION_FICHIER);

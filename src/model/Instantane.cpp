@@ -156,18 +156,6 @@ void CInstantane::ConstruitPrefixes() const
     m_bPrefixesValides = true;
 }
 
-void CInstantane::SommeNoeud(int q, uint32_t tabSomme[NB_SOMMES]) const
-{
-    std::fill(tabSomme, tabSomme + NB_SOMMES, 0u);
-    const int nFin = std::min((q + 1) * LEGS_PAR_NOEUD, m_nLieux);
-    for (int j = q * LEGS_PAR_NOEUD; j < nFin; ++j) {
-        uint32_t tabLigne[NB_SOMMES];
-        Ligne(j, tabLigne);
-        for (int k = 0; k < NB_SOMMES; ++k)
-            tabSomme[k] += tabLigne[k];
-    }
-}
-
 const uint32_t* CInstantane::SommesDansNoeud(int q) const
 {
     SNoeudLu& lu = m_tabNoeudsLus[q % NB_NOEUDS_LUS];
@@ -290,11 +278,12 @@ bool CInstantane::MetAJourLieu(int i)
                                                     m_tabPrefixes[size_t(j) * NB_SOMMES + size_t(k)];
     }
     for (int q = jPremier / LEGS_PAR_NOEUD; q <= jDernier / LEGS_PAR_NOEUD; ++q) {
+        // The node's legs read again (its last running sums) against what the tree holds.
+        const uint32_t* pSommes = SommesDansNoeud(q) + size_t(LEGS_PAR_NOEUD) * NB_SOMMES;
         uint32_t tabDelta[NB_SOMMES];
-        SommeNoeud(q, tabDelta);
         bool bNoeud = false;
         for (int k = 0; k < NB_SOMMES; ++k) {
-            tabDelta[k] -= PrefixeNoeuds(k, q + 1) - PrefixeNoeuds(k, q);
+            tabDelta[k] = pSommes[k] - (PrefixeNoeuds(k, q + 1) - PrefixeNoeuds(k, q));
             bNoeud = bNoeud || tabDelta[k] != 0;
         }
         if (bNoeud)

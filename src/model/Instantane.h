@@ -107,8 +107,6 @@ class CInstantane
         return pLigne[SOMME_TEMPS_MONTEE] + pLigne[SOMME_TEMPS_DESCENTE] +
                (nSomme == SOMME_TEMPS_TOUS ? pLigne[SOMME_TEMPS_TRANSPORT] : 0);
     }
-    // Sums of the rows of node q - 1's legs, read from the places.
-    void SommeNoeud(int q, uint32_t tabSomme[NB_SOMMES]) const;
     // Nodes 0 ... q - 1 summed by the tree.
     uint32_t PrefixeNoeuds(int nSomme, int q) const;
     void Ajoute(int q, const uint32_t tabDelta[NB_SOMMES]);

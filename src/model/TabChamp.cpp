@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+// The moved-from table is left empty, its block counts too.
 CTabChamp::CTabChamp(CTabChamp&& autre) noexcept
-    : m_tab(std::move(autre.m_tab)), m_tabBlocs(std::move(autre.m_tabBlocs)),
-      m_nTailleDernierBloc(std::exchange(autre.m_nTailleDernierBloc, 0)),
-      m_nLibres(std::exchange(autre.m_nLibres, 0))
 {
-    autre.m_tab.clear();
-    autre.m_tabBlocs.clear();
+    *this = std::move(autre);
 }
 
 CTabChamp& CTabChamp::operator=(CTabChamp&& autre) noexcept
